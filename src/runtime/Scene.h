@@ -1,0 +1,146 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/Log.h"
+#include "runtime/Prefab.h"
+#include "runtime/Random.h"
+#include "runtime/Scheduler.h"
+#include "runtime/SceneObject.h"
+
+namespace rt {
+
+// Owns every object of one loaded scene, the registry of scene-wide instances, the outside
+// services, the clock, the timers and the two random generators. Destroying the scene is the
+// application quitting: every component gets OnDisable and OnDestroy and the registry empties.
+class Scene {
+public:
+    explicit Scene(std::uint64_t seed = 1);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // A fresh copy of a template at a local position and rotation under `parent`. The copy is
+    // built completely before any of its components wakes up.
+    SceneObject& Instantiate(const Prefab& prefab, Vec3 position = {}, Vec3 eulerAngles = {}, SceneObject* parent = nullptr);
+    // Removal happens at the end of the frame; the object reads as dead at once.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Carries out pending removals now (end of frame, or after a driver command).
+    void FlushDestroyed();
+
+    // An object by path from a root ("Canvas/Panel/Button"); without "/" any object with that
+    // name, searched depth first. Only active objects are found, dead ones never.
+    SceneObject* Find(std::string_view path) const;
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    std::vector<SceneObject*> Roots() const;
+
+    // One frame: clock, pending Starts, Updates, timers and routines, removals.
+    void Tick(float deltaTime);
+    // Starts components that were created since the last frame (the driver calls this after a
+    // command so that a new panel is ready before the next command looks at it).
+    void RunPendingStarts();
+    float time() const { return static_cast<float>(time_); }
+    double timeExact() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    std::int64_t frameCount() const { return frame_; }
+
+    Random& random() { return gameRandom_; }
+    Random& presentationRandom() { return presentationRandom_; }
+    Log& log() { return *log_; }
+    // Shares one log across scenes (a reloaded game scene keeps writing where the last stopped).
+    void UseLog(std::shared_ptr<Log> log) { log_ = std::move(log); }
+    Scheduler& timers() { return timers_; }
+
+    // Scene-wide instances by class. A dead instance reads as absent.
+    template <class T>
+    T* Instance() const;
+    template <class T>
+    void SetInstance(T* instance);
+    template <class T>
+    void ClearInstance(const T* instance);
+
+    // Outside services (settings store, analytics sink, audio, ...), by interface.
+    template <class I>
+    I* Service() const;
+    template <class I>
+    void SetService(I* service) { services_[typeid(I)] = service; }
+
+    bool IsQuitting() const { return quitting_; }
+
+private:
+    friend class SceneObject;
+    void CollectComponents(SceneObject& object, std::vector<Component*>& out) const;
+    void StartIfNeeded(Component& c);
+    void DestroyTree(SceneObject& object);
+    bool HasPendingDestroys() const { return pendingDestroy_; }
+
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::unordered_map<std::type_index, Component*> instances_;
+    std::unordered_map<std::type_index, void*> services_;
+    Random gameRandom_;
+    Random presentationRandom_;
+    std::shared_ptr<Log> log_ = std::make_shared<Log>();
+    Scheduler timers_;
+    double time_ = 0.0;
+    float deltaTime_ = 0.f;
+    std::int64_t frame_ = 0;
+    bool pendingDestroy_ = false;
+    bool quitting_ = false;
+    std::vector<Component*> frameComponents_; // reused between frames
+};
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (const auto& root : roots_)
+        if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> result;
+    for (const auto& root : roots_) {
+        auto more = root->GetComponentsInChildren<T>(includeInactive);
+        result.insert(result.end(), more.begin(), more.end());
+    }
+    return result;
+}
+
+template <class T>
+T* Scene::Instance() const {
+    auto it = instances_.find(typeid(T));
+    if (it == instances_.end() || !it->second->IsAlive()) return nullptr;
+    return static_cast<T*>(it->second);
+}
+
+template <class T>
+void Scene::SetInstance(T* instance) {
+    if (instance) instances_[typeid(T)] = instance;
+    else instances_.erase(typeid(T));
+}
+
+template <class T>
+void Scene::ClearInstance(const T* instance) {
+    auto it = instances_.find(typeid(T));
+    if (it != instances_.end() && it->second == instance) instances_.erase(it);
+}
+
+template <class I>
+I* Scene::Service() const {
+    auto it = services_.find(typeid(I));
+    return it == services_.end() ? nullptr : static_cast<I*>(it->second);
+}
+
+} // namespace rt

@@ -1,0 +1,1 @@
+// Driver code lives here.
