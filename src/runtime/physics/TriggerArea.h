@@ -20,7 +20,7 @@ public:
     float radius = 0.5f;
     Vec3 size{1, 1, 1};
     Vec3 center{};
-    bool movingBody = false;
+    bool movingBody = false; // may be set or cleared at any time
 
     static TriggerArea& AddSphere(SceneObject& object, float radius, Vec3 center = {});
     static TriggerArea& AddBox(SceneObject& object, Vec3 size, Vec3 center = {});

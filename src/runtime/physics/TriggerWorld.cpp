@@ -8,45 +8,47 @@
 
 namespace rt {
 
+TriggerWorld::Pair TriggerWorld::Key(const TriggerArea* a, const TriggerArea* b) {
+    return std::less<const TriggerArea*>()(a, b) ? Pair{a, b} : Pair{b, a};
+}
+
 void TriggerWorld::Add(TriggerArea& area) {
-    if (std::find(areas_.begin(), areas_.end(), &area) != areas_.end()) return;
-    areas_.push_back(&area);
-    // The flag is read when the area is enabled; figures set it before they wake.
-    if (area.movingBody) movers_.push_back(&area);
+    if (std::find(areas_.begin(), areas_.end(), &area) == areas_.end()) areas_.push_back(&area);
 }
 
 void TriggerWorld::Remove(TriggerArea& area) {
     std::erase(areas_, &area);
-    std::erase(movers_, &area);
-    std::erase_if(touching_, [&](const auto& p) { return p.first == &area || p.second == &area; });
+    // Leaving by being switched off: the next overlap is a new entry.
+    std::erase_if(touching_, [&](const Pair& p) { return p.first == &area || p.second == &area; });
 }
 
 void TriggerWorld::Step() {
-    if (movers_.empty()) return;
-    // Snapshots: a listener may enable, disable or destroy areas.
-    const auto movers = movers_;
-    const auto areas = areas_;
-    auto registered = [this](TriggerArea* a) { return std::find(areas_.begin(), areas_.end(), a) != areas_.end(); };
-    for (TriggerArea* mover : movers) {
-        for (TriggerArea* other : areas) {
-            if (other == mover || &other->gameObject() == &mover->gameObject()) continue;
-            if (!registered(mover)) break;
-            if (!registered(other)) continue;
-            // A pair of two moving bodies is kept once, under the one enabled first.
-            const bool otherMoves = std::find(movers_.begin(), movers_.end(), other) != movers_.end();
-            auto key = std::make_pair(mover, other);
-            if (otherMoves && std::find(movers_.begin(), movers_.end(), other) < std::find(movers_.begin(), movers_.end(), mover))
-                key = std::make_pair(other, mover);
-            const auto it = std::find(touching_.begin(), touching_.end(), key);
-            const bool overlapping = mover->Overlaps(*other);
-            if (overlapping && it == touching_.end()) {
-                touching_.push_back(key);
-                Physics::NotifyTriggerEnter(*key.first, *key.second);
-            } else if (!overlapping && it != touching_.end()) {
-                touching_.erase(it);
+    if (std::none_of(areas_.begin(), areas_.end(), [](const TriggerArea* a) { return a->movingBody; })) {
+        touching_.clear();
+        return;
+    }
+    // A snapshot: a listener may enable, disable or destroy areas (destroyed ones stay in
+    // memory until the end of the frame and read as not enabled).
+    snapshot_ = areas_;
+    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
+        TriggerArea* mover = snapshot_[i];
+        if (!mover->movingBody) continue;
+        for (std::size_t j = 0; j < snapshot_.size(); ++j) {
+            TriggerArea* other = snapshot_[j];
+            // Two moving bodies make one pair, under the one listed first.
+            if (j == i || (other->movingBody && j < i)) continue;
+            if (!mover->IsActiveAndEnabled()) break;
+            if (!other->IsActiveAndEnabled() || &other->gameObject() == &mover->gameObject()) continue;
+            const Pair key = Key(mover, other);
+            if (mover->Overlaps(*other)) {
+                if (touching_.insert(key).second) Physics::NotifyTriggerEnter(*mover, *other);
+            } else {
+                touching_.erase(key);
             }
         }
     }
+    // Pairs in which neither body moves any more are forgotten.
+    std::erase_if(touching_, [](const Pair& p) { return !p.first->movingBody && !p.second->movingBody; });
 }
 
 } // namespace rt

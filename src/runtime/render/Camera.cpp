@@ -43,20 +43,26 @@ Vec3 Camera::WorldToScreen(Vec3 world, Vec2 screenSize) const {
     return {px.x + (nx + 1.f) * 0.5f * px.width, px.y + (1.f - ny) * 0.5f * px.height, local.z};
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 screenPoint, Vec2 screenSize) const {
+Vec3 Camera::ScreenToLocal(Vec3 screenPoint, Vec2 screenSize) const {
     const Rect px = PixelRect(screenSize);
     const Vec2 half = HalfExtentsAt(screenPoint.z, screenSize);
     const float nx = px.width != 0 ? (screenPoint.x - px.x) / px.width * 2.f - 1.f : 0.f;
     const float ny = px.height != 0 ? 1.f - (screenPoint.y - px.y) / px.height * 2.f : 0.f;
-    const Vec3 local{nx * half.x, ny * half.y, screenPoint.z};
-    return gameObject().WorldRotation().Apply(local) + gameObject().WorldPosition();
+    return {nx * half.x, ny * half.y, screenPoint.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 screenPoint, Vec2 screenSize) const {
+    return gameObject().WorldRotation().Apply(ScreenToLocal(screenPoint, screenSize)) + gameObject().WorldPosition();
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screenPoint, Vec2 screenSize) const {
-    const Vec3 nearPoint = ScreenToWorld({screenPoint.x, screenPoint.y, nearClip}, screenSize);
-    if (projection == Projection::Orthographic)
-        return {nearPoint, gameObject().WorldRotation().Apply({0, 0, 1}).Normalized()};
-    return {nearPoint, (nearPoint - gameObject().WorldPosition()).Normalized()};
+    const Rotation rotation = gameObject().WorldRotation();
+    const Vec3 nearLocal = ScreenToLocal({screenPoint.x, screenPoint.y, nearClip}, screenSize);
+    const Vec3 origin = rotation.Apply(nearLocal) + gameObject().WorldPosition();
+    if (projection == Projection::Orthographic) return {origin, rotation.Apply({0, 0, 1}).Normalized()};
+    // Taken in the camera's own frame: the near point minus the camera's world position would
+    // lose most of its digits far from the origin, and the ray would miss by whole units.
+    return {origin, rotation.Apply(nearLocal).Normalized()};
 }
 
 std::optional<Vec3> Camera::ScreenToPlaneZ(Vec2 screenPoint, Vec2 screenSize, float planeZ) const {

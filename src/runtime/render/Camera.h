@@ -60,6 +60,8 @@ public:
 private:
     // Half extents of the view at a depth, in world units.
     Vec2 HalfExtentsAt(float atDepth, Vec2 screenSize) const;
+    // (pixel x, pixel y, depth) to the point at that depth in the camera's own frame.
+    Vec3 ScreenToLocal(Vec3 screenPoint, Vec2 screenSize) const;
 };
 
 } // namespace rt
