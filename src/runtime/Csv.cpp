@@ -19,8 +19,12 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text, std::strin
         if (text[i] == '"') {
             if (!field.empty()) return fail("quote inside an unquoted field");
             ++i;
+            const int opened = line;
             for (;;) {
-                if (i >= text.size()) return fail("unclosed quote");
+                if (i >= text.size()) {
+                    line = opened;
+                    return fail("unclosed quote");
+                }
                 if (text[i] == '"') {
                     if (i + 1 < text.size() && text[i + 1] == '"') {
                         field += '"';
