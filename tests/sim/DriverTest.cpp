@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -83,6 +85,23 @@ TEST(DriverTest, SameScriptSameOutput) {
     const Played second = Play(script, b.path(), 7);
     EXPECT_EQ(first.out, second.out);
     EXPECT_EQ(first.status, 0) << first.err;
+}
+
+// A data folder that cannot be used is said in the log; the game still starts on its menu.
+TEST(DriverTest, AnUnusableDataFolderIsReportedNotFatal) {
+    testsupport::TempFolder root;
+    root.Write("file", "not a folder");
+    std::filesystem::create_directory(root.File("readonly"));
+    std::filesystem::permissions(root.File("readonly"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool superuser = ::geteuid() == 0; // permission bits do not stop the superuser
+    for (const auto& dir : {root.File("file"), root.File("readonly")}) {
+        if (superuser && dir.filename() == "readonly") continue;
+        const Played run = Play("dump log\ndump ui\n", dir);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("error: cannot "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("\"screen\":\"mainMenu\""), std::string::npos) << run.out;
+    }
+    std::filesystem::permissions(root.File("readonly"), std::filesystem::perms::owner_all);
 }
 
 } // namespace
