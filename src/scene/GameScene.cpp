@@ -6,6 +6,7 @@
 #include "scene/Palette.h"
 #include "scene/Title.h"
 #include "scene/UiKit.h"
+#include "services/GameAnalytics.h"
 #include "ui/ErrorPopUpControl.h"
 #include "ui/GUILink.h"
 #include "ui/LocalizedText.h"
@@ -79,6 +80,7 @@ void BuildGameScene(rt::Scene& scene) {
     auto& manager = scene.CreateObject("GameManager");
     auto& link = manager.AddComponent<GUILink>();
     auto& quit = manager.AddComponent<Quit>();
+    manager.AddComponent<GameAnalytics>();
 
     BuildMainMenu(scene, link, quit);
     auto& game = MakeCanvas(scene, "GameCanvas", kGameOrder);
