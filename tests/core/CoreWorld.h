@@ -161,17 +161,25 @@ struct CoreWorld {
         colony.SetPlayerColony(record);
     }
 
-    // Seeds the game generator so that its next integer draw from a to b gives `wanted`.
+    // An integer draw from a to b that a test wants to come out as `wanted`.
+    struct Draw {
+        int a, b, wanted;
+    };
+
+    // Seeds the game generator so that its next integer draws give the wanted values in order.
     // Returns the seed, so a test can replay the draws that follow.
-    std::uint64_t ForceNextDraw(int a, int b, int wanted) {
+    std::uint64_t ForceDraws(const std::vector<Draw>& draws) {
         for (std::uint64_t seed = 1;; ++seed) {
             rt::Random probe(seed);
-            if (probe.Between(a, b) == wanted) {
+            bool all = true;
+            for (const Draw& d : draws) all = all && probe.Between(d.a, d.b) == d.wanted;
+            if (all) {
                 scene.random().Seed(seed);
                 return seed;
             }
         }
     }
+    std::uint64_t ForceNextDraw(int a, int b, int wanted) { return ForceDraws({{a, b, wanted}}); }
 
     int EggPicturesShown() const {
         int shown = 0;

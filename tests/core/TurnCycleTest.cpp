@@ -157,6 +157,8 @@ struct ReasonCase {
     std::string analyticsReason; // the cause's title alone, in the player's language
 };
 
+void PrintTo(const ReasonCase& c, std::ostream* os) { *os << "reason " << c.code; }
+
 class GameOverReasons : public ::testing::TestWithParam<ReasonCase> {};
 
 TEST_P(GameOverReasons, NameTheCauseAndTheYearsSurvived) {
