@@ -150,7 +150,8 @@ TEST(Statistics, EveryTurnFlushesTheStoreFirst) {
     EndWorld w;
     w.colony.SetTurn(2);
     int flushesWhenTheTurnWasAnnounced = -1;
-    EventManager::StartListening(w.scene, "ge_nextturn", &flushesWhenTheTurnWasAnnounced, [&] { flushesWhenTheTurnWasAnnounced = w.settings.flushes; });
+    EventManager::StartListening(w.scene, "ge_nextturn", &flushesWhenTheTurnWasAnnounced,
+                                 [&] { flushesWhenTheTurnWasAnnounced = w.settings.flushes; });
     w.logic.NextTurn();
     EXPECT_EQ(flushesWhenTheTurnWasAnnounced, 1);
     EXPECT_EQ(w.settings.flushes, 1);

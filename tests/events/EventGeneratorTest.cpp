@@ -219,7 +219,12 @@ TEST(EventGenerator, TheCentipedeIsLoggedWhenItKills) {
 
 TEST(EventGenerator, OneAntCannotChangeTheWorldButACrowdCan) {
     const std::pair<int, const char*> crowds[] = {
-        {10, ""}, {11, "butwearedozens"}, {100, "butwearedozens"}, {101, "butwearehundreds"}, {1000, "butwearehundreds"}, {1001, "butwearethousands"},
+        {10, ""},
+        {11, "butwearedozens"},
+        {100, "butwearedozens"},
+        {101, "butwearehundreds"},
+        {1000, "butwearehundreds"},
+        {1001, "butwearethousands"},
     };
     for (const auto& [t, suffix] : crowds) {
         CoreWorld w;
