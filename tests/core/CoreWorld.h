@@ -122,6 +122,11 @@ struct CoreWorld {
           colony(scene.CreateObject("Colony").AddComponent<PlayerColonyController>()),
           screen(scene.CreateObject("Screen").AddComponent<GameScreenModel>()),
           logic(scene.CreateObject("GameLogic").AddComponent<GameLogic>()) {
+        // The nursery's egg pictures, hidden until eggs are laid.
+        eggHolder = &scene.CreateObject("EggSprites");
+        for (int i = 0; i < GameLogic::kEggSpriteSlots; ++i) scene.CreateObject("egg" + std::to_string(i), eggHolder).SetActive(false);
+        logic.eggSpriteHolder = eggHolder;
+        EventManager::StartListening(scene, "ge_nextturn", this, [this] { journal.push_back("ge_nextturn"); });
         if (!bare) {
             auto& subsystems = scene.CreateObject("Subsystems");
             map = &subsystems.AddComponent<FakeMap>(journal);
@@ -151,11 +156,27 @@ struct CoreWorld {
         }
     }
 
+    int EggPicturesShown() const {
+        int shown = 0;
+        for (std::size_t i = 0; i < eggHolder->ChildCount(); ++i) shown += eggHolder->Child(i)->activeSelf() ? 1 : 0;
+        return shown;
+    }
+
     std::vector<std::string> LogTexts() {
         std::vector<std::string> texts;
         for (const auto& e : scene.log().Entries()) texts.push_back(e.text);
         return texts;
     }
+
+    // Causes named by the game-over routine, in order.
+    std::vector<std::string> GameOvers() {
+        std::vector<std::string> reasons;
+        for (const auto& text : LogTexts())
+            if (text.rfind("GameOver, Reason: ", 0) == 0) reasons.push_back(text.substr(18));
+        return reasons;
+    }
+
+    bool Logged(const std::string& text) { return scene.log().Contains(text); }
 
     rt::Scene scene;
     Journal journal;
@@ -163,6 +184,7 @@ struct CoreWorld {
     PlayerColonyController& colony;
     GameScreenModel& screen;
     GameLogic& logic;
+    rt::SceneObject* eggHolder = nullptr;
     FakeMap* map = nullptr;
     FakeNest* nest = nullptr;
     FakeRivals* rivals = nullptr;
