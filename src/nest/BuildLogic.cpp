@@ -4,6 +4,7 @@
 
 #include "core/PlayerColonyController.h"
 #include "nest/BuildingGridLogic.h"
+#include "persistence/StatsHandler.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
 
@@ -212,7 +213,6 @@ void BuildLogic::RoomEffects() {
     BuildingGridLogic* g = grid();
     if (!g) return;
     PlayerColonyController& c = colony();
-    LifetimeStats* counters = stats.Get(scene());
     for (const BuildCell& placed : g->MBs) {
         switch (placed.roomType) {
         case RoomType::cemetery:
@@ -221,11 +221,11 @@ void BuildLogic::RoomEffects() {
             break;
         case RoomType::mushroomfarm:
             c.SetFoodProtein(rt::SaturatingAdd(c.FoodProtein(), 4));
-            if (counters) counters->Prot(4);
+            StatsHandler::Prot(scene(), 4);
             break;
         case RoomType::licefarm:
             c.SetFoodCarbon(rt::SaturatingAdd(c.FoodCarbon(), 6));
-            if (counters) counters->CHD(6);
+            StatsHandler::CHD(scene(), 6);
             break;
         case RoomType::maintenance: c.SetNestHealth(rt::SaturatingAdd(c.NestHealth(), 1)); break;
         default: break;

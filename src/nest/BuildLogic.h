@@ -7,7 +7,6 @@
 #include "core/SceneHook.h"
 #include "nest/BuildCell.h"
 #include "nest/Hooks/ConstructionNews.h"
-#include "nest/Hooks/LifetimeStats.h"
 #include "nest/Hooks/RoomAnalytics.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
@@ -51,7 +50,6 @@ public:
     SceneHook<ErrorPopUp> errorMessageHandler;
     SceneHook<ConstructionNews> eventPanel;
     SceneHook<RoomAnalytics> analytics;
-    SceneHook<LifetimeStats> stats;
 
 protected:
     bool OnAttach() override;

@@ -5,9 +5,13 @@
 #include "NestWorld.h"
 #include "core/GameLogic.h"
 #include "nest/UnlockedControls.h"
+#include "persistence/StatsHandler.h"
 
 namespace myrmica::testing {
 namespace {
+
+// The game's statistics counter i (3 carbohydrates, 4 protein) as the statistics screen reads it.
+int Stat(NestWorld& w, int i) { return StatsHandler::GetStats(w.scene)[static_cast<std::size_t>(i)]; }
 
 struct Stores {
     int workers = 0, soldiers = 0, material = 0, carbon = 0, protein = 0, lice = 0, mushrooms = 0;
@@ -278,8 +282,8 @@ TEST(Rooms, PlacedRoomsWorkEveryTurnAndKindsAddUp) {
     EXPECT_EQ(after.deadSoldierAnts, 3);
     EXPECT_EQ(after.nestHealth, 100);
     EXPECT_EQ(after.workerAnts, 20) << "other kinds and obstacles do nothing";
-    EXPECT_EQ(w.ui.chd, 12);
-    EXPECT_EQ(w.ui.prot, 4);
+    EXPECT_EQ(Stat(w, 3), 12);
+    EXPECT_EQ(Stat(w, 4), 4);
     w.rooms.RoomEffects();
     EXPECT_EQ(w.colony.NestHealth(), 100);
     EXPECT_EQ(w.colony.DeadSoldierAnts(), 1);
@@ -342,9 +346,9 @@ TEST(Rooms, TheTurnRunsConstructionAndRoomWork) {
     EXPECT_EQ(w.rooms.roomsWithCounter[0].turnsUntilFinished, 1);
     logic.NextTurn();
     ASSERT_NE(w.Placed("6 2"), nullptr);
-    EXPECT_EQ(w.ui.chd, 0) << "room work comes early in the turn, before the room was placed";
+    EXPECT_EQ(Stat(w, 3), 0) << "room work comes early in the turn, before the room was placed";
     logic.NextTurn();
-    EXPECT_EQ(w.ui.chd, 6);
+    EXPECT_EQ(Stat(w, 3), 6);
 
     // The nursery halves the price of an egg.
     w.Place("6 1", RoomType::nursery);
@@ -356,7 +360,7 @@ TEST(Rooms, TheTurnRunsConstructionAndRoomWork) {
     w.Order("5 2", RoomType::workerbarracks);
     w.Edit([](PlayerColony& c) { c.NM_hibernate = true; });
     logic.NextTurn();
-    EXPECT_EQ(w.ui.chd, 6);
+    EXPECT_EQ(Stat(w, 3), 6);
     EXPECT_EQ(w.rooms.roomsWithCounter[1].turnsUntilFinished, 3);
 }
 

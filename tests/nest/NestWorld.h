@@ -14,7 +14,6 @@
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
 #include "nest/Hooks/ConstructionNews.h"
-#include "nest/Hooks/LifetimeStats.h"
 #include "nest/Hooks/RoomAnalytics.h"
 #include "nest/Hooks/RoomControls.h"
 #include "nest/NavPointManager.h"
@@ -22,6 +21,7 @@
 #include "nest/RoomLinks.h"
 #include "runtime/Scene.h"
 #include "runtime/physics/TriggerArea.h"
+#include "runtime/MemorySettingsStore.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/render/WorldText.h"
 
@@ -31,22 +31,17 @@ class FakeInterface : public rt::Component,
                       public RoomControls,
                       public ErrorPopUp,
                       public ConstructionNews,
-                      public RoomAnalytics,
-                      public LifetimeStats {
+                      public RoomAnalytics {
 public:
     void UnlockButtons(RoomType type) override { unlocked.push_back(type); }
     void ShowErrorMessage(int type) override { errors.push_back(type); }
     void BuildEvent(int type) override { news.push_back(type); }
     void RoomBuilt(std::string_view name) override { roomsBuilt.emplace_back(name); }
-    void CHD(int amount) override { chd += amount; }
-    void Prot(int amount) override { prot += amount; }
 
     std::vector<RoomType> unlocked;
     std::vector<int> errors;
     std::vector<int> news;
     std::vector<std::string> roomsBuilt;
-    int chd = 0;
-    int prot = 0;
 };
 
 struct NestWorld {
@@ -61,6 +56,7 @@ struct NestWorld {
           gridObject(scene.CreateObject("Grid")),
           grid(gridObject.AddComponent<BuildingGridLogic>()),
           rooms(scene.CreateObject("BuildLogic").AddComponent<BuildLogic>()) {
+        scene.SetService<rt::SettingsStore>(&settings);
         ui.int_queen = rt::Picture::Named("int_queen");
         ui.int_food = rt::Picture::Named("int_food");
         ui.int_lice = rt::Picture::Named("int_lice");
@@ -151,6 +147,7 @@ struct NestWorld {
         colony.SetPlayerColony(record);
     }
 
+    rt::MemorySettingsStore settings; // before the scene, which may use it while it is torn down
     rt::Scene scene;
     EventManager& bus;
     PlayerColonyController& colony;
