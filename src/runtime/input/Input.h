@@ -29,8 +29,8 @@ public:
     struct Touch {
         int finger;
         Vec2 position;
-        Vec2 delta; // movement during the current frame
-        bool overUI; // went down on the UI
+        Vec2 delta;   // movement during the current frame
+        bool takenByUI; // went down on the UI, which handles it
     };
 
     static Input& Of(Scene& scene);
@@ -56,8 +56,11 @@ public:
     bool PointerWentUp(int finger = 0) const;
     // The finger's current (or last) position.
     Vec2 PointerPosition(int finger = 0) const;
+    // Whether a UI raycast target lies under the finger's current position.
     bool IsPointerOverUI(int finger = 0) const;
     bool IsScreenPointOverUI(Vec2 screenPoint) const;
+    // Whether the finger is down and went down on the UI (so it makes no gestures).
+    bool IsPointerTakenByUI(int finger = 0) const;
     Vec2 WheelDelta() const;
     bool KeyHeld(Key key) const;
     bool KeyWentDown(Key key) const;
@@ -93,6 +96,8 @@ private:
     std::int64_t Now() const;
     FingerState& State(int finger);
     const FingerState* FindState(int finger) const;
+    // Hands new gestures to the frame list and to the listeners.
+    void Publish();
 
     GestureRecognizer recognizer_;
     Vec2 screenSize_{1920.f, 1080.f};

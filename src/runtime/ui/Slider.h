@@ -24,7 +24,8 @@ public:
     bool showHandle = true;
     Signal<float> onValueChanged;
 
-    float value() const { return value_; }
+    // Always within the current range, even right after the range changed.
+    float value() const { return Constrain(value_); }
     // Clamps to [min, max] (rounded when wholeNumbers) and notifies when the value changed.
     void SetValue(float v);
     void SetValueWithoutNotify(float v);

@@ -54,6 +54,12 @@ private:
         Weak<Slider> slider;
         Rect sliderRect;
     };
+    struct Handler {
+        Button* button = nullptr;
+        Slider* slider = nullptr;
+    };
+    // The nearest enabled Button or Slider from the hit object up to its canvas.
+    static Handler HandlerOf(SceneObject* hit);
     const UILayout::Node* Hit(Vec2 canvasPoint);
     Press* Find(int finger);
     void Release(int finger, const Vec2* canvasPoint);
