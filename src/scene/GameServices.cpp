@@ -1,0 +1,69 @@
+#include "scene/GameServices.h"
+
+#include <system_error>
+
+#include "runtime/FileSettingsStore.h"
+#include "runtime/Localization.h"
+#include "runtime/MemorySettingsStore.h"
+#include "runtime/analytics/AnalyticsFanOut.h"
+#include "runtime/analytics/FileAnalyticsSink.h"
+#include "runtime/analytics/MemoryAnalyticsSink.h"
+
+namespace myrmica {
+
+namespace {
+
+constexpr char kTableName[] = "localization.csv";
+
+// The texts beside an installed binary (prefix/bin -> prefix/share/myrmica), else those of
+// the source tree the binary was built from.
+std::filesystem::path FindLocalizationTable() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto installed = exe.parent_path().parent_path() / "share" / "myrmica" / kTableName;
+        if (std::filesystem::is_regular_file(installed, error)) return installed;
+    }
+    return std::filesystem::path(MYRMICA_SOURCE_DATA_DIR) / kTableName;
+}
+
+} // namespace
+
+GameServices::GameServices(const Options& options)
+    : log_(std::make_shared<rt::Log>()),
+      dataFolder_(rt::DataFolder::Open(options.dataDir.value_or(""), rt::ProcessEnvironment(), log_.get())),
+      localization_(std::make_unique<rt::Localization>()),
+      recorded_(std::make_unique<rt::MemoryAnalyticsSink>()) {
+    if (dataFolder_.usable())
+        settings_ = std::make_unique<rt::FileSettingsStore>(dataFolder_.File(rt::FileSettingsStore::kFileName), log_.get());
+    else
+        settings_ = std::make_unique<rt::MemorySettingsStore>();
+
+    auto fanOut = std::make_unique<rt::AnalyticsFanOut>();
+    fanOut->Add(*recorded_);
+    if (dataFolder_.usable()) {
+        file_ = std::make_unique<rt::FileAnalyticsSink>(dataFolder_.File(rt::FileAnalyticsSink::kFileName), log_.get());
+        fanOut->Add(*file_);
+    }
+    fanOut_ = std::move(fanOut);
+
+    localization_->LoadFile(options.localizationFile.empty() ? FindLocalizationTable() : std::filesystem::path(options.localizationFile), log_.get());
+    // A language given for this run is not remembered; the player's own choices are.
+    const std::string language = options.language.value_or(localization_->StartLanguage(settings_.get(), rt::ProcessEnvironment()));
+    if (!localization_->SetLanguage(language)) log_->Warning("Unknown language " + language + ", showing English.");
+    localization_->RememberIn(settings_.get());
+}
+
+GameServices::~GameServices() = default;
+
+void GameServices::Configure(rt::Scene& scene) {
+    scene.UseLog(log_);
+    scene.SetService<rt::DataFolder>(&dataFolder_);
+    scene.SetService<rt::SettingsStore>(settings_.get());
+    scene.SetService<rt::Localization>(localization_.get());
+    scene.SetService<rt::AnalyticsSink>(fanOut_.get());
+}
+
+std::vector<std::string> GameServices::TakeAnalyticsLines() { return recorded_->TakeSinceLastTake(); }
+
+} // namespace myrmica

@@ -1,0 +1,47 @@
+#include "sim/Command.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace myrmica::sim {
+
+Command Command::Parse(std::string_view text, int line) {
+    Command c;
+    c.line = line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+        if (i >= text.size() || text[i] == '#') break;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' && text[i] != '\n') ++i;
+        c.words.emplace_back(text.substr(start, i - start));
+    }
+    return c;
+}
+
+std::map<std::string, std::string> NamedArgs(const Args& args) {
+    std::map<std::string, std::string> named;
+    for (const auto& word : args) {
+        const auto eq = word.find('=');
+        if (eq != std::string::npos) named[word.substr(0, eq)] = word.substr(eq + 1);
+    }
+    return named;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+    double value = 0;
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || text.empty() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+} // namespace myrmica::sim

@@ -1,0 +1,75 @@
+#include "sim/Driver.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "scene/Scenes.h"
+#include "sim/BuiltinCommands.h"
+
+namespace myrmica::sim {
+
+namespace {
+// The start-up scene waits a second; give it ample time before giving up on it.
+constexpr int kStartupFrameLimit = 600;
+} // namespace
+
+Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    GameServices::Options serviceOptions;
+    serviceOptions.dataDir = options.dataDir;
+    serviceOptions.language = options.language;
+    services_ = std::make_unique<GameServices>(serviceOptions);
+    if (options.logFile) {
+        logFile_.open(*options.logFile, std::ios::out | std::ios::trunc);
+        if (!logFile_) err_ << "cannot write the log file " << *options.logFile << '\n';
+    }
+    services_->log().SetListener([this](const rt::LogEntry& entry) {
+        if (logFile_) logFile_ << rt::FormatLogLine(entry) << '\n' << std::flush;
+    });
+    const std::uint64_t seed = options.seed;
+    scenes_.SetConfigure([this, seed](rt::Scene& scene) {
+        services_->Configure(scene);
+        scene.random().Seed(seed);
+    });
+    RegisterScenes(scenes_);
+    AddBuiltinCommands(commands_);
+    scenes_.LoadScene(kStartupScene);
+    scenes_.ProcessPendingLoad();
+    for (int i = 0; i < kStartupFrameLimit && scenes_.CurrentIndex() != kGameScene; ++i) AdvanceFrames(1);
+}
+
+Driver::~Driver() {
+    scenes_.Shutdown();
+    services_->log().SetListener({});
+}
+
+void Driver::AdvanceFrames(int frames) {
+    for (int i = 0; i < frames && !scenes_.QuitRequested(); ++i) {
+        scene().Tick(kFrameTime);
+        scenes_.ProcessPendingLoad();
+    }
+}
+
+void Driver::Settle() {
+    scene().FlushDestroyed();
+    scene().RunPendingStarts();
+    scenes_.ProcessPendingLoad();
+}
+
+void Driver::Execute(const Command& command) {
+    if (command.Empty()) return;
+    Outcome outcome = scenes_.QuitRequested() ? Outcome::Refused("the game has quit") : commands_.Run(*this, command);
+    if (!scenes_.QuitRequested()) Settle();
+    if (outcome.kind == Outcome::Kind::Done) return;
+    ++problems_;
+    err_ << "line " << command.line << ": " << (outcome.kind == Outcome::Kind::Refused ? "refused: " : "malformed: ") << outcome.why << '\n';
+}
+
+int Driver::Run(std::istream& in) {
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) Execute(Command::Parse(line, ++number));
+    return problems_ > 0 ? 2 : 0;
+}
+
+} // namespace myrmica::sim

@@ -1,0 +1,48 @@
+#include "sim/DriverOptions.h"
+
+#include <charconv>
+
+namespace myrmica::sim {
+
+DriverOptions DriverOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    DriverOptions o;
+    error.clear();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--data-dir") {
+            o.dataDir = value("--data-dir");
+        } else if (a == "--log") {
+            o.logFile = value("--log");
+        } else if (a == "--lang") {
+            o.language = value("--lang");
+            if (o.language && *o.language != "en" && *o.language != "de" && *o.language != "es" && *o.language != "keys")
+                error = "--lang takes en, de, es or keys";
+        } else if (a == "--seed") {
+            if (auto v = value("--seed")) {
+                auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), o.seed);
+                if (ec != std::errc{} || ptr != v->data() + v->size()) error = "--seed takes a whole number";
+            }
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            error = "unknown option " + a;
+        } else if (!o.script) {
+            if (a != "-") o.script = a;
+        } else {
+            error = "only one command file can be given";
+        }
+        if (!error.empty()) break;
+    }
+    return o;
+}
+
+} // namespace myrmica::sim

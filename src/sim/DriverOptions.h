@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace myrmica::sim {
+
+struct DriverOptions {
+    std::optional<std::string> dataDir; // --data-dir; else the usual data folder
+    std::uint64_t seed = 1;             // --seed: the game generator
+    std::optional<std::string> language; // --lang en|de|es|keys
+    std::optional<std::string> logFile; // --log: every debug log line as it happens
+    std::optional<std::string> script;  // a command file; standard input when absent
+    bool help = false;
+    bool version = false;
+
+    // Reads the command line; a wrong option gives its message in `error`.
+    static DriverOptions Parse(const std::vector<std::string>& args, std::string& error);
+};
+
+} // namespace myrmica::sim

@@ -1,0 +1,19 @@
+#pragma once
+#include "runtime/Component.h"
+#include "ui/ControlSource.h"
+
+namespace myrmica {
+
+// The main menu's behaviour when the game scene starts: the load-game control is usable
+// only when a saved game exists, and the loading text is cleared.
+class MainMenu : public rt::Component, public ControlSource {
+public:
+    rt::Weak<rt::SceneObject> quitButton;
+
+    std::vector<NamedControl> Controls() const override;
+
+protected:
+    void Start() override;
+};
+
+} // namespace myrmica

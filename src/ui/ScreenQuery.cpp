@@ -1,0 +1,23 @@
+#include "ui/ScreenQuery.h"
+
+#include "runtime/Scene.h"
+#include "ui/GUILink.h"
+#include "ui/LoadScene.h"
+
+namespace myrmica {
+
+ScreenState CurrentScreen(const rt::Scene& scene) {
+    ScreenState state;
+    if (scene.FindObjectOfType<LoadScene>()) {
+        state.screen = "LoadScene";
+        return state;
+    }
+    const auto* link = GUILink::instance(scene);
+    if (!link) return state;
+    const auto shown = [](const rt::Weak<rt::SceneObject>& o) { return o && o->activeInHierarchy(); };
+    if (shown(link->mainMenu)) state.screen = "mainMenu";
+    else if (shown(link->gameCanvas)) state.screen = "nest";
+    return state;
+}
+
+} // namespace myrmica
