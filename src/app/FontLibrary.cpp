@@ -19,11 +19,12 @@ std::vector<std::string> FontLibrary::SearchDirs(const std::string& configuredDi
 }
 
 FontLibrary::FontLibrary(std::vector<std::string> searchDirs, rt::Log& log) : dirs_(std::move(searchDirs)), log_(log) {
-    regularPath_ = Locate("DejaVuSans.ttf");
-    boldPath_ = Locate("DejaVuSans-Bold.ttf");
-    if (regularPath_.empty()) {
+    static const char* const kFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                          "DejaVuSans-BoldOblique.ttf"};
+    for (int i = 0; i < 4; ++i) faces_[i] = Locate(kFiles[i]);
+    if (faces_[0].empty()) {
         log_.Error("Text font DejaVuSans.ttf not found; texts are not drawn");
-        boldPath_.clear();
+        for (std::string& f : faces_) f.clear();
     }
     const std::string emojiPath = Locate("NotoColorEmoji.ttf");
     if (!emojiPath.empty()) emoji_ = TTF_OpenFont(emojiPath.c_str(), kEmojiStrike);
@@ -44,19 +45,29 @@ std::string FontLibrary::Locate(const std::string& fileName) const {
     return {};
 }
 
-TTF_Font* FontLibrary::Text(int pixelSize, bool bold) {
-    if (regularPath_.empty()) return nullptr;
+TTF_Font* FontLibrary::Text(int pixelSize, bool bold, bool italic) {
+    if (faces_[0].empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, 512);
-    const auto key = std::make_pair(pixelSize, bold);
+    const auto key = std::make_tuple(pixelSize, bold, italic);
     if (auto it = text_.find(key); it != text_.end()) return it->second;
-    const bool synthetic = bold && boldPath_.empty();
-    TTF_Font* font = TTF_OpenFont((bold && !synthetic ? boldPath_ : regularPath_).c_str(), pixelSize);
+    // A missing face falls back to the upright one, then to regular, with a synthetic style.
+    int style = TTF_STYLE_NORMAL;
+    std::string path = faces_[(bold ? 1 : 0) + (italic ? 2 : 0)];
+    if (path.empty()) {
+        if (italic) style |= TTF_STYLE_ITALIC;
+        path = faces_[bold ? 1 : 0];
+    }
+    if (path.empty()) {
+        if (bold) style |= TTF_STYLE_BOLD;
+        path = faces_[0];
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
         log_.Error(std::string("Could not open the text font: ") + TTF_GetError());
-        regularPath_.clear();
+        for (std::string& f : faces_) f.clear();
         return nullptr;
     }
-    if (synthetic) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    TTF_SetFontStyle(font, style);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     text_.emplace(key, font);
     return font;

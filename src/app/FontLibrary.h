@@ -3,7 +3,7 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace rt {
@@ -12,9 +12,9 @@ class Log;
 
 namespace myrmica::app {
 
-// Finds and opens the game's fonts: DejaVu Sans (regular and bold) for text and Noto Color
-// Emoji for pictures. Text fonts are opened once per pixel size; the emoji font only at its
-// native bitmap strike, and its glyphs are scaled as textures.
+// Finds and opens the game's fonts: DejaVu Sans (regular, bold, oblique) for text and Noto
+// Color Emoji for pictures. Text fonts are opened once per pixel size and face; the emoji font
+// only at its native bitmap strike, and its glyphs are scaled as textures.
 class FontLibrary {
 public:
     // Where the emoji font keeps its one bitmap size.
@@ -28,16 +28,16 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // nullptr when no text font was found (then nothing textual can be drawn; logged once).
-    // The font stays open until EndFrame.
-    TTF_Font* Text(int pixelSize, bool bold);
+    // nullptr when no text font was found (then no text can be drawn; logged once). A face
+    // that is missing is made from the regular one with a synthetic style. The font stays open
+    // until EndFrame.
+    TTF_Font* Text(int pixelSize, bool bold, bool italic = false);
     // nullptr when the emoji font is missing.
     TTF_Font* Emoji();
-
     // Closes the sizes once too many are open (shrink-to-fit and window resizes try many).
     void EndFrame();
 
-    bool hasText() const { return !regularPath_.empty(); }
+    bool hasText() const { return !faces_[0].empty(); }
     bool hasEmoji() const { return emoji_ != nullptr; }
 
 private:
@@ -46,10 +46,9 @@ private:
 
     std::vector<std::string> dirs_;
     rt::Log& log_;
-    std::string regularPath_;
-    std::string boldPath_; // empty: the regular face with a synthetic bold style
+    std::string faces_[4]; // regular, bold, italic, bold italic; empty when not found
     TTF_Font* emoji_ = nullptr;
-    std::map<std::pair<int, bool>, TTF_Font*> text_;
+    std::map<std::tuple<int, bool, bool>, TTF_Font*> text_;
 };
 
 } // namespace myrmica::app

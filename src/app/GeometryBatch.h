@@ -15,20 +15,16 @@ class GeometryBatch {
 public:
     explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    // A convex (or star-shaped around its first point's centroid) outline, counter-clockwise
-    // or clockwise, in pixels.
-    void FillPolygon(std::span<const SDL_FPoint> outline, SDL_Color color, bool smoothEdge = true);
+    // A filled outline (either winding). With `center`, a fan around it (the outline must be
+    // star-shaped around that point, as every convex shape is); without, any simple polygon,
+    // cut into triangles by ear clipping.
+    void FillPolygon(std::span<const SDL_FPoint> outline, const SDL_FPoint* center, SDL_Color color, bool smoothEdge);
     void FillRect(SDL_FRect rect, SDL_Color color);
-    void FillRoundedRect(SDL_FRect rect, float radius, SDL_Color color);
-    void FillCircle(SDL_FPoint center, float radius, SDL_Color color);
-    // A regular polygon (six sides: a hexagon); `rotationDegrees` 0 puts a corner on the right.
-    void FillRegularPolygon(SDL_FPoint center, float radius, int sides, float rotationDegrees, SDL_Color color);
     // A line of the given width through the points, with soft sides; rounded joins and ends.
     void StrokePolyline(std::span<const SDL_FPoint> points, float width, SDL_Color color, bool closed);
-    // A textured quad: corners in the order top-left, top-right, bottom-right, bottom-left,
-    // with the texture region u0..u1, v0..v1, tinted by `color`.
-    void TexturedQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FRect uv, SDL_Color color);
-    // A textured fan around `center`: `uvs` hold the texture coordinates of center then outline.
+    // A textured quad: corners top-left, top-right, bottom-right, bottom-left, the whole texture.
+    void TexturedQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color);
+    // A textured fan: `fan` and `uvs` start with the centre, then the outline.
     void TexturedFan(SDL_Texture* texture, std::span<const SDL_FPoint> fan, std::span<const SDL_FPoint> uvs,
                      SDL_Color color);
 
@@ -37,19 +33,19 @@ public:
     int drawCalls() const { return drawCalls_; }
     void ResetStats() { drawCalls_ = 0; }
 
-    // Points of a rounded rectangle outline, clockwise from the top left; shared with fills of
-    // textured panels.
-    static void RoundedRectOutline(SDL_FRect rect, float radius, float pixelsPerSegment, std::vector<SDL_FPoint>& out);
-
 private:
     void Use(SDL_Texture* texture);
     int AddVertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv = {0, 0});
+    void FillCircle(SDL_FPoint center, float radius, SDL_Color color);
+    // Appends triangles of a simple polygon whose vertices start at `first`.
+    void EarClip(std::span<const SDL_FPoint> outline, int first, float orientation);
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<SDL_FPoint> scratch_;
+    std::vector<SDL_FPoint> circle_;
+    std::vector<int> remaining_;
     int drawCalls_ = 0;
 };
 

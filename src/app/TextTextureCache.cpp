@@ -13,18 +13,18 @@ TextTextureCache::~TextTextureCache() {
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
 }
 
-const TextTextureCache::Entry* TextTextureCache::Get(const std::string& text, int pixelSize, bool bold) {
+const TextTextureCache::Entry* TextTextureCache::Get(const std::string& text, int pixelSize, bool bold, bool italic) {
     if (text.empty()) return nullptr;
     std::string key;
     key.reserve(text.size() + 8);
-    key.append(std::to_string(pixelSize)).push_back(bold ? 'b' : 'r');
+    key.append(std::to_string(pixelSize)).push_back(static_cast<char>('a' + (bold ? 1 : 0) + (italic ? 2 : 0)));
     key.push_back('|');
     key.append(text);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* font = fonts_.Text(pixelSize, bold);
+    TTF_Font* font = fonts_.Text(pixelSize, bold, italic);
     if (!font) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;

@@ -9,7 +9,7 @@ namespace myrmica::app {
 
 class FontLibrary;
 
-// Textures of rendered text runs, keyed by text, pixel size and weight. Runs are rendered in
+// Textures of rendered text runs, keyed by text, pixel size and face. Runs are rendered in
 // white and tinted when drawn, so one texture serves every colour of the same run. Entries not
 // used for a while are dropped once the cache holds more than its budget.
 class TextTextureCache {
@@ -27,7 +27,7 @@ public:
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
     // nullptr for an empty run or when no font is available.
-    const Entry* Get(const std::string& text, int pixelSize, bool bold);
+    const Entry* Get(const std::string& text, int pixelSize, bool bold, bool italic);
     // Advances the frame counter and evicts old entries above the budget.
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
