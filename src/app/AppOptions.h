@@ -14,7 +14,7 @@ struct AppOptions {
     int windowHeight = 720;
     std::string screenshotFile;   // non-empty: save a PNG after `screenshotAfter` seconds and quit
     float screenshotAfter = 1.f;
-    bool demo = false;            // the renderer showcase instead of the game
+    std::string fontDir;          // searched first for the fonts
 };
 
 } // namespace myrmica::app

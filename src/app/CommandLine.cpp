@@ -40,11 +40,11 @@ std::string CommandLine::Usage() {
            "  --window WxH          initial window size in pixels (default 1280x720)\n"
            "  --screenshot FILE     save a PNG of the window to FILE and quit\n"
            "  --after SECONDS       game time before the screenshot (default 1)\n"
-           "  --demo                show the renderer showcase instead of the game\n"
+           "  --font-dir DIR        look for the fonts in DIR first\n"
            "  --help                show this help and quit\n"
            "  --version             show the version and quit\n"
            "\n"
-           "Fonts are looked up in $MYRMICA_FONT_DIR first, then in the system font folders.\n";
+           "Fonts are looked up in --font-dir, then $MYRMICA_FONT_DIR, then the system font folders.\n";
 }
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
@@ -66,12 +66,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             r.action = Action::Version;
             return r;
         }
-        if (arg == "--demo") {
-            r.options.demo = true;
-            continue;
-        }
         const bool takesValue = arg == "--data-dir" || arg == "--lang" || arg == "--seed" || arg == "--window" ||
-                                arg == "--screenshot" || arg == "--after";
+                                arg == "--screenshot" || arg == "--after" || arg == "--font-dir";
         if (!takesValue) return fail("unknown option '" + arg + "'");
         const std::string* v = value();
         if (!v) return fail("option '" + arg + "' needs a value");
@@ -89,6 +85,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--window") {
             if (!ParseWindowSize(*v, r.options.windowWidth, r.options.windowHeight))
                 return fail("--window needs WIDTHxHEIGHT (at least 160x90), not '" + *v + "'");
+        } else if (arg == "--font-dir") {
+            if (v->empty()) return fail("--font-dir needs a folder");
+            r.options.fontDir = *v;
         } else if (arg == "--screenshot") {
             if (v->empty()) return fail("--screenshot needs a file name");
             r.options.screenshotFile = *v;
