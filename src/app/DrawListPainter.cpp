@@ -16,6 +16,8 @@ SDL_Color ToSdl(rt::Color c) {
 }
 
 SDL_FPoint ToSdl(rt::Vec2 p) { return {p.x, p.y}; }
+// SDL refuses the whole shape when a texture coordinate strays outside 0..1 by a rounding error.
+SDL_FPoint ToUv(rt::Vec2 uv) { return {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}; }
 
 // A picture that cannot be shown (no emoji font, a missing image) is a quiet grey spot.
 constexpr rt::Color kPlaceholder{0.5f, 0.5f, 0.5f, 0.35f};
@@ -48,10 +50,10 @@ void DrawListPainter::PaintTexture(const DrawList& list, const DrawList::Command
     points_.clear();
     uvs_.clear();
     points_.push_back(ToSdl(c.center));
-    uvs_.push_back(ToSdl(c.centerUv));
+    uvs_.push_back(ToUv(c.centerUv));
     for (std::uint32_t i = 0; i < c.count; ++i) {
         points_.push_back(ToSdl(list.points()[c.first + i]));
-        uvs_.push_back(ToSdl(list.uvs()[c.first + i]));
+        uvs_.push_back(ToUv(list.uvs()[c.first + i]));
     }
     if (level) {
         batch_.TexturedFan(level->texture, points_, uvs_, ToSdl(c.color));
