@@ -1,0 +1,35 @@
+#pragma once
+#include "runtime/Component.h"
+#include "runtime/Scene.h"
+#include "runtime/Weak.h"
+
+namespace myrmica {
+
+// A reference from the core to another subsystem's controller, known only by the small
+// interface the core needs (I). The controller is a component that also implements I; it is
+// found in the scene on first use (inactive objects included, the map lives on a hidden screen)
+// or set by the scene builder. While no such controller exists, Get returns nullptr and the
+// caller skips the call.
+template <class I>
+class SceneHook {
+public:
+    void Set(I* target) {
+        target_ = target;
+        owner_ = rt::Weak<rt::Component>(dynamic_cast<rt::Component*>(target));
+    }
+
+    I* Get(rt::Scene& scene) {
+        if (owner_) return target_;
+        if (I* found = scene.FindObjectOfType<I>(true)) {
+            Set(found);
+            return found;
+        }
+        return nullptr;
+    }
+
+private:
+    I* target_ = nullptr;
+    rt::Weak<rt::Component> owner_;
+};
+
+} // namespace myrmica
