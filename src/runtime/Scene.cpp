@@ -1,5 +1,7 @@
 #include "runtime/Scene.h"
 
+#include "runtime/physics/TriggerWorld.h"
+
 namespace rt {
 
 namespace {
@@ -31,6 +33,11 @@ Scene::~Scene() {
     FlushDestroyed();
     instances_.clear();
     services_.clear();
+}
+
+TriggerWorld& Scene::triggerWorld() {
+    if (!triggerWorld_) triggerWorld_ = std::make_unique<TriggerWorld>();
+    return *triggerWorld_;
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -194,6 +201,7 @@ void Scene::Tick(float deltaTime) {
     const auto snapshot = frameComponents_;
     for (Component* c : snapshot)
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    if (triggerWorld_) triggerWorld_->Step();
     timers_.Advance(deltaTime);
     FlushDestroyed();
 }

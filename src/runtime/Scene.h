@@ -15,6 +15,8 @@
 
 namespace rt {
 
+class TriggerWorld;
+
 // Owns every object of one loaded scene, the registry of scene-wide instances, the outside
 // services, the clock, the timers and the two random generators. Destroying the scene is the
 // application quitting: every component gets OnDisable and OnDestroy and the registry empties.
@@ -62,6 +64,8 @@ public:
     // Shares one log across scenes (a reloaded game scene keeps writing where the last stopped).
     void UseLog(std::shared_ptr<Log> log) { log_ = std::move(log); }
     Scheduler& timers() { return timers_; }
+    // The enabled trigger areas and their per-frame trigger-enter step (see TriggerArea).
+    TriggerWorld& triggerWorld();
 
     // Scene-wide instances by class. A dead instance reads as absent.
     template <class T>
@@ -93,6 +97,7 @@ private:
     Random presentationRandom_;
     std::shared_ptr<Log> log_ = std::make_shared<Log>();
     Scheduler timers_;
+    std::unique_ptr<TriggerWorld> triggerWorld_; // made by the first trigger area
     double time_ = 0.0;
     float deltaTime_ = 0.f;
     std::int64_t frame_ = 0;

@@ -1,0 +1,21 @@
+#include "runtime/ui/Button.h"
+
+#include "runtime/SceneObject.h"
+#include "runtime/ui/CanvasGroup.h"
+
+namespace rt {
+
+bool Button::IsInteractable() const { return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject()); }
+
+bool Button::Click() {
+    if (!IsInteractable()) return false;
+    onClick.Invoke();
+    return true;
+}
+
+Color Button::CurrentTint() const {
+    if (!IsInteractable()) return colors.disabled;
+    return pressed_ ? colors.pressed : colors.normal;
+}
+
+} // namespace rt
