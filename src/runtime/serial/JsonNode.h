@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace rt::serial {
+
+enum class JsonKind : std::uint8_t { Null, Bool, Number, String, Array, Object };
+
+// One value of a parsed JSON text (see JsonTree, which owns it). Numbers keep the text they
+// were written with, so that each field reads them at its own precision.
+class JsonNode {
+public:
+    JsonKind kind() const { return kind_; }
+    bool IsObject() const { return kind_ == JsonKind::Object; }
+    bool IsArray() const { return kind_ == JsonKind::Array; }
+    bool IsString() const { return kind_ == JsonKind::String; }
+    bool IsNumber() const { return kind_ == JsonKind::Number; }
+    bool IsBool() const { return kind_ == JsonKind::Bool; }
+
+    bool BoolValue() const { return boolValue_; }
+    // The decoded text of a string, or a number as it was written.
+    std::string_view Text() const { return text_; }
+
+    // Elements of an array, members of an object; 0 for anything else.
+    std::size_t Size() const { return count_; }
+    const JsonNode& Element(std::size_t index) const { return children_[index]; }
+    std::string_view MemberKey(std::size_t index) const { return children_[2 * index].text_; }
+    const JsonNode& MemberValue(std::size_t index) const { return children_[2 * index + 1]; }
+
+    // A number written without fraction or exponent.
+    bool IsInteger() const;
+    // An integer number into `out`, saturated at the limits of 64 bits; false for anything else.
+    bool GetInteger(std::int64_t& out) const;
+    // Any number, correctly rounded to the type; false for non-numbers and for numbers beyond
+    // the type's range (`out` is then unchanged).
+    bool GetFloat(float& out) const;
+    bool GetDouble(double& out) const;
+
+private:
+    friend class JsonTree;
+    friend struct JsonTreeBuilder;
+
+    JsonKind kind_ = JsonKind::Null;
+    bool boolValue_ = false;
+    std::uint32_t count_ = 0;
+    std::uint32_t first_ = 0; // index of the first child while the tree is being built
+    std::string_view text_;
+    const JsonNode* children_ = nullptr;
+};
+
+} // namespace rt::serial
