@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "runtime/Environment.h"
+
+namespace rt {
+
+class Log;
+
+// The folder for the saved game, the settings, the analytics log and other files that outlive
+// a run. Chosen by, in order: an explicit path (the --data-dir option), MYRMICA_DATA_DIR,
+// $XDG_DATA_HOME/myrmica (an absolute XDG_DATA_HOME only), ~/.local/share/myrmica. Opening it
+// creates it when missing. A folder that cannot be named, created or written to is reported
+// (usable() false, problem(), the log); the game then keeps everything in memory.
+class DataFolder {
+public:
+    static constexpr char kEnvVariable[] = "MYRMICA_DATA_DIR";
+
+    // The folder these rules name; empty when none can be named (no HOME either).
+    static std::filesystem::path Locate(std::string_view explicitPath, const EnvLookup& env);
+    static DataFolder Open(std::string_view explicitPath, const EnvLookup& env, Log* log = nullptr);
+
+    const std::filesystem::path& path() const { return path_; }
+    bool usable() const { return usable_; }
+    const std::string& problem() const { return problem_; }
+    // A file in the folder.
+    std::filesystem::path File(std::string_view name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+    bool usable_ = false;
+    std::string problem_;
+};
+
+} // namespace rt

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace rt {
+
+// Reads a whole small file (settings, texts, a saved game).
+class TextFile {
+public:
+    enum class Status { Read, Missing, Failed };
+    struct Result {
+        Status status = Status::Read;
+        std::string text;
+        std::string error; // why it failed, for the debug log
+    };
+
+    // A file larger than `maxBytes` is refused rather than read into memory.
+    static Result Read(const std::filesystem::path& path, std::size_t maxBytes = std::size_t{64} << 20);
+};
+
+} // namespace rt
