@@ -9,10 +9,7 @@ class Tile;
 // hidden tiles cannot be tapped.
 class ClickHandler : public rt::Component {
 public:
-    // The player tapped the tile's hex plate: opens the pop-up that fits the tile's state, or
-    // tells why nothing can be done.
-    void TileWasClicked();
-    void RemoveShade();
+    // The tile whose trigger area this is.
     Tile* OwnerTile() const;
 };
 

@@ -1,15 +1,15 @@
 #pragma once
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Hooks/MapTurn.h"
 #include "core/SceneHook.h"
 #include "map/ConstructionNews.h"
+#include "map/HarvestStats.h"
 #include "map/TutorialHints.h"
 #include "runtime/MonoSingleton.h"
-#include "runtime/render/Picture.h"
 #include "runtime/Weak.h"
+#include "runtime/render/Picture.h"
 
 namespace rt {
 class SceneObject;
@@ -30,14 +30,14 @@ public:
     int soldiersOnTile = 0;
     // The pictures of the tile ant marker for workers and for soldiers.
     rt::Picture workerAntsOnField = rt::Picture::FromEmoji("\xF0\x9F\x90\x9C");
-    rt::Picture soldierAntsOnField = rt::Picture::FromEmoji("\xF0\x9F\xAA\x96");
+    rt::Picture soldierAntsOnField = rt::Picture::FromEmoji("\xE2\x9A\x94");
     // The size of each scouting group sent since the last turn, in sending order.
     std::vector<int> scoutingGroups;
-    // The season warning banner and the text of its label.
+    // The season warning banner; its label (found among its children) carries the text.
     rt::Weak<rt::SceneObject> seasonWarning;
-    std::string seasonWarningText;
     SceneHook<TutorialHints> tutorials;
     SceneHook<ConstructionNews> constructionNews;
+    SceneHook<HarvestStats> stats;
 
     void MasterTurn() override;
     void WinterReset(bool hibernate) override;
@@ -64,9 +64,12 @@ private:
     void FinishUpgrade(Tile& tile);
     // Winter; false when the tile is spared and its turn ends here.
     bool Winter(Tile& tile, GridBuilder& grid, PlayerColonyController& colony, bool lastTurn);
+    // The colony's ants on the tile die of the cold.
     void AntsFreeze(Tile& tile, PlayerColonyController& colony);
+    // Explored tiles with nothing left on them are done with; anything left can be harvested.
+    void BackToFoodOrDepleted(Tile& tile);
     void RaiseTileEvent(std::string_view message, Tile& tile);
-    void BuildEvent(int type);
+    void ShowSeasonWarning(bool shown, std::string_view term);
 };
 
 } // namespace myrmica
