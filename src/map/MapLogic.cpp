@@ -258,7 +258,9 @@ void MapLogic::HarvestnFight(Tile& mb) {
     if (mb.IsDone()) {
         SettleOutcome(mb, colony);
     } else if (mb.WorkersOnTile() >= 1 && s != TileState::Fighting && s != TileState::Capturing && s != TileState::AINestFight &&
-               !IsOutpostAtWork(s)) {
+               !IsOutpostAtWork(s) && s != TileState::Home) {
+        // Stray workers on the home tile (a damaged save) are the scouts' report's to drop; a
+        // harvest would clean the home tile out and make it Depleted.
         Harvest(mb, colony);
     } else if (IsOutpostAtWork(s) && mb.WorkersOnTile() > 0) {
         FetchFromOutpost(mb, colony);
