@@ -14,6 +14,7 @@
 #include "map/MapRivals.h"
 #include "map/Tile.h"
 #include "map/TileFigures.h"
+#include "persistence/StatsHandler.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
@@ -356,23 +357,21 @@ void MapLogic::Harvest(Tile& t, PlayerColonyController& colony) {
         t.SetWorkersOnTile(0);
     }
 
-    HarvestStats* counters = stats.Get(s);
     if (prot > 0) {
         colony.SetFoodProtein(Add(colony.FoodProtein(), prot));
-        if (counters) counters->Prot(prot);
+        StatsHandler::Prot(s, prot);
     }
     // Mushroom carbohydrate feeds the farm, not the store; only the last take is credited, once
     // the patch is gone.
     if (chd > 0 && !t.TileHasMushroom()) {
         colony.SetFoodCarbon(Add(colony.FoodCarbon(), chd));
-        if (counters) counters->CHD(chd);
+        StatsHandler::CHD(s, chd);
     }
     if (mat > 0) colony.SetConstructionMaterial(Add(colony.ConstructionMaterial(), mat));
     t.TriggerTileTextChange(Term(s, finished ? "Tile/AreaCleaned" : "Tile/Harvesting"), 0);
 }
 
 void MapLogic::FetchFromOutpost(Tile& t, PlayerColonyController& colony) {
-    HarvestStats* counters = stats.Get(scene());
     int c = t.WorkersOnTile();
     // One unit per worker, the kinds in turn.
     while (true) {
@@ -380,14 +379,14 @@ void MapLogic::FetchFromOutpost(Tile& t, PlayerColonyController& colony) {
         if (t.TileContentCarbon() > 0) {
             t.SetTileContentCarbon(t.TileContentCarbon() - 1);
             colony.SetFoodCarbon(Add(colony.FoodCarbon(), 1));
-            if (counters) counters->CHD(1);
+            StatsHandler::CHD(scene(), 1);
             --c;
             taken = true;
         }
         if (c > 0 && t.TileContentProt() > 0) {
             t.SetTileContentProt(t.TileContentProt() - 1);
             colony.SetFoodProtein(Add(colony.FoodProtein(), 1));
-            if (counters) counters->Prot(1);
+            StatsHandler::Prot(scene(), 1);
             --c;
             taken = true;
         }

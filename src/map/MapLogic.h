@@ -4,8 +4,7 @@
 
 #include "core/Hooks/MapTurn.h"
 #include "core/SceneHook.h"
-#include "map/ConstructionNews.h"
-#include "map/HarvestStats.h"
+#include "core/Hooks/ConstructionNews.h"
 #include "map/TutorialHints.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/Weak.h"
@@ -37,7 +36,6 @@ public:
     rt::Weak<rt::SceneObject> seasonWarning;
     SceneHook<TutorialHints> tutorials;
     SceneHook<ConstructionNews> constructionNews;
-    SceneHook<HarvestStats> stats;
 
     void MasterTurn() override;
     void WinterReset(bool hibernate) override;

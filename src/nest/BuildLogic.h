@@ -6,7 +6,7 @@
 #include "core/Hooks/NestRooms.h"
 #include "core/SceneHook.h"
 #include "nest/BuildCell.h"
-#include "nest/Hooks/ConstructionNews.h"
+#include "core/Hooks/ConstructionNews.h"
 #include "nest/Hooks/RoomAnalytics.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"

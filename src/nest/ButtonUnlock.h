@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/SceneHook.h"
-#include "nest/Hooks/ConstructionNews.h"
+#include "core/Hooks/ConstructionNews.h"
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"

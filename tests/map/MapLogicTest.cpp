@@ -67,8 +67,8 @@ TEST_F(Turns, HarvestTakesUpToOneUnitPerWorkerOfEachKind) {
     EXPECT_EQ(t.WorkersOnTile(), 0);
     EXPECT_EQ(w.map.workersOnTile, 0);
     EXPECT_EQ(w.events, (std::vector<std::string>{"TE_doneHarvesting 14 8"}));
-    EXPECT_EQ(w.others.statsProt, 100);
-    EXPECT_EQ(w.others.statsCHD, 5);
+    EXPECT_EQ(w.Stat(4), 100);
+    EXPECT_EQ(w.Stat(3), 5);
     EXPECT_EQ(t.BorderColor(), Colors::AntColor);
     // The finished harvest is settled once more, and the tile stays as it is.
     w.map.MasterTurn();
@@ -426,7 +426,7 @@ TEST_F(Turns, WorkersFetchTheOutpostsStoreOneUnitEach) {
     EXPECT_EQ(t.WorkersOnTile(), 0);
     EXPECT_FALSE(t.OutpostHarvestMode());
     EXPECT_EQ(w.colony.WorkerAnts(), 5);
-    EXPECT_EQ(w.others.statsCHD, 4);
+    EXPECT_EQ(w.Stat(3), 4);
 }
 
 TEST_F(Turns, FetchersWhoEmptiedTheStoreExactlyComeHomeNextTurn) {

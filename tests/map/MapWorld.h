@@ -1,6 +1,7 @@
 #pragma once
 // A game scene with the colony, the event bus and the whole world map (grid builder with its
 // templates and the map controller), for the map's rule tests.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "map/MapLogic.h"
 #include "map/MapTemplates.h"
 #include "map/Tile.h"
+#include "persistence/StatsHandler.h"
+#include "runtime/MemorySettingsStore.h"
 #include "runtime/Random.h"
 #include "runtime/Scene.h"
 
@@ -22,7 +25,7 @@ namespace myrmica::testing {
 
 // The rival controller, the end-of-turn panel, the statistics and the tutorials as the map sees
 // them, writing what they are told into lists.
-class MapStandIns : public rt::Component, public MapRivals, public ConstructionNews, public HarvestStats, public TutorialHints {
+class MapStandIns : public rt::Component, public MapRivals, public ConstructionNews, public TutorialHints {
 public:
     void Receiver(int activeId, std::string_view type, int amount, int threat) override {
         received.push_back(std::to_string(activeId) + " " + std::string(type) + " " + std::to_string(amount) + " " +
@@ -32,16 +35,12 @@ public:
     rt::Color GetAntColor(int colorIndex) override { return {0.1f * static_cast<float>(colorIndex), 0.f, 0.f, 1.f}; }
     std::vector<Tile*> EnslavedAndDroneNestTiles() override { return knownNests; }
     void BuildEvent(int type) override { panelEntries.push_back(type); }
-    void CHD(int amount) override { statsCHD += amount; }
-    void Prot(int amount) override { statsProt += amount; }
     void SetWaitingForHarvest() override { waitingforHarvest = true; }
     void SetWaitingForFight() override { waitingforFight = true; }
 
     std::vector<std::string> received;
     std::vector<Tile*> knownNests;
     std::vector<int> panelEntries;
-    int statsCHD = 0;
-    int statsProt = 0;
     bool waitingforHarvest = false;
     bool waitingforFight = false;
 };
@@ -54,6 +53,7 @@ struct MapWorld {
           grid(MakeGrid(scene)),
           map(scene.CreateObject("MapLogic").AddComponent<MapLogic>()),
           others(scene.CreateObject("Others").AddComponent<MapStandIns>()) {
+        scene.SetService<rt::SettingsStore>(&settings);
         EventManager::StartListening(scene, EventManager::TileEventName, this,
                                      [this](const std::string& message, Tile* tile) {
                                          events.push_back(message + " " + (tile ? tile->name() : std::string("-")));
@@ -96,6 +96,10 @@ struct MapWorld {
         return g;
     }
 
+    // The game's statistics counters (3 carbohydrates, 4 protein) as the statistics screen reads them.
+    int Stat(std::size_t i) { return StatsHandler::GetStats(scene)[i]; }
+
+    rt::MemorySettingsStore settings; // before the scene, which may use it while it is torn down
     rt::Scene scene;
     EventManager& bus;
     PlayerColonyController& colony;

@@ -13,7 +13,7 @@
 #include "nest/Ant.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
-#include "nest/Hooks/ConstructionNews.h"
+#include "core/Hooks/ConstructionNews.h"
 #include "nest/Hooks/RoomAnalytics.h"
 #include "nest/Hooks/RoomControls.h"
 #include "nest/NavPointManager.h"
