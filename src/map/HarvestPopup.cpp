@@ -8,6 +8,7 @@
 #include "map/Constants/GameColors.h"
 #include "map/Tile.h"
 #include "runtime/Scene.h"
+#include "services/GameAnalytics.h"
 
 namespace myrmica {
 
@@ -75,7 +76,10 @@ void HarvestPopup::Minus10() {
 
 void HarvestPopup::GetTurnsUntilFinished() {
     const Tile* t = currentTile();
-    if (!t) return; // the label keeps what it showed (the analytics report of this is not wired yet)
+    if (!t) {
+        if (auto* analytics = GameAnalytics::Instance(scene())) analytics->HarvestPopupError();
+        return;
+    }
     if (selectedAmountOfWorkers <= 0) {
         textTurnsUntilDone = "X";
         return;
