@@ -53,7 +53,7 @@ rt::Slider& SliderRow(rt::SceneObject& card, std::string name, std::string capti
 }
 
 void BuildNewGamePanel(rt::SceneObject& menu, rt::Button& opener) {
-    auto overlay = panelkit::MakeOverlay(menu, "StartGamePanel", "NewGame/Title", 1240.f, 900.f);
+    auto overlay = panelkit::MakeOverlay(menu, "StartGamePanelController", "NewGame/Title", 1240.f, 900.f);
     auto& controller = overlay.root.AddComponent<StartGamePanelController>();
     controller.closeButton = overlay.panel.closeButton;
 

@@ -7,6 +7,7 @@
 #include "runtime/Localization.h"
 #include "runtime/Scene.h"
 #include "runtime/SettingsStore.h"
+#include "ui/LocalizedText.h"
 
 namespace myrmica {
 
@@ -40,6 +41,8 @@ void LanguagePanel::SelectLanguage(const std::string& language) {
     s.log().Message("Changed language to: " + language);
     // The choice is kept for the next start even if the game is left from the menu.
     if (auto* store = s.Service<rt::SettingsStore>()) store->Save();
+    // Every label shown switches now, not on the next frame.
+    for (LocalizedText* text : s.FindObjectsOfType<LocalizedText>()) text->Refresh();
     RefreshButtons();
 }
 
