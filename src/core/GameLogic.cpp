@@ -10,6 +10,7 @@
 #include "core/Terms.h"
 #include "core/Turn.h"
 #include "events/EventGenerator.h"
+#include "persistence/StatsHandler.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
 
@@ -141,6 +142,7 @@ void GameLogic::StartGame(bool fromSave) {
     s.log().Message(std::string("Game started; From save: ") + (fromSave ? "True" : "False"));
     PlayerColonyController& c = colony();
     if (!fromSave) {
+        StatsHandler::ClearStats(s);
         Turn::GenerateNewYear(s);
         EventData->protThisTurn = c.FoodProtein();
         EventData->carbonThisTurn = c.FoodCarbon();
@@ -165,6 +167,7 @@ void GameLogic::NextTurn() {
     if (gameOver) return;
     rt::Scene& s = scene();
     PlayerColonyController& c = colony();
+    StatsHandler::Save(s);
     EventManager::TriggerEvent(s, Constants::GenericEventMessages::GE_NextTurn);
     s.log().Message("Turn: " + std::to_string(c.Turn()) + "/" + std::to_string(c.Seasons().size()) +
                     " Year: " + std::to_string(c.YearCounter()));
@@ -422,6 +425,7 @@ void GameLogic::HatchWorker() {
     AddScore(10);
     if (auto* display = ants.Get(scene())) display->SpawnWorker();
     scene().log().Message("Hatched Worker");
+    StatsHandler::HatchWorker(scene());
 }
 
 void GameLogic::HatchSoldier() {
@@ -434,6 +438,7 @@ void GameLogic::HatchSoldier() {
     AddScore(15);
     if (auto* display = ants.Get(scene())) display->SpawnSoldier();
     scene().log().Message("Hatched Soldier");
+    StatsHandler::HatchSoldier(scene());
 }
 
 void GameLogic::HatchDrone() {
@@ -449,6 +454,7 @@ void GameLogic::HatchDrone() {
     AddScore(20);
     if (auto* display = ants.Get(scene())) display->SpawnDrone();
     scene().log().Message("Hatched Drone");
+    StatsHandler::HatchDrone(scene());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -589,6 +595,7 @@ void GameLogic::DronesAreLeaving() {
         gameWon = true;
     }
     if (auto* r = rivals.Get(s)) r->AddPlayerDroneColony();
+    if (auto* a = analytics.Get(s)) a->Win(c.Score());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -612,6 +619,8 @@ void GameLogic::GameOverScreen(int reasonCode) {
     }
     if (auto* panel = eventPanel.Get(s)) panel->HidePanel();
     s.log().Message("GameOver, Reason: " + std::to_string(reasonCode));
+    if (auto* file = saveFile.Get(s)) file->DeleteFile();
+    if (auto* a = analytics.Get(s)) a->GameOver(c.Score(), c.YearCounter(), title);
 }
 
 } // namespace myrmica

@@ -7,12 +7,14 @@
 #include "core/Egg.h"
 #include "core/Hooks/AntDisplay.h"
 #include "core/Hooks/ErrorPopUp.h"
+#include "core/Hooks/GameEndAnalytics.h"
 #include "core/Hooks/MapGrid.h"
 #include "core/Hooks/MapTurn.h"
 #include "core/Hooks/MusicControl.h"
 #include "core/Hooks/NestGrid.h"
 #include "core/Hooks/NestRooms.h"
 #include "core/Hooks/RivalColonies.h"
+#include "core/Hooks/SavedGame.h"
 #include "core/Hooks/TurnPanel.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/SceneHook.h"
@@ -99,6 +101,8 @@ public:
     SceneHook<TutorialRequests> tutorials;
     SceneHook<ErrorPopUp> errorPopUp;
     SceneHook<MusicControl> music;
+    SceneHook<SavedGame> saveFile;
+    SceneHook<GameEndAnalytics> analytics;
 
 protected:
     bool OnAttach() override;

@@ -24,7 +24,7 @@ std::string Main(rt::Scene& scene, std::string_view name, int number) {
 std::string Drone(rt::Scene& scene, std::string_view name) { return Term(scene, std::string(kDroneGroup) + std::string(name)); }
 
 // The outcomes that only say something, by draw.
-constexpr std::array<std::pair<int, std::string_view>, 22> kFlavour{{
+constexpr std::array<std::pair<int, std::string_view>, 23> kFlavour{{
     {1, "NothingHappened"},
     {4, "Somethingelsehappened"},
     {7, "Weatherforecastfortonight"},
@@ -47,6 +47,7 @@ constexpr std::array<std::pair<int, std::string_view>, 22> kFlavour{{
     {28, "liceherding"},
     {29, "workersevenmushrooms"},
     {30, "workersevennightbright"},
+    {31, "someantsthingworkertalkstoomuch"},
 }};
 
 bool HasGuardPost(rt::Scene& scene) {
@@ -120,7 +121,6 @@ std::string RandomOutcome(rt::Scene& scene, int r) {
         c.SetFoodProtein(rt::TruncToInt(static_cast<float>(c.FoodProtein()) * kept));
         return Main(scene, "foodspoilage", p);
     }
-    case 31: return Main(scene, "someantsthingworkertalkstoomuch");
     case 32: {
         if (c.NestHealth() < 95) {
             const int n = random.Between(1, 5);

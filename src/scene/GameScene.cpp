@@ -9,6 +9,7 @@
 #include "scene/Palette.h"
 #include "scene/Title.h"
 #include "scene/UiKit.h"
+#include "services/GameAnalytics.h"
 #include "ui/ErrorPopUpControl.h"
 #include "ui/GUILink.h"
 #include "ui/LocalizedText.h"
@@ -39,7 +40,7 @@ void BuildMainMenu(rt::Scene& scene, GUILink& link, Quit& quit) {
     BuildTitle(menu);
 
     auto& card = kit::Box(menu, "Entries", {1.f, 0.5f}, {-140.f, 60.f}, {620.f, 420.f}, {1.f, 0.5f});
-    kit::Card(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
+    kit::RaisedCard(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
     auto& load = kit::Box(card, "loadGameButton", {0.5f, 0.f}, {0.f, 60.f}, {520.f, 120.f}, {0.5f, 0.f});
     link.loadGameButton = &kit::Button(load, "Menu/LoadGame", kit::PrimaryButton(), "📜");
     auto& quitObject = kit::Box(card, "quitButton", {0.5f, 1.f}, {0.f, -60.f}, {520.f, 120.f}, {0.5f, 1.f});
@@ -54,7 +55,9 @@ void BuildMainMenu(rt::Scene& scene, GUILink& link, Quit& quit) {
 void BuildErrorPopUp(rt::Scene& scene, GUILink& link) {
     auto& canvas = MakeCanvas(scene, "PopupCanvas", kPopupOrder);
     auto& popup = kit::Box(canvas, "ErrorPopUp", {0.5f, 0.f}, {0.f, 150.f}, {900.f, 230.f}, {0.5f, 0.f});
-    kit::Card(popup, palette::kCard, palette::kCardRadius, palette::kAlert).raycastTarget = false;
+    auto& body = kit::RaisedCard(popup, palette::kCard, palette::kCardRadius, palette::kAlert);
+    body.outlineWidth = 4.f;
+    body.raycastTarget = false; // the message never stands in the way of a tap
     auto& icon = kit::Box(popup, "Icon", {0.f, 0.5f}, {40.f, 0.f}, {120.f, 120.f}, {0.f, 0.5f});
     kit::Emoji(icon, "⚠️");
     auto& control = popup.AddComponent<ErrorPopUpControl>();
@@ -83,6 +86,7 @@ void BuildGameScene(rt::Scene& scene) {
     auto& manager = scene.CreateObject("GameManager");
     auto& link = manager.AddComponent<GUILink>();
     auto& quit = manager.AddComponent<Quit>();
+    manager.AddComponent<GameAnalytics>();
 
     BuildMainMenu(scene, link, quit);
     auto& game = MakeCanvas(scene, "GameCanvas", kGameOrder);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreWorld.h"
+#include "persistence/StatsHandler.h"
 
 namespace myrmica::testing {
 namespace {
@@ -111,10 +112,11 @@ TEST_P(Hatching, PaysItsCostsOrRefusesWithTheRightMessage) {
         int protein, carbon, score;
         const char* log;
         const char* spawn;
+        std::string_view stat;
     };
-    const Cost cost = p.kind == Kind::Worker    ? Cost{4, 0, 10, "Hatched Worker", "SpawnWorker"}
-                      : p.kind == Kind::Soldier ? Cost{5, 0, 15, "Hatched Soldier", "SpawnSoldier"}
-                                                : Cost{10, 10, 20, "Hatched Drone", "SpawnDrone"};
+    const Cost cost = p.kind == Kind::Worker    ? Cost{4, 0, 10, "Hatched Worker", "SpawnWorker", StatsHandler::workerPref}
+                      : p.kind == Kind::Soldier ? Cost{5, 0, 15, "Hatched Soldier", "SpawnSoldier", StatsHandler::soldierPref}
+                                                : Cost{10, 10, 20, "Hatched Drone", "SpawnDrone", StatsHandler::dronePref};
     const int n = p.hatched ? 1 : 0;
     EXPECT_EQ(w.colony.Larva(), p.larvae - n);
     EXPECT_EQ(w.colony.FoodProtein(), p.protein - n * cost.protein);
@@ -125,6 +127,9 @@ TEST_P(Hatching, PaysItsCostsOrRefusesWithTheRightMessage) {
     EXPECT_EQ(w.colony.Drones(), p.kind == Kind::Drone ? n : 0);
     EXPECT_EQ(w.Logged(cost.log), p.hatched);
     EXPECT_EQ(w.journal, p.hatched ? Journal{cost.spawn} : Journal{});
+    // Only a hatched ant counts into the statistics; a refused order writes no key.
+    EXPECT_EQ(w.settings.HasKey(cost.stat), p.hatched);
+    EXPECT_EQ(w.settings.GetInt(cost.stat), n);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,17 +11,20 @@
 #include "core/GameScreenModel.h"
 #include "core/Hooks/AntDisplay.h"
 #include "core/Hooks/ErrorPopUp.h"
+#include "core/Hooks/GameEndAnalytics.h"
 #include "core/Hooks/MapGrid.h"
 #include "core/Hooks/MapTurn.h"
 #include "core/Hooks/MusicControl.h"
 #include "core/Hooks/NestGrid.h"
 #include "core/Hooks/NestRooms.h"
 #include "core/Hooks/RivalColonies.h"
+#include "core/Hooks/SavedGame.h"
 #include "core/Hooks/TurnPanel.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/PlayerColonyController.h"
 #include "runtime/Random.h"
 #include "runtime/Scene.h"
+#include "support/CountingSettingsStore.h"
 
 namespace myrmica::testing {
 
@@ -114,6 +117,18 @@ private:
     Journal& journal_;
 };
 
+// The save file and the analytics sink: what the end of a game reports.
+class FakeOutside : public rt::Component, public SavedGame, public GameEndAnalytics {
+public:
+    void DeleteFile() override { reports.push_back("DeleteFile"); }
+    void Win(int score) override { reports.push_back("Win(" + std::to_string(score) + ")"); }
+    void GameOver(int score, int year, const std::string& reason) override {
+        reports.push_back("GameOver(" + std::to_string(score) + ", " + std::to_string(year) + ", " + reason + ")");
+    }
+
+    std::vector<std::string> reports;
+};
+
 // The core with every stand-in in place; `bare` leaves the other subsystems out.
 struct CoreWorld {
     explicit CoreWorld(std::uint64_t seed = 1, bool bare = false)
@@ -122,6 +137,7 @@ struct CoreWorld {
           colony(scene.CreateObject("Colony").AddComponent<PlayerColonyController>()),
           screen(scene.CreateObject("Screen").AddComponent<GameScreenModel>()),
           logic(scene.CreateObject("GameLogic").AddComponent<GameLogic>()) {
+        scene.SetService<rt::SettingsStore>(&settings);
         // The nursery's egg pictures, hidden until eggs are laid.
         eggHolder = &scene.CreateObject("EggSprites");
         for (int i = 0; i < GameLogic::kEggSpriteSlots; ++i) scene.CreateObject("egg" + std::to_string(i), eggHolder).SetActive(false);
@@ -133,6 +149,7 @@ struct CoreWorld {
             nest = &subsystems.AddComponent<FakeNest>(journal);
             rivals = &subsystems.AddComponent<FakeRivals>(journal);
             shell = &subsystems.AddComponent<FakeShell>(journal);
+            outside = &subsystems.AddComponent<FakeOutside>();
         }
         scene.RunPendingStarts();
     }
@@ -144,17 +161,25 @@ struct CoreWorld {
         colony.SetPlayerColony(record);
     }
 
-    // Seeds the game generator so that its next integer draw from a to b gives `wanted`.
+    // An integer draw from a to b that a test wants to come out as `wanted`.
+    struct Draw {
+        int a, b, wanted;
+    };
+
+    // Seeds the game generator so that its next integer draws give the wanted values in order.
     // Returns the seed, so a test can replay the draws that follow.
-    std::uint64_t ForceNextDraw(int a, int b, int wanted) {
+    std::uint64_t ForceDraws(const std::vector<Draw>& draws) {
         for (std::uint64_t seed = 1;; ++seed) {
             rt::Random probe(seed);
-            if (probe.Between(a, b) == wanted) {
+            bool all = true;
+            for (const Draw& d : draws) all = all && probe.Between(d.a, d.b) == d.wanted;
+            if (all) {
                 scene.random().Seed(seed);
                 return seed;
             }
         }
     }
+    std::uint64_t ForceNextDraw(int a, int b, int wanted) { return ForceDraws({{a, b, wanted}}); }
 
     int EggPicturesShown() const {
         int shown = 0;
@@ -178,6 +203,8 @@ struct CoreWorld {
 
     bool Logged(const std::string& text) { return scene.log().Contains(text); }
 
+    // Declared before the scene, so that it outlives everything the scene tears down.
+    CountingSettingsStore settings;
     rt::Scene scene;
     Journal journal;
     EventManager& bus;
@@ -189,6 +216,7 @@ struct CoreWorld {
     FakeNest* nest = nullptr;
     FakeRivals* rivals = nullptr;
     FakeShell* shell = nullptr;
+    FakeOutside* outside = nullptr;
 };
 
 } // namespace myrmica::testing

@@ -120,6 +120,8 @@ TEST(DroneSwarm, TheFirstFoundedColonyDoublesTheScoreOnlyOnce) {
         EXPECT_EQ(w.colony.Score(), founding == 0 ? 600 : 300);
     }
     EXPECT_EQ(w.journal, (Journal{"AddPlayerDroneColony", "AddPlayerDroneColony"}));
+    // Every founding is a win to report, with the score of that moment.
+    EXPECT_EQ(w.outside->reports, (std::vector<std::string>{"Win(600)", "Win(300)"}));
 }
 
 TEST(DroneSwarm, AStageOutsideTheTableDoesNothing) {

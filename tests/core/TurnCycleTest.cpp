@@ -154,7 +154,10 @@ struct ReasonCase {
     int years;
     std::string title;
     std::string explanation;
+    std::string analyticsReason; // the cause's title alone, in the player's language
 };
+
+void PrintTo(const ReasonCase& c, std::ostream* os) { *os << "reason " << c.code; }
 
 class GameOverReasons : public ::testing::TestWithParam<ReasonCase> {};
 
@@ -162,6 +165,7 @@ TEST_P(GameOverReasons, NameTheCauseAndTheYearsSurvived) {
     const ReasonCase p = GetParam();
     CoreWorld w;
     w.colony.SetYearCounter(p.years);
+    w.colony.SetScore(320);
     w.screen.gameOverAddDescribtion = "untouched";
     w.logic.GameOverScreen(p.code);
     EXPECT_TRUE(w.screen.gameOverScreenShown);
@@ -169,14 +173,18 @@ TEST_P(GameOverReasons, NameTheCauseAndTheYearsSurvived) {
     EXPECT_EQ(w.screen.gameOverAddDescribtion, p.explanation);
     EXPECT_EQ(w.journal, (Journal{"HidePanel"}));
     EXPECT_TRUE(w.Logged("GameOver, Reason: " + std::to_string(p.code)));
+    // A dead colony cannot be loaded again, and the end is reported once.
+    EXPECT_EQ(w.outside->reports, (std::vector<std::string>{
+                                      "DeleteFile", "GameOver(320, " + std::to_string(p.years) + ", " + p.analyticsReason + ")"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, GameOverReasons,
-                         ::testing::Values(ReasonCase{0, 0, "GameOver/Queenstarved0 GameOver/years", "GameOver/CHDInfo"},
-                                           ReasonCase{1, 1, "GameOver/NestCollapsed1 GameOver/year", "GameOver/MaintenanceInfo"},
-                                           ReasonCase{2, 2, "GameOver/Lonliness2 GameOver/years", "GameOver/LonleynessInfo"},
-                                           ReasonCase{3, 0, "GameOver/QueenDied0 GameOver/years", ""},
-                                           ReasonCase{7, 0, "0 GameOver/years", "untouched"}));
+                         ::testing::Values(ReasonCase{0, 0, "GameOver/Queenstarved0 GameOver/years", "GameOver/CHDInfo", "GameOver/Queenstarved"},
+                                           ReasonCase{1, 1, "GameOver/NestCollapsed1 GameOver/year", "GameOver/MaintenanceInfo",
+                                                      "GameOver/NestCollapsed"},
+                                           ReasonCase{2, 2, "GameOver/Lonliness2 GameOver/years", "GameOver/LonleynessInfo", "GameOver/Lonliness"},
+                                           ReasonCase{3, 0, "GameOver/QueenDied0 GameOver/years", "", "GameOver/QueenDied"},
+                                           ReasonCase{7, 0, "0 GameOver/years", "untouched", ""}));
 
 TEST(TurnCycle, AColonyDiesOnceAndPlaysNoFurtherTurn) {
     CoreWorld w;
@@ -189,6 +197,7 @@ TEST(TurnCycle, AColonyDiesOnceAndPlaysNoFurtherTurn) {
     // The nest collapsed first; the queen starving later in the same turn changes nothing.
     EXPECT_EQ(w.GameOvers(), (std::vector<std::string>{"1"}));
     EXPECT_EQ(w.screen.gameOverTitle, "GameOver/NestCollapsed0 GameOver/years");
+    EXPECT_EQ(w.outside->reports.size(), 2u);
     EXPECT_TRUE(w.logic.IsGameOver());
     // The rest of the turn ran, but the end-of-turn panel (whose closing saves) did not open.
     EXPECT_NE(std::find(w.journal.begin(), w.journal.end(), "AITurn"), w.journal.end());

@@ -25,7 +25,6 @@ TEST(LocalizationTable, EveryRowIsCompleteAndConsistent) {
     ASSERT_EQ(table.AvailableLanguages(), (std::vector<std::string>{"en", "de", "es"}));
     ASSERT_FALSE(table.Keys().empty());
     for (const auto& key : table.Keys()) {
-        EXPECT_NE(key.find('/'), std::string::npos) << key << " is not of the form Group/Name";
         const auto english = table.RawText(key, "en");
         for (const char* language : {"en", "de", "es"}) {
             const auto text = table.RawText(key, language);

@@ -73,9 +73,11 @@ bool JsonTree::Parse(std::string_view text) {
         return false;
     }
     // In-place parsing decodes strings inside our own copy of the text, and the parser reads up
-    // to the terminating zero.
+    // to the terminating zero. The encoding check takes all continuation bytes of a sequence
+    // before it looks at them, so a text cut off inside a four-byte character makes it read
+    // three bytes past the zero: those must be ours too.
     buffer_.assign(text.begin(), text.end());
-    buffer_.push_back('\0');
+    buffer_.insert(buffer_.end(), 4, '\0');
 
     JsonTreeBuilder builder(nodes_);
     rapidjson::Reader reader;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/serial/RecordReader.h"
@@ -260,6 +261,19 @@ TEST(RecordSerial, BoolListsWork) {
     Flags back;
     ASSERT_TRUE(FromJson(R"({"flags":[false,1,true]})", back));
     EXPECT_EQ(back.flags, (std::vector<bool>{false, false, true}));
+}
+
+} // namespace
+
+namespace {
+
+// Texts cut off inside a character are refused without reading past their end (the sanitizer
+// build catches a stray read).
+TEST(RecordSerial, TextsCutInsideACharacterAreRefused) {
+    for (std::string_view cut : {"\"\xF1", "{\"label\":\"\xF4\x8F", "[\"\xE2\x82", "\"\xC3"}) {
+        Inner back;
+        EXPECT_FALSE(FromJson(std::string(cut), back)) << cut.size();
+    }
 }
 
 } // namespace
