@@ -68,9 +68,10 @@ OverlayPanel& BuildMaintenancePanel(rt::SceneObject& canvas, GUILink& link) {
         auto& o = kit::Box(overlay.card, row.name, {1.f, 0.f}, {-50.f, y + 20.f}, {320.f, 110.f}, {1.f, 0.f});
         auto& button = kit::Button(o, row.captionKey, kit::PrimaryButton());
         const int selection = row.selection;
-        panelkit::OnPress(button, [&scene, &panel, selection] {
+        panelkit::OnPress(button, [&scene, &panel, &view, selection] {
             if (auto* logic = GameLogic::instance(scene)) logic->NestMaintenance(selection);
             panel.SetNMText();
+            view.Refresh();
         });
         switch (selection) {
         case 0: link.NM_Repair = &panelkit::CaptionOf(button), view.repairButton = &button; break;
