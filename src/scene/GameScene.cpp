@@ -3,6 +3,9 @@
 #include "runtime/input/Input.h"
 #include "runtime/ui/Canvas.h"
 #include "scene/Backdrop.h"
+#include "scene/GameControllers.h"
+#include "scene/MenuPanels.h"
+#include "scene/NestScreen.h"
 #include "scene/Palette.h"
 #include "scene/Title.h"
 #include "scene/UiKit.h"
@@ -79,6 +82,7 @@ void BuildErrorPopUp(rt::Scene& scene, GUILink& link) {
 
 void BuildGameScene(rt::Scene& scene) {
     rt::Input::Of(scene);
+    BuildGameControllers(scene);
     auto& manager = scene.CreateObject("GameManager");
     auto& link = manager.AddComponent<GUILink>();
     auto& quit = manager.AddComponent<Quit>();
@@ -88,6 +92,8 @@ void BuildGameScene(rt::Scene& scene) {
     auto& game = MakeCanvas(scene, "GameCanvas", kGameOrder);
     game.SetActive(false);
     link.gameCanvas = &game;
+    BuildNestScreen(game, link);
+    BuildMenuPanels(link);
     BuildErrorPopUp(scene, link);
 }
 

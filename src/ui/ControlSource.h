@@ -13,12 +13,22 @@ struct NamedControl {
     rt::Weak<rt::SceneObject> object;
 };
 
+// The object a control or label component sits on.
+template <class T>
+rt::Weak<rt::SceneObject> ObjectOf(const rt::Weak<T>& component) {
+    T* c = component.get();
+    return rt::Weak<rt::SceneObject>(c ? &c->gameObject() : nullptr);
+}
+
 // Implemented by components that own controls a player can see or press; the driver lists
 // them as "Class.field".
 class ControlSource {
 public:
     virtual ~ControlSource() = default;
     virtual std::vector<NamedControl> Controls() const = 0;
+    // The class the controls are listed under; empty for the component's own class. A view
+    // that shows a game panel's fields lists them under the panel's name.
+    virtual std::string ControlOwner() const { return {}; }
 };
 
 } // namespace myrmica
