@@ -5,6 +5,7 @@
 #include "scene/Backdrop.h"
 #include "scene/Palette.h"
 #include "scene/Title.h"
+#include "scene/TutorialOverlay.h"
 #include "scene/UiKit.h"
 #include "services/GameAnalytics.h"
 #include "ui/ErrorPopUpControl.h"
@@ -86,6 +87,7 @@ void BuildGameScene(rt::Scene& scene) {
     auto& game = MakeCanvas(scene, "GameCanvas", kGameOrder);
     game.SetActive(false);
     link.gameCanvas = &game;
+    BuildTutorialOverlay(scene, kPopupOrder - 1);
     BuildErrorPopUp(scene, link);
 }
 
