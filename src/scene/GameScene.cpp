@@ -8,6 +8,7 @@
 #include "scene/NestScreen.h"
 #include "scene/Palette.h"
 #include "scene/Title.h"
+#include "scene/TutorialOverlay.h"
 #include "scene/UiKit.h"
 #include "services/GameAnalytics.h"
 #include "ui/ErrorPopUpControl.h"
@@ -94,6 +95,7 @@ void BuildGameScene(rt::Scene& scene) {
     link.gameCanvas = &game;
     BuildNestScreen(game, link);
     BuildMenuPanels(link);
+    BuildTutorialOverlay(scene, kPopupOrder - 1);
     BuildErrorPopUp(scene, link);
 }
 
