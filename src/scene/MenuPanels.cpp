@@ -98,7 +98,7 @@ void BuildNewGamePanel(rt::SceneObject& menu, rt::Button& opener) {
 }
 
 void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener) {
-    auto overlay = panelkit::MakeOverlay(menu, "Options", "Options/Title", 1240.f, 520.f);
+    auto overlay = panelkit::MakeOverlay(menu, "Options", "Options/Title", 1240.f, 660.f);
     auto& options = overlay.root.AddComponent<Options>();
     options.closeButton = &overlay.panel.closeButton->gameObject();
     auto& music = SliderRow(overlay.card, "backgroundSlider", "Options/Music", 170.f, {0.f, 1.f, 0.5f});
@@ -107,6 +107,9 @@ void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener) {
     auto& sounds = SliderRow(overlay.card, "interfaceSlider", "Options/Sounds", 300.f, {0.f, 1.f, 0.5f});
     sounds.onValueChanged.AddListener(options, [&options](float) { options.SetVolumeInterF(); });
     options.interfaceSlider = &sounds;
+    auto& reset = kit::Box(overlay.card, "resetTutorialButton", {0.5f, 1.f}, {0.f, -40.f}, {640.f, 110.f}, {0.5f, 1.f});
+    panelkit::OnPress(kit::Button(reset, "Tutorial/Reset", kit::SecondaryButton(), "🎓"), [&options] { options.ResetTutorial(); });
+    options.resetTutorialButton = &reset;
     OverlayPanel& panel = overlay.panel;
     panelkit::OnPress(opener, [&panel] { panel.Open(); });
 }

@@ -3,6 +3,7 @@
 #include "core/Constants/PlayerPrefNames.h"
 #include "runtime/Scene.h"
 #include "runtime/SettingsStore.h"
+#include "ui/TutorialControl.h"
 
 namespace myrmica {
 
@@ -34,8 +35,13 @@ void Options::SetVolumeBG() { Store(scene(), Prefs::BackgroundVolumne, backgroun
 
 void Options::SetVolumeInterF() { Store(scene(), Prefs::InterfaceVolumne, interfaceSlider.get()); }
 
+void Options::ResetTutorial() {
+    if (auto* tutorials = TutorialControl::Instance(scene())) tutorials->ResetTutorial();
+}
+
 std::vector<NamedControl> Options::Controls() const {
-    return {{"backgroundSlider", ObjectOf(backgroundSlider)}, {"interfaceSlider", ObjectOf(interfaceSlider)}, {"closeButton", closeButton}};
+    return {{"backgroundSlider", ObjectOf(backgroundSlider)}, {"interfaceSlider", ObjectOf(interfaceSlider)}, {"closeButton", closeButton},
+            {"resetTutorialButton", resetTutorialButton}};
 }
 
 } // namespace myrmica

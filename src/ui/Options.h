@@ -14,10 +14,13 @@ public:
     rt::Weak<rt::Slider> backgroundSlider;
     rt::Weak<rt::Slider> interfaceSlider;
     rt::Weak<rt::SceneObject> closeButton;
+    rt::Weak<rt::SceneObject> resetTutorialButton;
 
     // Each stores its slider's value.
     void SetVolumeBG();
     void SetVolumeInterF();
+    // Lets every tutorial screen show again.
+    void ResetTutorial();
 
     std::vector<NamedControl> Controls() const override;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Hooks/TutorialRequests.h"
+#include "map/TutorialHints.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"
@@ -15,7 +16,10 @@ namespace myrmica {
 // ...) and shown at most once per device: the key is written to the settings store when the
 // screen shows and survives new games. One screen at a time; a request that comes while a
 // screen is open is dropped, and the same request may succeed later.
-class TutorialControl : public rt::MonoSingleton<TutorialControl>, public TutorialRequests, public ControlSource {
+class TutorialControl : public rt::MonoSingleton<TutorialControl>,
+                        public TutorialRequests,
+                        public TutorialHints,
+                        public ControlSource {
 public:
     rt::Weak<rt::SceneObject> tutMaster;
     // Indexed by screen number; 6 belongs to no place key.
@@ -41,6 +45,10 @@ public:
     bool waitingforHarvest = false;
     bool waitingforFight = false;
     bool tilewasHarvested = false;
+
+    // The map turn raises these after an exploration.
+    void SetWaitingForHarvest() override { waitingforHarvest = true; }
+    void SetWaitingForFight() override { waitingforFight = true; }
     // True while no tutorial screen is open.
     bool release = true;
 
