@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/PlayerColonyController.h"
+#include "sim/Command.h"
+#include "sim/Driver.h"
+#include "support/TempFolder.h"
+
+namespace myrmica::sim {
+namespace {
+
+// A bot that plays many short games by pressing whatever it likes, in any order, the way an
+// impatient player would. Nothing may crash (the sanitizer build runs this too), and the
+// colony's counts must stay sane whatever was refused or allowed.
+const std::vector<std::string> kVocabulary = {
+    "new-game",
+    "new-game workers=1 chd=0 protein=0 material=0",
+    "new-game workers=500 chd=2000 protein=2000 material=500",
+    "load-game",
+    "next-turn",
+    "next-turn",
+    "next-turn",
+    "lay-egg",
+    "hatch worker",
+    "hatch soldier",
+    "hatch drone",
+    "release-drones",
+    "maintenance repair",
+    "maintenance remove",
+    "maintenance expand",
+    "maintenance hibernate",
+    "open NestMaintenance",
+    "open NestDronePanel",
+    "open Options",
+    "open LanguagePanel",
+    "close",
+    "press closeButton",
+    "press resetTutorialButton",
+    "call TutorialClosed",
+    "wait 0.5",
+    "wait 3",
+};
+
+void ExpectSane(Driver& driver, const std::string& where) {
+    const auto* colony = driver.scene().Instance<PlayerColonyController>();
+    if (!colony) return;
+    const std::array<std::pair<const char*, int>, 12> counts{{
+        {"workers", colony->WorkerAnts()},
+        {"soldiers", colony->SoldierAnts()},
+        {"eggs", colony->Eggs()},
+        {"larvae", colony->Larva()},
+        {"drones", colony->Drones()},
+        {"carbohydrates", colony->FoodCarbon()},
+        {"protein", colony->FoodProtein()},
+        {"material", colony->ConstructionMaterial()},
+        {"dead workers", colony->DeadWorkerAnts()},
+        {"dead soldiers", colony->DeadSoldierAnts()},
+        {"turn", colony->Turn()},
+        {"year", colony->YearCounter()},
+    }};
+    for (const auto& [name, value] : counts) ASSERT_GE(value, 0) << name << " after " << where;
+    ASSERT_GE(colony->NestHealth(), 0) << where;
+    ASSERT_LE(colony->NestHealth(), 100) << where;
+}
+
+TEST(RandomPlay, ManyGamesOfRandomOrdersStaySane) {
+    std::mt19937 pick(20261222);
+    int furthestTurn = 0; // the bot must really play, not only be refused
+    for (int game = 0; game < 40; ++game) {
+        testsupport::TempFolder folder;
+        DriverOptions options;
+        options.dataDir = folder.path().string();
+        options.seed = static_cast<std::uint64_t>(game);
+        std::ostringstream out, err;
+        Driver driver(options, out, err);
+        std::string played;
+        for (int line = 1; line <= 150; ++line) {
+            const std::string& command = kVocabulary[pick() % kVocabulary.size()];
+            played += command + "\n";
+            driver.Execute(Command::Parse(command, line));
+            ExpectSane(driver, "game " + std::to_string(game) + ":\n" + played);
+            if (::testing::Test::HasFatalFailure()) return;
+            if (const auto* colony = driver.scene().Instance<PlayerColonyController>())
+                furthestTurn = std::max(furthestTurn, colony->Turn() + 100 * colony->YearCounter());
+        }
+    }
+    EXPECT_GT(furthestTurn, 5);
+}
+
+} // namespace
+} // namespace myrmica::sim
