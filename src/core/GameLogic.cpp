@@ -10,6 +10,7 @@
 #include "core/Terms.h"
 #include "core/Turn.h"
 #include "events/EventGenerator.h"
+#include "persistence/SaveLoad.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
 
@@ -140,7 +141,10 @@ void GameLogic::StartGame(bool fromSave) {
     rt::Scene& s = scene();
     s.log().Message(std::string("Game started; From save: ") + (fromSave ? "True" : "False"));
     PlayerColonyController& c = colony();
-    if (!fromSave) {
+    if (fromSave) {
+        // Nothing could be loaded: the player stays on the main menu, which says why.
+        if (!SaveLoad::Load(s)) return;
+    } else {
         Turn::GenerateNewYear(s);
         EventData->protThisTurn = c.FoodProtein();
         EventData->carbonThisTurn = c.FoodCarbon();
@@ -194,6 +198,7 @@ void GameLogic::NextTurn() {
 
 void GameLogic::Save() {
     if (gameOver) return;
+    SaveLoad::Save(scene());
 }
 
 void GameLogic::SpawnAnts() {
