@@ -103,8 +103,11 @@ void KeepBackup(rt::Scene& scene, const fs::path& save) {
     const fs::path link = backup.string() + ".tmp." + std::to_string(::getpid()) + ".link";
     ::unlink(link.c_str());
     if (::link(save.c_str(), link.c_str()) == 0) {
-        if (::rename(link.c_str(), backup.c_str()) == 0) return;
+        const bool renamed = ::rename(link.c_str(), backup.c_str()) == 0;
+        // When the backup already is this very file (a save that failed after linking it),
+        // rename does nothing and the link stays.
         ::unlink(link.c_str());
+        if (renamed) return;
     }
     const rt::TextFile::Result old = rt::TextFile::Read(save);
     const rt::AtomicFile::Result copied = old.status == rt::TextFile::Status::Read ? rt::AtomicFile::Write(backup, old.text)
