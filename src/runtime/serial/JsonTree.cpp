@@ -73,9 +73,11 @@ bool JsonTree::Parse(std::string_view text) {
         return false;
     }
     // In-place parsing decodes strings inside our own copy of the text, and the parser reads up
-    // to the terminating zero.
+    // to the terminating zero. Its UTF-8 check takes all the continuation bytes a lead byte
+    // announces before judging them, so a text ending inside a sequence would be read past its
+    // end: three more zeros keep that inside the buffer.
     buffer_.assign(text.begin(), text.end());
-    buffer_.push_back('\0');
+    buffer_.resize(buffer_.size() + 4, '\0');
 
     JsonTreeBuilder builder(nodes_);
     rapidjson::Reader reader;

@@ -225,6 +225,7 @@ TEST(RecordSerial, UnreadableTextLeavesTheRecordAndSaysWhy) {
         {"{\"larva\":3}}", "trailing"},
         {"[1,2]", "not an object"},
         {"{\"name\":\"\xFF\"}", "bad UTF-8"},
+        {"\"\xF0", "the text ends inside a multi-byte UTF-8 sequence"},
         {"{\"larva\":01}", "leading zero"},
         {std::string(100000, '[') + std::string(100000, ']'), "deep nesting, not an object"},
         {std::string(rt::serial::JsonTree::kMaxInputBytes + 1, ' '), "too large"},
