@@ -10,6 +10,7 @@
 #include "core/Terms.h"
 #include "core/Turn.h"
 #include "events/EventGenerator.h"
+#include "persistence/SaveLoad.h"
 #include "persistence/StatsHandler.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
@@ -141,7 +142,10 @@ void GameLogic::StartGame(bool fromSave) {
     rt::Scene& s = scene();
     s.log().Message(std::string("Game started; From save: ") + (fromSave ? "True" : "False"));
     PlayerColonyController& c = colony();
-    if (!fromSave) {
+    if (fromSave) {
+        // Nothing could be loaded: the player stays on the main menu, which says why.
+        if (!SaveLoad::Load(s)) return;
+    } else {
         StatsHandler::ClearStats(s);
         Turn::GenerateNewYear(s);
         EventData->protThisTurn = c.FoodProtein();
@@ -197,6 +201,7 @@ void GameLogic::NextTurn() {
 
 void GameLogic::Save() {
     if (gameOver) return;
+    SaveLoad::Save(scene());
 }
 
 void GameLogic::SpawnAnts() {

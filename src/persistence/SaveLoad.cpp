@@ -1,14 +1,127 @@
 #include "persistence/SaveLoad.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <optional>
 #include <system_error>
 
 #include "core/Constants/GenericNames.h"
+#include "core/Hooks/TutorialRequests.h"
 #include "persistence/SaveValues.h"
+#include "runtime/AtomicFile.h"
 #include "runtime/DataFolder.h"
 #include "runtime/Scene.h"
+#include "runtime/TextFile.h"
+#include "runtime/serial/JsonTree.h"
+#include "runtime/serial/RecordReader.h"
 #include "runtime/serial/RecordWriter.h"
+#include "services/GameAnalytics.h"
 
 namespace myrmica {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = Constants::GenericNames;
+
+std::string BackupName() { return std::string(Names::CurrentSaveName) + std::string(SaveLoad::kBackupSuffix); }
+
+// Why a well-formed record still cannot be played. A record without a colony is some other
+// JSON file, or one cut down to nothing: loading it would pass a fresh colony off as the
+// player's. The map's check joins here: a tileList shorter than the map.
+std::string Unplayable(const rt::serial::JsonNode& root) {
+    for (std::size_t i = 0; i < root.Size(); ++i)
+        if (root.MemberKey(i) == "playerColony") return root.MemberValue(i).IsObject() ? "" : "playerColony is not an object";
+    return "no playerColony";
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return std::string(text, length);
+}
+
+// Keeps a damaged save for a bug report under a name no reader looks at.
+void MoveAside(rt::Scene& scene, const fs::path& path, const std::string& why) {
+    const std::string base = path.filename().string() + std::string(SaveLoad::kDamagedMark) + UtcStamp();
+    fs::path aside = path.parent_path() / base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = path.parent_path() / (base + "-" + std::to_string(n));
+    fs::rename(path, aside, ec);
+    const std::string head = "The save \"" + path.filename().string() + "\" cannot be loaded (" + why + ")";
+    if (ec) scene.log().Error(head + " and cannot be moved aside: " + ec.message());
+    else scene.log().Error(head + "; kept as \"" + aside.filename().string() + "\"");
+}
+
+enum class ReadOutcome { Missing, Read, Damaged };
+
+ReadOutcome ReadSave(rt::Scene& scene, const fs::path& path, SaveValues& values) {
+    std::error_code ec;
+    if (path.empty() || !fs::exists(fs::symlink_status(path, ec))) return ReadOutcome::Missing;
+    const rt::TextFile::Result file = rt::TextFile::Read(path, rt::serial::JsonTree::kMaxInputBytes);
+    if (file.status == rt::TextFile::Status::Missing) return ReadOutcome::Missing;
+    std::string problem = file.error;
+    if (file.status == rt::TextFile::Status::Read && SaveLoad::ParseRecord(file.text, values, problem)) return ReadOutcome::Read;
+    MoveAside(scene, path, problem);
+    return ReadOutcome::Damaged;
+}
+
+struct Newest {
+    std::optional<SaveValues> values;
+    bool damaged = false; // a save was moved aside on the way
+};
+
+// The newest save that can be read: the current one, else the one it replaced.
+Newest ReadNewest(rt::Scene& scene) {
+    Newest newest;
+    for (const std::string& name : {std::string(Names::CurrentSaveName), BackupName()}) {
+        SaveValues values;
+        const ReadOutcome outcome = ReadSave(scene, SaveLoad::SavePath(scene, name), values);
+        if (outcome == ReadOutcome::Read) {
+            newest.values = std::move(values);
+            break;
+        }
+        newest.damaged = newest.damaged || outcome == ReadOutcome::Damaged;
+    }
+    return newest;
+}
+
+// Before the save is replaced, its current content becomes the backup. A hard link costs no
+// copy and no flush (the content is on the disk already); where links are not supported the
+// content is copied. The backup appears under a temporary name first, so that a kill leaves
+// the old backup or the new one.
+void KeepBackup(rt::Scene& scene, const fs::path& save) {
+    std::error_code ec;
+    if (!fs::is_regular_file(save, ec)) return;
+    const fs::path backup = save.parent_path() / BackupName();
+    rt::AtomicFile::RemoveStaleTemporaries(backup);
+    const fs::path link = backup.string() + ".tmp." + std::to_string(::getpid()) + ".link";
+    ::unlink(link.c_str());
+    if (::link(save.c_str(), link.c_str()) == 0) {
+        const bool renamed = ::rename(link.c_str(), backup.c_str()) == 0;
+        // When the backup already is this very file (a save that failed after linking it),
+        // rename does nothing and the link stays.
+        ::unlink(link.c_str());
+        if (renamed) return;
+    }
+    const rt::TextFile::Result old = rt::TextFile::Read(save);
+    const rt::AtomicFile::Result copied = old.status == rt::TextFile::Status::Read ? rt::AtomicFile::Write(backup, old.text)
+                                                                                    : rt::AtomicFile::Result{false, old.error};
+    if (!copied) scene.log().Warning("No backup of the save is kept: " + copied.error);
+}
+
+void ReportSaveFailure(rt::Scene& scene, const std::string& why) {
+    scene.log().Error("The game could not be saved: " + why);
+    if (auto* tutorials = scene.FindObjectOfType<TutorialRequests>(true)) tutorials->ShowTutorial("saving");
+    if (auto* analytics = GameAnalytics::Instance(scene)) analytics->SaveError();
+}
+
+} // namespace
 
 std::string SaveLoad::RecordJson(rt::Scene& scene) {
     SaveValues values;
@@ -16,17 +129,71 @@ std::string SaveLoad::RecordJson(rt::Scene& scene) {
     return rt::serial::ToJson(values);
 }
 
-std::filesystem::path SaveLoad::SavePath(rt::Scene& scene, std::string_view fileName) {
+bool SaveLoad::ParseRecord(std::string_view text, SaveValues& values, std::string& problem) {
+    rt::serial::JsonTree tree;
+    if (!tree.Parse(text)) {
+        problem = tree.error();
+        return false;
+    }
+    if (!tree.root().IsObject()) {
+        problem = "the text is not a JSON object";
+        return false;
+    }
+    problem = Unplayable(tree.root());
+    if (!problem.empty()) return false;
+    rt::serial::ReadValue(tree.root(), values);
+    return true;
+}
+
+void SaveLoad::Save(rt::Scene& scene) {
+    const std::string text = RecordJson(scene);
+    const fs::path path = SavePath(scene, Names::CurrentSaveName);
+    if (path.empty()) return ReportSaveFailure(scene, "there is no data folder");
+    KeepBackup(scene, path);
+    if (const rt::AtomicFile::Result written = rt::AtomicFile::Write(path, text); !written)
+        ReportSaveFailure(scene, written.error);
+}
+
+bool SaveLoad::Load(rt::Scene& scene) {
+    Newest newest = ReadNewest(scene);
+    if (newest.values) {
+        newest.values->ApplyValues(scene);
+        return true;
+    }
+    // Reading the older release's binary save is still to come.
+    const fs::path legacy = SavePath(scene, Names::OldSaveName);
+    std::error_code ec;
+    if (!legacy.empty() && fs::is_regular_file(legacy, ec))
+        scene.log().Warning("The older save \"" + std::string(Names::OldSaveName) + "\" cannot be read by this version");
+    return false;
+}
+
+void SaveLoad::DeleteFile(rt::Scene& scene) {
+    for (const std::string& name : {std::string(Names::CurrentSaveName), std::string(Names::OldSaveName), BackupName()}) {
+        const fs::path path = SavePath(scene, name);
+        std::error_code ec;
+        if (!path.empty()) fs::remove(path, ec);
+        if (ec) scene.log().Exception("Delete file exception");
+    }
+}
+
+std::string_view SaveLoad::CheckSaves(rt::Scene& scene) {
+    const Newest newest = ReadNewest(scene);
+    if (!newest.damaged) return {};
+    return newest.values ? kNoticeBackup : kNoticeDamaged;
+}
+
+fs::path SaveLoad::SavePath(rt::Scene& scene, std::string_view fileName) {
     const auto* folder = scene.Service<rt::DataFolder>();
     if (!folder || folder->path().empty()) return {};
     return folder->File(fileName);
 }
 
 bool SaveLoad::AnySaveExists(rt::Scene& scene) {
-    for (auto name : {Constants::GenericNames::CurrentSaveName, Constants::GenericNames::OldSaveName}) {
+    for (const std::string& name : {std::string(Names::CurrentSaveName), BackupName(), std::string(Names::OldSaveName)}) {
         const auto path = SavePath(scene, name);
         std::error_code error;
-        if (!path.empty() && std::filesystem::is_regular_file(path, error)) return true;
+        if (!path.empty() && fs::is_regular_file(path, error)) return true;
     }
     return false;
 }

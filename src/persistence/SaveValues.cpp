@@ -15,6 +15,31 @@ void SaveValues::Save(rt::Scene& scene) {
         eggline = logic->eggLine;
         gameWon = logic->gameWon;
     }
+    // tileList from the map, roomCounter and roomsWithCounter from the room controller, MBs
+    // from the nest grid, activeAI from the rival controller.
+}
+
+void SaveValues::ApplyValues(rt::Scene& scene) const {
+    // 1. The colony (refreshes the hatch buttons and the resource bar).
+    if (auto* colony = PlayerColonyController::Instance(scene)) colony->SetPlayerColony(playerColony);
+    GameLogic* logic = GameLogic::instance(scene);
+    if (logic) {
+        // 2. The first founded colony's score bonus.
+        logic->gameWon = gameWon;
+        // 3. The end-of-turn panel's record. Its contents are replaced, not the record, which
+        // the turn controller and the panel share.
+        *logic->EventData = eventData;
+    }
+    // 4. The rival colonies: activeAI.
+    // 5. The egg line, each egg's picture shown as it is added.
+    if (logic) {
+        for (std::size_t i = 0; i < eggline.size(); ++i) logic->ShowAndAddEggs();
+        logic->eggLine = eggline;
+    }
+    // 6. The room controller: roomCounter and roomsWithCounter.
+    // 7. The map's season warning.
+    // 8. The nest: construction sites and placed rooms (not the starting cells "6 3", "6 4").
+    // 9. The tiles' contents from tileList, in tile order.
 }
 
 } // namespace myrmica

@@ -16,11 +16,17 @@ namespace myrmica {
 
 // The saved game's top-level record, keys in file order. The colony's numbers also appear as
 // flat top-level copies that older readers expect; they always hold the constructor values,
-// the real ones are inside playerColony. The map's tiles, the nest's rooms and the rival
-// colonies join this record as those parts of the game store theirs.
+// the real ones are inside playerColony.
+//
+// The map's tiles, the nest's rooms and the rival colonies join this record as those parts of
+// the game store theirs. Each is a field at the marked place, its VisitFields line at the same
+// place, one line in Save and one in ApplyValues (whose steps are numbered in the .cpp).
 struct SaveValues {
     std::string version;
+    // tileList: std::vector<TileContent>, every map tile in tile order. SaveLoad refuses a
+    // record whose list is shorter than the map (see Unplayable in SaveLoad.cpp).
     PlayerColony playerColony;
+    // roomCounter: std::int32_t, roomsWithCounter and MBs: std::vector<BuildCell>.
     std::vector<Egg> eggline;
     std::int32_t larva = 0, eggs = 0, workerAnts = 20, soldierAnts = 0, workerMax = 30, soldierMax = 0;
     std::int32_t foodProtein = 0, foodCarbon = 100, proteinMax = 150, carbonMax = 150;
@@ -36,14 +42,20 @@ struct SaveValues {
     EventPanelData eventData;
     std::int32_t getAntsCounter = 0, getCHDCounter = 0, getProtCounter = 0, getMatCounter = 0;
     Stats stats;
+    // activeAI: std::vector<AI>, the rival colonies.
 
     // Fills the record from the running game.
     void Save(rt::Scene& scene);
+    // Puts a loaded record in place in the running game; the game start then rebuilds the
+    // map, the nest and the display from it.
+    void ApplyValues(rt::Scene& scene) const;
 
     template <class V>
     void VisitFields(V& v) {
         v("version", version);
+        // here: tileList
         v("playerColony", playerColony);
+        // here: roomCounter, roomsWithCounter, MBs
         v("eggline", eggline);
         v("larva", larva);
         v("eggs", eggs);
@@ -84,6 +96,7 @@ struct SaveValues {
         v("getProtCounter", getProtCounter);
         v("getMatCounter", getMatCounter);
         v("stats", stats);
+        // here: activeAI
     }
 };
 

@@ -5,7 +5,8 @@
 namespace myrmica {
 
 // The main menu's behaviour when the game scene starts: the load-game control is usable
-// only when a saved game exists, and the loading text is cleared.
+// only when a saved game exists, and the loading text is cleared, or tells the player that a
+// save could not be read.
 class MainMenu : public rt::Component, public ControlSource {
 public:
     rt::Weak<rt::SceneObject> newGameButton;

@@ -2,6 +2,8 @@
 
 #include "CoreWorld.h"
 #include "core/Turn.h"
+#include "runtime/DataFolder.h"
+#include "support/TempFolder.h"
 
 namespace myrmica::testing {
 namespace {
@@ -228,11 +230,15 @@ TEST(TurnCycle, StartingANewGameDrawsTheYearAndSetsUpEverySubsystem) {
 
 TEST(TurnCycle, StartingFromASaveRestoresTheRivalsAndTheGears) {
     CoreWorld w;
+    testsupport::TempFolder folder;
+    rt::DataFolder data = rt::DataFolder::Open(folder.path().string(), {});
+    w.scene.SetService(&data);
     w.Edit([](PlayerColony& c) {
         c.turn = 10;
         c.NM_remove = true;
     });
     const auto calendar = w.colony.Seasons();
+    w.logic.Save();
     w.logic.StartGame(true);
     EXPECT_EQ(w.journal, (Journal{"PrepareGrid(true)", "BuildStartingRooms(true)", "SyncAnts", "ToggleSnow(true)", "PlayWinterSound",
                                   "InitializeAI(-1)"}));

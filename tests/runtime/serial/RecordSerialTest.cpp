@@ -227,6 +227,9 @@ TEST(RecordSerial, UnreadableTextLeavesTheRecordAndSaysWhy) {
         {"{\"larva\":3}}", "trailing"},
         {"[1,2]", "not an object"},
         {"{\"name\":\"\xFF\"}", "bad UTF-8"},
+        {"\"\xF0", "the text ends inside a multi-byte UTF-8 sequence"},
+        {"{\"label\":\"\xF4\x8F", "cut inside a four-byte sequence in an object"},
+        {"[\"\xE2\x82", "cut inside a three-byte sequence"},
         {"{\"larva\":01}", "leading zero"},
         {std::string(100000, '[') + std::string(100000, ']'), "deep nesting, not an object"},
         {std::string(rt::serial::JsonTree::kMaxInputBytes + 1, ' '), "too large"},
@@ -266,18 +269,6 @@ TEST(RecordSerial, BoolListsWork) {
 
 } // namespace
 
-namespace {
-
-// Texts cut off inside a character are refused without reading past their end (the sanitizer
-// build catches a stray read).
-TEST(RecordSerial, TextsCutInsideACharacterAreRefused) {
-    for (std::string_view cut : {"\"\xF1", "{\"label\":\"\xF4\x8F", "[\"\xE2\x82", "\"\xC3"}) {
-        Inner back;
-        EXPECT_FALSE(FromJson(std::string(cut), back)) << cut.size();
-    }
-}
-
-} // namespace
 
 namespace {
 

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "SaveWorld.h"
+#include "persistence/SaveValues.h"
+#include "runtime/serial/JsonTree.h"
+#include "runtime/serial/RecordWriter.h"
+#include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/TempFolder.h"
+
+namespace myrmica::testing {
+namespace {
+
+using rt::serial::JsonKind;
+using rt::serial::JsonNode;
+using testsupport::TempFolder;
+
+std::string Fixture(std::string_view name) {
+    const std::filesystem::path path = std::filesystem::path(MYRMICA_TEST_FIXTURES) / "persistence" / name;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The paths of the leaves of two JSON values that hold the same value, and of those that do
+// not. Lists of different lengths count as different as a whole.
+struct LeafComparison {
+    std::vector<std::string> same, different;
+
+    void Compare(const JsonNode& a, const JsonNode& b, const std::string& path) {
+        if (a.kind() != b.kind()) return different.push_back(path);
+        if (a.IsObject()) {
+            for (std::size_t i = 0; i < a.Size(); ++i) {
+                const std::string key(a.MemberKey(i));
+                const JsonNode* other = nullptr;
+                for (std::size_t j = 0; j < b.Size() && !other; ++j)
+                    if (b.MemberKey(j) == key) other = &b.MemberValue(j);
+                if (other) Compare(a.MemberValue(i), *other, path + "/" + key);
+                else different.push_back(path + "/" + key);
+            }
+        } else if (a.IsArray()) {
+            if (a.Size() != b.Size()) return different.push_back(path);
+            for (std::size_t i = 0; i < a.Size(); ++i) Compare(a.Element(i), b.Element(i), path + "/" + std::to_string(i));
+        } else {
+            const bool equal = a.IsBool() ? a.BoolValue() == b.BoolValue() : a.Text() == b.Text();
+            (equal ? same : different).push_back(path);
+        }
+    }
+};
+
+const JsonNode* Member(const JsonNode& object, std::string_view key) {
+    for (std::size_t i = 0; i < object.Size(); ++i)
+        if (object.MemberKey(i) == key) return &object.MemberValue(i);
+    return nullptr;
+}
+
+// The keys whose values a load puts back into the game; every other key but the version is a
+// copy kept for older readers. The map's, the nest's and the rivals' keys join this list.
+const std::set<std::string, std::less<>> kRestoredKeys{"playerColony", "eggline", "gameWon", "eventData"};
+
+TEST(SaveLoad, ARoundTripRestoresEveryStoredFieldAndWritesTheSameBytes) {
+    TempFolder folder;
+    std::string first;
+    PlayerColony colony;
+    {
+        SaveWorld w(folder.path());
+        SetEveryStoredField(w.core);
+        colony = w.core.colony.Colony();
+        w.core.logic.Save();
+        first = folder.Read("ant.nest");
+        // The driver's "dump save" prints what Save writes.
+        EXPECT_EQ(SaveLoad::RecordJson(w.core.scene), first);
+    }
+    ASSERT_FALSE(first.empty());
+
+    // Every restored value differs from its constructor value, so the round trip below
+    // cannot pass by accident; the copies for older readers are the constructor's values
+    // (top-level workerAnts 20, nestHealth 100), whatever the colony holds.
+    rt::serial::JsonTree saved, fresh;
+    ASSERT_TRUE(saved.Parse(first));
+    ASSERT_TRUE(fresh.Parse(rt::serial::ToJson(SaveValues{})));
+    for (std::size_t i = 0; i < saved.root().Size(); ++i) {
+        const std::string key(saved.root().MemberKey(i));
+        if (key == "version") continue;
+        LeafComparison leaves;
+        leaves.Compare(saved.root().MemberValue(i), *Member(fresh.root(), key), key);
+        if (kRestoredKeys.contains(key)) EXPECT_EQ(leaves.same, std::vector<std::string>{}) << "left at the constructor value";
+        else EXPECT_EQ(leaves.different, std::vector<std::string>{}) << "a copy for older readers";
+    }
+    EXPECT_EQ(Member(saved.root(), "workerAnts")->Text(), "20");
+    EXPECT_EQ(Member(saved.root(), "nestHealth")->Text(), "100");
+
+    SaveWorld loaded(folder.path());
+    loaded.core.logic.StartGame(true);
+    EXPECT_TRUE(loaded.core.Logged("Game started; From save: True"));
+    EXPECT_EQ(loaded.core.colony.Colony(), colony);
+    EXPECT_TRUE(loaded.core.logic.gameWon);
+    EXPECT_EQ(*loaded.core.logic.EventData, (EventPanelData{11, 12, 13, 14, false, 15}));
+    EXPECT_EQ(loaded.core.logic.eggLine, (std::vector<Egg>{{1}, {5}, {-3}}));
+    EXPECT_EQ(loaded.core.EggPicturesShown(), 3);
+    EXPECT_FALSE(loaded.core.screen.mainMenuShown);
+    loaded.core.logic.Save();
+    EXPECT_EQ(folder.Read("ant.nest"), first);
+    EXPECT_EQ(loaded.Errors(), std::vector<std::string>{});
+}
+
+TEST(SaveLoad, UnknownKeysAtEveryLevelAreSkipped) {
+    // The same game twice, once with keys this version does not know at the top level, in
+    // the colony, in the panel record, in an egg and in the statistics.
+    std::string plain, extra;
+    for (auto [name, out] : {std::pair{"plain.json", &plain}, std::pair{"extra-keys.json", &extra}}) {
+        TempFolder folder;
+        folder.Write("ant.nest", Fixture(name));
+        SaveWorld w(folder.path());
+        ASSERT_TRUE(SaveLoad::Load(w.core.scene)) << name;
+        *out = SaveLoad::RecordJson(w.core.scene);
+        EXPECT_EQ(w.Errors(), std::vector<std::string>{}) << name;
+    }
+    EXPECT_EQ(extra, plain);
+    EXPECT_NE(plain.find("\"score\":4321"), std::string::npos) << plain;
+}
+
+TEST(SaveLoad, MissingKeysKeepTheirConstructorValues) {
+    TempFolder folder;
+    folder.Write("ant.nest", Fixture("missing-keys.json"));
+    SaveWorld w(folder.path());
+    w.core.logic.EventData->tempDeadAnts = 99; // whatever the panel held before
+    ASSERT_TRUE(SaveLoad::Load(w.core.scene));
+    PlayerColony expected;
+    expected.larva = 4;
+    expected.score = 4321;
+    expected.nestHealthFactor = 0.8;
+    EXPECT_EQ(w.core.colony.Colony(), expected);
+    EXPECT_EQ(*w.core.logic.EventData, EventPanelData{}) << "no eventData: a fresh panel record";
+    EXPECT_TRUE(w.core.logic.EventData->firstTurn);
+    EXPECT_EQ(w.core.logic.eggLine, (std::vector<Egg>{{2}, {1}}));
+    EXPECT_FALSE(w.core.logic.gameWon);
+}
+
+// A save written by this game from a colony with every field set.
+std::string GoodSave() {
+    CoreWorld w;
+    SetEveryStoredField(w);
+    return SaveLoad::RecordJson(w.scene);
+}
+
+// The files of a folder whose name starts with `prefix`.
+std::vector<std::filesystem::path> FilesStartingWith(const TempFolder& folder, std::string_view prefix) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& name : folder.Files())
+        if (name.starts_with(prefix)) found.push_back(folder.File(name));
+    return found;
+}
+
+std::string ReadPath(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// How a case ends: the save loads (the reading rules take care of it), it is moved aside and
+// reported, or the save cannot be written and the old one stays.
+enum class Ending { Loads, MovedAside, WriteFails };
+
+struct FailureCase {
+    const char* name;
+    Ending ending;
+    // Loads and MovedAside: what "ant.nest" holds; it is a folder holding "inside" if
+    // `folder` is set.
+    std::string content;
+    bool folder = false;
+    // Loads: what the loaded colony looks like.
+    std::function<void(const PlayerColony&)> check = nullptr;
+    // WriteFails: the condition held while saving; null when this machine cannot make it.
+    std::function<std::shared_ptr<void>(const TempFolder&)> whileSaving = nullptr;
+};
+
+void MovedAsideEnding(const FailureCase& c, bool withBackup) {
+    SCOPED_TRACE(std::string(c.name) + (withBackup ? ", with a backup" : ", without a backup"));
+    TempFolder folder;
+    const std::string good = GoodSave();
+    if (c.folder) {
+        std::filesystem::create_directory(folder.File("ant.nest"));
+        folder.Write("ant.nest/inside", c.content);
+    } else {
+        folder.Write("ant.nest", c.content);
+    }
+    if (withBackup) folder.Write("ant.nest.bak", good);
+
+    SaveWorld w(folder.path());
+    EXPECT_EQ(SaveLoad::CheckSaves(w.core.scene), withBackup ? SaveLoad::kNoticeBackup : SaveLoad::kNoticeDamaged);
+    EXPECT_EQ(SaveLoad::AnySaveExists(w.core.scene), withBackup);
+    const auto aside = FilesStartingWith(folder, "ant.nest.damaged-");
+    ASSERT_EQ(aside.size(), 1u) << "kept for a bug report";
+    EXPECT_EQ(ReadPath(c.folder ? aside[0] / "inside" : aside[0]), c.content);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("ant.nest")));
+    const auto errors = w.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("kept as \"" + aside[0].filename().string() + "\""), std::string::npos) << errors[0];
+
+    w.core.logic.StartGame(true);
+    if (withBackup) {
+        EXPECT_EQ(SaveLoad::RecordJson(w.core.scene), good);
+        EXPECT_FALSE(w.core.screen.mainMenuShown);
+    } else {
+        EXPECT_TRUE(w.core.screen.mainMenuShown) << "nothing to load: the menu stays";
+        EXPECT_EQ(w.core.journal, Journal{});
+        w.core.logic.StartGame(false);
+    }
+    w.core.logic.Save();
+    SaveWorld again(folder.path());
+    EXPECT_EQ(SaveLoad::CheckSaves(again.core.scene), "");
+    EXPECT_TRUE(SaveLoad::Load(again.core.scene));
+    EXPECT_EQ(FilesStartingWith(folder, "ant.nest.damaged-"), aside);
+}
+
+void LoadsEnding(const FailureCase& c) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.Write("ant.nest", c.content);
+    SaveWorld w(folder.path());
+    EXPECT_EQ(SaveLoad::CheckSaves(w.core.scene), "");
+    ASSERT_TRUE(SaveLoad::Load(w.core.scene));
+    c.check(w.core.colony.Colony());
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"ant.nest"});
+}
+
+void WriteFailsEnding(const FailureCase& c) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.Write("ant.nest", GoodSave());
+    SaveWorld w(folder.path());
+    w.core.logic.StartGame(true);
+    const std::string old = folder.Read("ant.nest");
+    w.core.colony.SetScore(w.core.colony.Score() + 1);
+    {
+        const std::shared_ptr<void> condition = c.whileSaving(folder);
+        if (!condition) {
+            std::cout << "[  SKIPPED ] " << c.name << ": this machine cannot make the condition\n";
+            return;
+        }
+        w.core.logic.Save();
+        w.core.logic.Save();
+    }
+    EXPECT_EQ(folder.Read("ant.nest"), old);
+    EXPECT_EQ(std::count(w.core.shell->tutorials.begin(), w.core.shell->tutorials.end(), "saving"), 2);
+    EXPECT_EQ(w.analytics.Lines(), std::vector<std::string>(2, R"({"name":"Showed Saving","parameters":{}})")) << "one event a failure";
+    EXPECT_EQ(w.Errors().size(), 2u);
+    for (const auto& name : folder.Files()) EXPECT_EQ(name.find(".tmp."), std::string::npos) << name;
+
+    // Once the condition is gone the game saves again, and the old save becomes the backup.
+    w.core.logic.Save();
+    EXPECT_EQ(folder.Read("ant.nest"), SaveLoad::RecordJson(w.core.scene));
+    EXPECT_EQ(folder.Read("ant.nest.bak"), old);
+    EXPECT_EQ(w.analytics.Lines().size(), 2u);
+}
+
+TEST(SaveLoad, FailuresNeverCrashAndNeverLoseASave) {
+    const std::string good = GoodSave();
+    const FailureCase cases[] = {
+        {"empty file", Ending::MovedAside, ""},
+        {"truncated JSON", Ending::MovedAside, good.substr(0, good.size() / 2)},
+        {"zero-filled file", Ending::MovedAside, std::string(4096, '\0')},
+        {"not JSON at all", Ending::MovedAside, "saveGame24 \x01\x02\xff binary"},
+        {"valid JSON, an array", Ending::MovedAside, "[1,2,3]"},
+        {"valid JSON, a string", Ending::MovedAside, "\"ant.nest\""},
+        {"valid JSON, an object with no colony", Ending::MovedAside, R"({"version":"1.0","settings":{"volume":3}})"},
+        {"valid JSON, the colony of the wrong type", Ending::MovedAside, R"({"version":"1.0","playerColony":[20,30]})"},
+        {"text that is not UTF-8", Ending::MovedAside, "{\"playerColony\":{},\"version\":\"\xc3\x28\"}"},
+        {"a folder where the file should be", Ending::MovedAside, "not a save", true},
+        {"values of the wrong types keep their constructor values", Ending::Loads,
+         R"({"playerColony":{"larva":7,"workerAnts":"lots","score":2.5,"NM_repair":1,"seasons":{"0":1},"drones":99999999999,)"
+         R"("turn":-99999999999},"eggline":5,"eventData":[1],"gameWon":"yes"})",
+         false,
+         [](const PlayerColony& c) {
+             EXPECT_EQ(c.larva, 7);
+             EXPECT_EQ(c.workerAnts, 20);
+             EXPECT_EQ(c.score, 0);
+             EXPECT_FALSE(c.NM_repair);
+             EXPECT_EQ(c.seasons, PlayerColony::DefaultCalendar());
+             EXPECT_EQ(c.drones, std::numeric_limits<std::int32_t>::max()) << "a huge count stays huge";
+             EXPECT_EQ(c.turn, std::numeric_limits<std::int32_t>::min());
+         }},
+        {"a read-only data folder", Ending::WriteFails, "", false, nullptr,
+         [](const TempFolder& f) -> std::shared_ptr<void> {
+             auto readOnly = std::make_shared<testsupport::ReadOnlyFolder>(f.path());
+             return readOnly->effective() ? readOnly : nullptr;
+         }},
+        {"a full disk (the write fails halfway)", Ending::WriteFails, "", false, nullptr,
+         [](const TempFolder&) -> std::shared_ptr<void> { return std::make_shared<testsupport::FileSizeLimit>(200); }},
+    };
+    for (const FailureCase& c : cases) {
+        switch (c.ending) {
+        case Ending::MovedAside:
+            MovedAsideEnding(c, false);
+            MovedAsideEnding(c, true);
+            break;
+        case Ending::Loads: LoadsEnding(c); break;
+        case Ending::WriteFails: WriteFailsEnding(c); break;
+        }
+    }
+}
+
+TEST(SaveLoad, WithoutADataFolderASaveFailsAsAWriteFailure) {
+    SaveWorld w{rt::DataFolder{}};
+    w.core.logic.Save();
+    EXPECT_EQ(w.core.shell->tutorials, std::vector<std::string>{"saving"});
+    EXPECT_EQ(w.analytics.Lines().size(), 1u);
+    EXPECT_FALSE(SaveLoad::Load(w.core.scene));
+    EXPECT_EQ(SaveLoad::CheckSaves(w.core.scene), "");
+}
+
+TEST(SaveLoad, ADeadColonyIsNotSavedAgain) {
+    TempFolder folder;
+    SaveWorld w(folder.path());
+    w.core.logic.GameOverScreen(0);
+    w.core.logic.Save();
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{});
+}
+
+TEST(SaveLoad, TheBackupIsTheSaveBeforeTheLastOneAndStandsInWhenTheNewestIsGone) {
+    TempFolder folder;
+    SaveWorld w(folder.path());
+    std::vector<std::string> written;
+    for (int score : {10, 20, 30}) {
+        w.core.colony.SetScore(score);
+        w.core.logic.Save();
+        written.push_back(folder.Read("ant.nest"));
+    }
+    EXPECT_EQ(folder.Read("ant.nest.bak"), written[1]);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"ant.nest", "ant.nest.bak"}));
+
+    // A save lost between two writes (or taken away by hand): the backup is loaded, quietly.
+    std::filesystem::remove(folder.File("ant.nest"));
+    SaveWorld next(folder.path());
+    EXPECT_TRUE(SaveLoad::AnySaveExists(next.core.scene));
+    EXPECT_EQ(SaveLoad::CheckSaves(next.core.scene), "");
+    ASSERT_TRUE(SaveLoad::Load(next.core.scene));
+    EXPECT_EQ(next.core.colony.Score(), 20);
+}
+
+TEST(SaveLoad, DeleteFileRemovesTheSaveItsBackupAndTheOlderFileButNotTheDamagedCopies) {
+    TempFolder folder;
+    for (const char* name : {"ant.nest", "ant.nest.bak", "saveGame24.gd", "ant.nest.damaged-20240101-000000", "settings.json"})
+        folder.Write(name, "x");
+    SaveWorld w(folder.path());
+    EXPECT_TRUE(SaveLoad::AnySaveExists(w.core.scene));
+    SaveLoad::DeleteFile(w.core.scene);
+    EXPECT_FALSE(SaveLoad::AnySaveExists(w.core.scene));
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"ant.nest.damaged-20240101-000000", "settings.json"}));
+    EXPECT_EQ(w.Errors(), std::vector<std::string>{});
+
+    // A delete that fails is logged and the others still go.
+    std::filesystem::create_directory(folder.File("ant.nest"));
+    folder.Write("ant.nest/inside", "x");
+    folder.Write("saveGame24.gd", "x");
+    SaveLoad::DeleteFile(w.core.scene);
+    EXPECT_EQ(w.Errors(), std::vector<std::string>{"Delete file exception"});
+    EXPECT_FALSE(std::filesystem::exists(folder.File("saveGame24.gd")));
+}
+
+TEST(SaveLoad, TheOlderBinarySaveEnablesLoadingButIsNotReadYet) {
+    TempFolder folder;
+    folder.Write("saveGame24.gd", "an older release's binary save");
+    SaveWorld w(folder.path());
+    EXPECT_TRUE(SaveLoad::AnySaveExists(w.core.scene));
+    w.core.logic.StartGame(true);
+    EXPECT_TRUE(w.core.screen.mainMenuShown);
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"saveGame24.gd"});
+}
+
+} // namespace
+} // namespace myrmica::testing
