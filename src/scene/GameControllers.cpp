@@ -4,6 +4,7 @@
 #include "core/GameLogic.h"
 #include "core/GameScreenModel.h"
 #include "core/PlayerColonyController.h"
+#include "persistence/SaveFile.h"
 #include "runtime/audio/AudioSource.h"
 #include "ui/AudioManager.h"
 #include "ui/GameScreenView.h"
@@ -40,6 +41,7 @@ void BuildGameControllers(rt::Scene& scene) {
     logic.AddComponent<GameScreenModel>();
     logic.AddComponent<GameLogic>();
     logic.AddComponent<GameScreenView>();
+    logic.AddComponent<SaveFile>();
     scene.CreateObject("UIManager").AddComponent<UIManager>();
     BuildAudio(scene);
 }
