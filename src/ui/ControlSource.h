@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/SceneObject.h"
@@ -20,5 +21,11 @@ public:
     virtual ~ControlSource() = default;
     virtual std::vector<NamedControl> Controls() const = 0;
 };
+
+// A control named by its field, from the label, button or image component the field holds.
+template <class C>
+NamedControl ControlOf(std::string field, const rt::Weak<C>& component) {
+    return {std::move(field), rt::Weak<rt::SceneObject>(component ? &component->gameObject() : nullptr)};
+}
 
 } // namespace myrmica
