@@ -3,7 +3,10 @@
 #include "runtime/input/Input.h"
 #include "runtime/ui/Canvas.h"
 #include "scene/Backdrop.h"
+#include "scene/EndScreens.h"
+#include "scene/EventPanel.h"
 #include "scene/Palette.h"
+#include "scene/ResourceBar.h"
 #include "scene/Title.h"
 #include "scene/UiKit.h"
 #include "services/GameAnalytics.h"
@@ -20,6 +23,8 @@ namespace {
 // Canvas drawing order: the menu, the game's screens, then pop-ups over everything.
 constexpr int kMenuOrder = 0;
 constexpr int kGameOrder = 1;
+constexpr int kEventPanelOrder = 4;
+constexpr int kEndScreenOrder = 6;
 constexpr int kPopupOrder = 10;
 
 rt::SceneObject& MakeCanvas(rt::Scene& scene, std::string name, int order) {
@@ -86,6 +91,9 @@ void BuildGameScene(rt::Scene& scene) {
     auto& game = MakeCanvas(scene, "GameCanvas", kGameOrder);
     game.SetActive(false);
     link.gameCanvas = &game;
+    BuildResourceBar(game);
+    BuildEventPanel(scene, link, kEventPanelOrder);
+    BuildEndScreens(scene, link, quit, kEndScreenOrder);
     BuildErrorPopUp(scene, link);
 }
 

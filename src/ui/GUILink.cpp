@@ -21,6 +21,9 @@ void GUILink::ShowErrorMessage(int index) {
 std::vector<NamedControl> GUILink::Controls() const {
     auto of = [](const auto& weak) { return rt::Weak<rt::SceneObject>(weak ? &weak->gameObject() : nullptr); };
     return {
+        {"gameOverScreen", gameOverScreen},
+        {"gameOverAddDescribtion", of(gameOverAddDescribtion)},
+        {"winScreen", winScreen},
         {"mainMenu", mainMenu},
         {"gameCanvas", gameCanvas},
         {"loadGameButton", of(loadGameButton)},

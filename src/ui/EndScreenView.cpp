@@ -1,0 +1,46 @@
+#include "ui/EndScreenView.h"
+
+#include <string>
+
+#include "core/GameScreenModel.h"
+#include "runtime/Scene.h"
+#include "ui/GUILink.h"
+
+namespace myrmica {
+
+namespace {
+void Show(const rt::Weak<rt::SceneObject>& screen, bool shown) {
+    if (auto* o = screen.get(); o && o->activeSelf() != shown) o->SetActive(shown);
+}
+} // namespace
+
+void EndScreenView::Refresh() {
+    const auto* model = GameScreenModel::instance(scene());
+    const auto* link = GUILink::instance(scene());
+    if (!model || !link) return;
+    if (model->gameOverScreenShown) {
+        if (auto* title = gameOverTitle.get()) title->text = model->gameOverTitle;
+        if (auto* line = link->gameOverAddDescribtion.get()) line->text = model->gameOverAddDescribtion;
+    }
+    Show(link->gameOverScreen, model->gameOverScreenShown);
+    Show(link->winScreen, model->winScreenShown);
+}
+
+void EndScreenView::CloseWinScreen() {
+    if (auto* model = GameScreenModel::instance(scene())) model->winScreenShown = false;
+    if (const auto* link = GUILink::instance(scene())) Show(link->winScreen, false);
+}
+
+std::vector<NamedControl> EndScreenView::Controls() const {
+    std::vector<NamedControl> controls{
+        ControlOf("gameOverTitle", gameOverTitle),
+        ControlOf("gameOverScore", gameOverScore),
+        ControlOf("winScore", winScore),
+    };
+    for (std::size_t i = 0; i < hscores.size(); ++i) controls.push_back(ControlOf("hscores" + std::to_string(i), hscores[i]));
+    for (const auto& [field, label] : {std::pair{"workers", workers}, {"soldiers", soldiers}, {"drones", drones}, {"chd", chd}, {"prot", prot}})
+        controls.push_back(ControlOf(field, label));
+    return controls;
+}
+
+} // namespace myrmica
