@@ -17,6 +17,6 @@ void EventImageHandler::ShowRandomImage() {
     if (auto* caption = describtionHolder.get()) caption->text = i < tileDescribtions.size() ? tileDescribtions[i] : std::string();
 }
 
-std::vector<NamedControl> EventImageHandler::Controls() const { return {ControlOf("describtionHolder", describtionHolder)}; }
+std::vector<NamedControl> EventImageHandler::Controls() const { return {{"describtionHolder", ObjectOf(describtionHolder)}}; }
 
 } // namespace myrmica

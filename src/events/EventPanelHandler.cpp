@@ -102,11 +102,11 @@ void EventPanelHandler::SetEventText(const std::string& eventString) { SetText(e
 std::vector<NamedControl> EventPanelHandler::Controls() const {
     return {
         {"eventPanelCanvas", eventPanelCanvas},
-        ControlOf("eventDescribtion", eventDescribtion),
-        ControlOf("seasonText", seasonText),
-        ControlOf("storageText", storageText),
-        ControlOf("buildingText", buildingText),
-        ControlOf("endTurnButton", endTurnButton),
+        {"eventDescribtion", ObjectOf(eventDescribtion)},
+        {"seasonText", ObjectOf(seasonText)},
+        {"storageText", ObjectOf(storageText)},
+        {"buildingText", ObjectOf(buildingText)},
+        {"endTurnButton", ObjectOf(endTurnButton)},
     };
 }
 

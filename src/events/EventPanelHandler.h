@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Hooks/ConstructionNews.h"
 #include "core/Hooks/InterfaceSound.h"
 #include "core/Hooks/TurnPanel.h"
 #include "core/Hooks/TutorialRequests.h"
@@ -19,7 +20,7 @@ namespace myrmica {
 
 // The end-of-turn panel: the season and the ants that died since the last panel, the turn's
 // event, how the food stores changed, and the construction news. Closing it saves the game.
-class EventPanelHandler : public rt::Component, public TurnPanel, public ControlSource {
+class EventPanelHandler : public rt::Component, public TurnPanel, public ConstructionNews, public ControlSource {
 public:
     // Construction news, by the type the rooms and outposts report.
     enum BuildType { RoomBuilt = 0, Expansion = 1, UnderConstruction = 5, NoEvent = 6, NewOutpost = 7, OutpostUpgrade = 8 };
@@ -31,7 +32,7 @@ public:
     // The close control: asks for the "food" tutorial, saves, resets the lines, back to the nest.
     void EndTurn();
     void HidePanel() override;
-    void BuildEvent(int type);
+    void BuildEvent(int type) override;
     void SetEventText(const std::string& eventString) override;
 
     rt::Weak<rt::Label> eventDescribtion;

@@ -39,17 +39,17 @@ rt::SceneObject& BuildBackdrop(rt::SceneObject& canvas) {
 
     // Chambers dug into the soil, joined by a tunnel.
     const rt::Color hollow = rt::Color::Rgb(30, 20, 14, 0.85f);
-    for (const auto& [x, y, w, h] : {std::tuple{0.16f, 0.52f, 300.f, 130.f}, std::tuple{0.34f, 0.78f, 240.f, 110.f},
-                                     std::tuple{0.80f, 0.60f, 280.f, 120.f}}) {
+    for (const auto& [x, y, w, h] : {std::tuple{0.14f, 0.63f, 300.f, 130.f}, std::tuple{0.30f, 0.88f, 260.f, 110.f},
+                                     std::tuple{0.51f, 0.75f, 240.f, 110.f}}) {
         auto& chamber = kit::Box(root, "Chamber", {x, y}, {}, {w, h});
         chamber.AddComponent<rt::Image>(hollow, rt::Picture::Rounded(h * 0.5f)).raycastTarget = false;
     }
 
     static constexpr Decoration kDecorations[] = {
         {"🌿", 0.05f, 0.16f, 110.f}, {"🌱", 0.14f, 0.175f, 70.f}, {"🌾", 0.27f, 0.15f, 120.f}, {"🍄", 0.62f, 0.165f, 80.f},
-        {"🌿", 0.74f, 0.16f, 100.f}, {"🌸", 0.88f, 0.165f, 80.f}, {"🌳", 0.96f, 0.10f, 200.f}, {"🐜", 0.13f, 0.52f, 70.f},
-        {"🥚", 0.19f, 0.53f, 50.f},  {"🐜", 0.33f, 0.78f, 60.f},  {"🍯", 0.36f, 0.79f, 50.f},  {"🐜", 0.79f, 0.60f, 64.f},
-        {"🍂", 0.83f, 0.61f, 56.f},  {"🐜", 0.55f, 0.185f, 48.f}, {"🐜", 0.58f, 0.19f, 40.f},
+        {"🌿", 0.74f, 0.16f, 100.f}, {"🌸", 0.88f, 0.165f, 80.f}, {"🌳", 0.94f, 0.17f, 190.f}, {"🐜", 0.11f, 0.665f, 70.f},
+        {"🥚", 0.17f, 0.67f, 50.f},  {"🐜", 0.28f, 0.91f, 60.f},  {"🍯", 0.32f, 0.915f, 50.f}, {"🐜", 0.50f, 0.785f, 64.f},
+        {"🍂", 0.54f, 0.79f, 56.f},  {"🐜", 0.55f, 0.185f, 48.f}, {"🐜", 0.58f, 0.19f, 40.f},
     };
     for (const Decoration& d : kDecorations) {
         auto& o = kit::Box(root, "Decoration", {d.x, d.y}, {}, {d.size, d.size}, {0.5f, 1.f});

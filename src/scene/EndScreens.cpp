@@ -136,11 +136,11 @@ rt::SceneObject& BuildStatistics(rt::SceneObject& canvas, EndScreenView& view) {
     return screen;
 }
 
-// Two controls under the main menu's entries.
+// Two controls at the menu's bottom-left, clear of its entries.
 void BuildMenuEntries(GUILink& link, const EndScreenView& view, rt::SceneObject& scoreBoard, rt::SceneObject& statistics) {
     auto* menu = link.mainMenu.get();
     if (!menu) return;
-    auto& row = kit::Box(*menu, "EndScreenEntries", {1.f, 0.5f}, {-140.f, 300.f}, {620.f, 110.f}, {1.f, 0.f});
+    auto& row = kit::Box(*menu, "EndScreenEntries", {0.f, 1.f}, {90.f, -60.f}, {620.f, 110.f}, {0.f, 1.f});
     auto entry = [&](std::string name, std::string term, std::string_view emoji, rt::Vec2 anchor, rt::SceneObject& screen) {
         auto& o = kit::Box(row, std::move(name), anchor, {}, {300.f, 110.f}, anchor);
         kit::Button(o, std::move(term), kit::SecondaryButton(), emoji)

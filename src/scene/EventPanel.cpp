@@ -3,10 +3,11 @@
 #include "core/Terms.h"
 #include "events/EventImageHandler.h"
 #include "events/EventPanelHandler.h"
-#include "runtime/audio/AudioSource.h"
 #include "runtime/ui/Canvas.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
+#include "ui/ActionBar.h"
+#include "ui/AudioManager.h"
 
 namespace myrmica {
 
@@ -51,7 +52,8 @@ void BuildEventPanel(rt::Scene& scene, GUILink& link, int sortingOrder) {
     auto& canvas = scene.CreateObject("EventPanelCanvas");
     canvas.AddComponent<rt::Canvas>().sortingOrder = sortingOrder;
     auto& panel = canvas.AddComponent<EventPanelHandler>();
-    panel.antsdied = &scene.CreateObject("antsdied", &canvas).AddComponent<rt::AudioSource>("antsdied");
+    if (auto* audio = scene.FindObjectOfType<AudioManager>(true)) panel.antsdied = audio->antsdied;
+    if (auto* actions = scene.FindObjectOfType<ActionBar>(true)) panel.holdsButtons = &actions->gameObject();
 
     // The shade keeps taps off the nest while the panel is open.
     auto& layer = kit::Fill(canvas, "EventPanel");

@@ -5,9 +5,13 @@
 #include "scene/Backdrop.h"
 #include "scene/EndScreens.h"
 #include "scene/EventPanel.h"
+#include "scene/GameControllers.h"
+#include "scene/MenuPanels.h"
+#include "scene/NestScreen.h"
 #include "scene/Palette.h"
 #include "scene/ResourceBar.h"
 #include "scene/Title.h"
+#include "scene/TutorialOverlay.h"
 #include "scene/UiKit.h"
 #include "services/GameAnalytics.h"
 #include "ui/ErrorPopUpControl.h"
@@ -42,7 +46,7 @@ void BuildMainMenu(rt::Scene& scene, GUILink& link, Quit& quit) {
     BuildTitle(menu);
 
     auto& card = kit::Box(menu, "Entries", {1.f, 0.5f}, {-140.f, 60.f}, {620.f, 420.f}, {1.f, 0.5f});
-    kit::Card(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
+    kit::RaisedCard(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
     auto& load = kit::Box(card, "loadGameButton", {0.5f, 0.f}, {0.f, 60.f}, {520.f, 120.f}, {0.5f, 0.f});
     link.loadGameButton = &kit::Button(load, "Menu/LoadGame", kit::PrimaryButton(), "📜");
     auto& quitObject = kit::Box(card, "quitButton", {0.5f, 1.f}, {0.f, -60.f}, {520.f, 120.f}, {0.5f, 1.f});
@@ -57,7 +61,9 @@ void BuildMainMenu(rt::Scene& scene, GUILink& link, Quit& quit) {
 void BuildErrorPopUp(rt::Scene& scene, GUILink& link) {
     auto& canvas = MakeCanvas(scene, "PopupCanvas", kPopupOrder);
     auto& popup = kit::Box(canvas, "ErrorPopUp", {0.5f, 0.f}, {0.f, 150.f}, {900.f, 230.f}, {0.5f, 0.f});
-    kit::Card(popup, palette::kCard, palette::kCardRadius, palette::kAlert).raycastTarget = false;
+    auto& body = kit::RaisedCard(popup, palette::kCard, palette::kCardRadius, palette::kAlert);
+    body.outlineWidth = 4.f;
+    body.raycastTarget = false; // the message never stands in the way of a tap
     auto& icon = kit::Box(popup, "Icon", {0.f, 0.5f}, {40.f, 0.f}, {120.f, 120.f}, {0.f, 0.5f});
     kit::Emoji(icon, "⚠️");
     auto& control = popup.AddComponent<ErrorPopUpControl>();
@@ -82,6 +88,7 @@ void BuildErrorPopUp(rt::Scene& scene, GUILink& link) {
 
 void BuildGameScene(rt::Scene& scene) {
     rt::Input::Of(scene);
+    BuildGameControllers(scene);
     auto& manager = scene.CreateObject("GameManager");
     auto& link = manager.AddComponent<GUILink>();
     auto& quit = manager.AddComponent<Quit>();
@@ -91,9 +98,12 @@ void BuildGameScene(rt::Scene& scene) {
     auto& game = MakeCanvas(scene, "GameCanvas", kGameOrder);
     game.SetActive(false);
     link.gameCanvas = &game;
+    BuildNestScreen(game, link);
     BuildResourceBar(game);
+    BuildMenuPanels(link);
     BuildEventPanel(scene, link, kEventPanelOrder);
     BuildEndScreens(scene, link, quit, kEndScreenOrder);
+    BuildTutorialOverlay(scene, kPopupOrder - 1);
     BuildErrorPopUp(scene, link);
 }
 

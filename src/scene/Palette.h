@@ -16,7 +16,7 @@ inline const rt::Color kInk = rt::Color::Rgb(43, 29, 18);
 inline const rt::Color kAmber = rt::Color::Rgb(232, 163, 48);
 inline const rt::Color kAmberDark = rt::Color::Rgb(184, 118, 28);
 inline const rt::Color kAlert = rt::Color::Rgb(200, 56, 44);
-inline const rt::Color kCard = rt::Color::Rgb(58, 40, 28, 0.94f);
+inline const rt::Color kCard = rt::Color::Rgb(58, 40, 28);
 inline const rt::Color kCardEdge = rt::Color::Rgb(217, 180, 122, 0.9f);
 inline const rt::Color kShade = rt::Color::Rgb(20, 12, 6, 0.55f);
 

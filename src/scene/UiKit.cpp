@@ -25,6 +25,16 @@ rt::Image& Card(rt::SceneObject& object, rt::Color fill, float radius, std::opti
     return image;
 }
 
+rt::Image& RaisedCard(rt::SceneObject& object, rt::Color fill, float radius, std::optional<rt::Color> edge) {
+    auto& shadow = object.scene().CreateObject("Shadow", &object);
+    // A little larger and lower than the card, as if lit from above.
+    shadow.AddComponent<rt::RectTransform>().SetStretch(-6.f, 2.f, -6.f, -16.f);
+    shadow.AddComponent<rt::Image>(palette::kShade, rt::Picture::Rounded(radius + 6.f)).raycastTarget = false;
+    auto& body = object.scene().CreateObject("Body", &object);
+    body.AddComponent<rt::RectTransform>().SetStretch();
+    return Card(body, fill, radius, edge);
+}
+
 rt::Label& Term(rt::SceneObject& object, std::string termKey, float fontSize, rt::Color color, bool bold) {
     auto& label = Text(object, {}, fontSize, color, bold);
     object.AddComponent<LocalizedText>(std::move(termKey));

@@ -22,6 +22,9 @@ rt::SceneObject& Box(rt::SceneObject& parent, std::string name, rt::Vec2 anchor,
 
 // A rounded card with an edge.
 rt::Image& Card(rt::SceneObject& object, rt::Color fill, float radius, std::optional<rt::Color> edge = std::nullopt);
+// A raised card: a soft shadow below it, then the card filling `object`. Children added to
+// `object` later draw over both. Returns the card's image.
+rt::Image& RaisedCard(rt::SceneObject& object, rt::Color fill, float radius, std::optional<rt::Color> edge = std::nullopt);
 // A label showing a term key's text in the current language.
 rt::Label& Term(rt::SceneObject& object, std::string termKey, float fontSize, rt::Color color, bool bold = false);
 // A label with a literal text (numbers, names).

@@ -17,7 +17,7 @@ void GameAnalytics::GameOver(int score, int year, const std::string& reason) {
     Send({std::string(Events::GameOver), {{"Score", score}, {"Year", year}, {"Reason", reason}}});
 }
 
-void GameAnalytics::RoomBuilt(const std::string& name) { Send({std::string(Events::RoomBuilt), {{"Name", name}}}); }
+void GameAnalytics::RoomBuilt(std::string_view name) { Send({std::string(Events::RoomBuilt), {{"Name", std::string(name)}}}); }
 void GameAnalytics::SaveError() { Send({std::string(Events::SaveError), {}}); }
 void GameAnalytics::AIError() { Send({std::string(Events::AIError), {}}); }
 void GameAnalytics::AIDroneError() { Send({std::string(Events::AIDroneError), {}}); }

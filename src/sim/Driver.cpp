@@ -6,6 +6,8 @@
 
 #include "scene/Scenes.h"
 #include "sim/BuiltinCommands.h"
+#include "sim/GameCommands.h"
+#include "sim/TutorialCommands.h"
 
 namespace myrmica::sim {
 
@@ -33,6 +35,8 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     });
     RegisterScenes(scenes_);
     AddBuiltinCommands(commands_);
+    AddGameCommands(commands_);
+    AddTutorialCommands(commands_);
     scenes_.LoadScene(kStartupScene);
     scenes_.ProcessPendingLoad();
     for (int i = 0; i < kStartupFrameLimit && scenes_.CurrentIndex() != kGameScene; ++i) AdvanceFrames(1);

@@ -32,7 +32,8 @@ std::string DumpUi(rt::Scene& scene) {
     w.Key("controls");
     w.StartObject();
     for (ControlSource* source : scene.FindObjectsOfType<ControlSource>(true)) {
-        const std::string& owner = rt::UnqualifiedTypeName(typeid(*source));
+        std::string owner = source->ControlOwner();
+        if (owner.empty()) owner = rt::UnqualifiedTypeName(typeid(*source));
         for (const NamedControl& control : source->Controls()) {
             const std::string key = owner + "." + control.field;
             w.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));

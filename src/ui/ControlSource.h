@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "runtime/SceneObject.h"
@@ -14,18 +13,22 @@ struct NamedControl {
     rt::Weak<rt::SceneObject> object;
 };
 
+// The object a control or label component sits on.
+template <class T>
+rt::Weak<rt::SceneObject> ObjectOf(const rt::Weak<T>& component) {
+    T* c = component.get();
+    return rt::Weak<rt::SceneObject>(c ? &c->gameObject() : nullptr);
+}
+
 // Implemented by components that own controls a player can see or press; the driver lists
 // them as "Class.field".
 class ControlSource {
 public:
     virtual ~ControlSource() = default;
     virtual std::vector<NamedControl> Controls() const = 0;
+    // The class the controls are listed under; empty for the component's own class. A view
+    // that shows a game panel's fields lists them under the panel's name.
+    virtual std::string ControlOwner() const { return {}; }
 };
-
-// A control named by its field, from the label, button or image component the field holds.
-template <class C>
-NamedControl ControlOf(std::string field, const rt::Weak<C>& component) {
-    return {std::move(field), rt::Weak<rt::SceneObject>(component ? &component->gameObject() : nullptr)};
-}
 
 } // namespace myrmica

@@ -1,6 +1,7 @@
 #include "ui/EndScreenView.h"
 
 #include <string>
+#include <utility>
 
 #include "core/GameScreenModel.h"
 #include "runtime/Scene.h"
@@ -13,6 +14,17 @@ void Show(const rt::Weak<rt::SceneObject>& screen, bool shown) {
     if (auto* o = screen.get(); o && o->activeSelf() != shown) o->SetActive(shown);
 }
 } // namespace
+
+bool EndScreenView::OnAttach() {
+    scene().SetInstance(this);
+    return true;
+}
+
+void EndScreenView::OnDestroy() { scene().ClearInstance(this); }
+
+void EndScreenView::RefreshIn(rt::Scene& scene) {
+    if (auto* view = scene.Instance<EndScreenView>()) view->Refresh();
+}
 
 void EndScreenView::Refresh() {
     const auto* model = GameScreenModel::instance(scene());
@@ -33,13 +45,13 @@ void EndScreenView::CloseWinScreen() {
 
 std::vector<NamedControl> EndScreenView::Controls() const {
     std::vector<NamedControl> controls{
-        ControlOf("gameOverTitle", gameOverTitle),
-        ControlOf("gameOverScore", gameOverScore),
-        ControlOf("winScore", winScore),
+        {"gameOverTitle", ObjectOf(gameOverTitle)},
+        {"gameOverScore", ObjectOf(gameOverScore)},
+        {"winScore", ObjectOf(winScore)},
     };
-    for (std::size_t i = 0; i < hscores.size(); ++i) controls.push_back(ControlOf("hscores" + std::to_string(i), hscores[i]));
+    for (std::size_t i = 0; i < hscores.size(); ++i) controls.push_back({"hscores" + std::to_string(i), ObjectOf(hscores[i])});
     for (const auto& [field, label] : {std::pair{"workers", workers}, {"soldiers", soldiers}, {"drones", drones}, {"chd", chd}, {"prot", prot}})
-        controls.push_back(ControlOf(field, label));
+        controls.push_back({field, ObjectOf(label)});
     return controls;
 }
 

@@ -11,7 +11,8 @@ namespace myrmica {
 
 // Shows the end screens the colony's rules ask for (the game-over and win screens of the
 // screen model) on the screens GUILink names, and lists the labels of all end screens: the
-// game-over title, the scores, the high-score lines and the statistics.
+// game-over title, the scores, the high-score lines and the statistics. The screen model's
+// view refreshes it with everything else.
 class EndScreenView : public rt::Component, public ControlSource {
 public:
     rt::Weak<rt::Label> gameOverTitle;
@@ -26,13 +27,16 @@ public:
 
     // Brings the screens in line with the screen model.
     void Refresh();
+    // Refreshes the scene's end screens, if it has them.
+    static void RefreshIn(rt::Scene& scene);
     // The win screen's continue control: the game goes on.
     void CloseWinScreen();
 
     std::vector<NamedControl> Controls() const override;
 
 protected:
-    void Update() override { Refresh(); }
+    bool OnAttach() override;
+    void OnDestroy() override;
 };
 
 } // namespace myrmica

@@ -19,15 +19,26 @@ void GUILink::ShowErrorMessage(int index) {
 }
 
 std::vector<NamedControl> GUILink::Controls() const {
-    auto of = [](const auto& weak) { return rt::Weak<rt::SceneObject>(weak ? &weak->gameObject() : nullptr); };
     return {
+        {"releaseDroneButton", ObjectOf(releaseDroneButton)},
+        {"releaseDroneButtonText", ObjectOf(releaseDroneButtonText)},
+        {"hatchDroneButton", ObjectOf(hatchDroneButton)},
+        {"hatchSoldiersButton", ObjectOf(hatchSoldiersButton)},
+        {"hatchWorkersButton", ObjectOf(hatchWorkersButton)},
+        {"eggCounterText", ObjectOf(eggCounterText)},
         {"gameOverScreen", gameOverScreen},
-        {"gameOverAddDescribtion", of(gameOverAddDescribtion)},
+        {"gameOverAddDescribtion", ObjectOf(gameOverAddDescribtion)},
         {"winScreen", winScreen},
         {"mainMenu", mainMenu},
         {"gameCanvas", gameCanvas},
-        {"loadGameButton", of(loadGameButton)},
-        {"loadingText", of(loadingText)},
+        {"loadGameButton", ObjectOf(loadGameButton)},
+        {"NM_Repair", ObjectOf(NM_Repair)},
+        {"NM_Remove", ObjectOf(NM_Remove)},
+        {"NM_Expand", ObjectOf(NM_Expand)},
+        {"NM_HibernateButton", ObjectOf(NM_HibernateButton)},
+        {"nextTurnButtonText", ObjectOf(nextTurnButtonText)},
+        {"loadingText", ObjectOf(loadingText)},
+        {"gears", gears},
     };
 }
 

@@ -19,6 +19,13 @@ public:
     // event and error display
     rt::Weak<EventPanelHandler> eventPanel;
     rt::Weak<ErrorPopUpControl> errorMessageHandler;
+    // brood and drone controls of the nest screen
+    rt::Weak<rt::Button> releaseDroneButton;
+    rt::Weak<rt::Label> releaseDroneButtonText;
+    rt::Weak<rt::Button> hatchDroneButton;
+    rt::Weak<rt::Button> hatchSoldiersButton;
+    rt::Weak<rt::Button> hatchWorkersButton;
+    rt::Weak<rt::Label> eggCounterText;
     // end screens
     rt::Weak<rt::SceneObject> gameOverScreen;
     rt::Weak<rt::Label> gameOverAddDescribtion;
@@ -29,7 +36,15 @@ public:
     rt::Weak<rt::SceneObject> gameCanvas;
     rt::Weak<rt::Camera> nestCamera;
     rt::Weak<rt::Button> loadGameButton;
+    // nest maintenance controls: the three order labels and the hibernate button
+    rt::Weak<rt::Label> NM_Repair;
+    rt::Weak<rt::Label> NM_Remove;
+    rt::Weak<rt::Label> NM_Expand;
+    rt::Weak<rt::Button> NM_HibernateButton;
+    rt::Weak<rt::Label> nextTurnButtonText;
     rt::Weak<rt::Label> loadingText;
+    // Shown while a maintenance order is on.
+    rt::Weak<rt::SceneObject> gears;
 
     static GUILink* instance(const rt::Scene& scene);
     void ShowErrorMessage(int index);

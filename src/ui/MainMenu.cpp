@@ -13,6 +13,8 @@ void MainMenu::Start() {
     if (auto* loading = link->loadingText.get()) loading->text.clear();
 }
 
-std::vector<NamedControl> MainMenu::Controls() const { return {{"quitButton", quitButton}}; }
+std::vector<NamedControl> MainMenu::Controls() const {
+    return {{"newGameButton", newGameButton}, {"optionsButton", optionsButton}, {"languageButton", languageButton}, {"quitButton", quitButton}};
+}
 
 } // namespace myrmica

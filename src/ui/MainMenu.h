@@ -8,6 +8,9 @@ namespace myrmica {
 // only when a saved game exists, and the loading text is cleared.
 class MainMenu : public rt::Component, public ControlSource {
 public:
+    rt::Weak<rt::SceneObject> newGameButton;
+    rt::Weak<rt::SceneObject> optionsButton;
+    rt::Weak<rt::SceneObject> languageButton;
     rt::Weak<rt::SceneObject> quitButton;
 
     std::vector<NamedControl> Controls() const override;

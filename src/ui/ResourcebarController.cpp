@@ -64,18 +64,18 @@ void ResourcebarController::UpdateResourceLabels() {
 
 std::vector<NamedControl> ResourcebarController::Controls() const {
     return {
-        ControlOf("workerAnts", workerAnts),
-        ControlOf("soldierAnts", soldierAnts),
-        ControlOf("drones", drones),
-        ControlOf("larvae", larvae),
-        ControlOf("eggs", eggs),
-        ControlOf("deadAnts", deadAnts),
-        ControlOf("chd", chd),
-        ControlOf("proteine", proteine),
-        ControlOf("constructionMaterial", constructionMaterial),
-        ControlOf("mushrooms", mushrooms),
-        ControlOf("lice", lice),
-        ControlOf("nestHealth", nestHealth),
+        {"workerAnts", ObjectOf(workerAnts)},
+        {"soldierAnts", ObjectOf(soldierAnts)},
+        {"drones", ObjectOf(drones)},
+        {"larvae", ObjectOf(larvae)},
+        {"eggs", ObjectOf(eggs)},
+        {"deadAnts", ObjectOf(deadAnts)},
+        {"chd", ObjectOf(chd)},
+        {"proteine", ObjectOf(proteine)},
+        {"constructionMaterial", ObjectOf(constructionMaterial)},
+        {"mushrooms", ObjectOf(mushrooms)},
+        {"lice", ObjectOf(lice)},
+        {"nestHealth", ObjectOf(nestHealth)},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/Scene.h"
 #include "ui/GUILink.h"
 #include "ui/LoadScene.h"
+#include "ui/OverlayPanel.h"
 
 namespace myrmica {
 
@@ -17,6 +18,7 @@ ScreenState CurrentScreen(const rt::Scene& scene) {
     const auto shown = [](const rt::Weak<rt::SceneObject>& o) { return o && o->activeInHierarchy(); };
     if (shown(link->mainMenu)) state.screen = "mainMenu";
     else if (shown(link->gameCanvas)) state.screen = "nest";
+    if (const rt::SceneObject* panel = OverlayPanel::TopPanel(scene)) state.panel = panel->name();
     return state;
 }
 

@@ -30,6 +30,6 @@ void SeasonsBar::RefreshBar() {
     }
 }
 
-std::vector<NamedControl> SeasonsBar::Controls() const { return {ControlOf("seasonText", seasonText)}; }
+std::vector<NamedControl> SeasonsBar::Controls() const { return {{"seasonText", ObjectOf(seasonText)}}; }
 
 } // namespace myrmica

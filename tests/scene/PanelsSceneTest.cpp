@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/EventManager.h"
 #include "core/GameLogic.h"
 #include "core/GameScreenModel.h"
 #include "core/PlayerColonyController.h"
@@ -13,6 +12,7 @@
 #include "runtime/Scene.h"
 #include "scene/GameScene.h"
 #include "ui/EndScreenView.h"
+#include "ui/GameScreenView.h"
 #include "ui/GUILink.h"
 #include "ui/ResourcebarController.h"
 #include "ui/SeasonsBar.h"
@@ -20,23 +20,20 @@
 namespace myrmica {
 namespace {
 
-// The game scene as built, with the colony core beside it (terms show as their keys).
+// The game scene as built (terms show as their keys).
 struct PanelsScene {
     PanelsScene() {
         scene.SetService<rt::SettingsStore>(&settings);
         BuildGameScene(scene);
-        auto& core = scene.CreateObject("Core");
-        core.AddComponent<EventManager>();
-        colony = &core.AddComponent<PlayerColonyController>();
-        model = &core.AddComponent<GameScreenModel>();
-        logic = &core.AddComponent<GameLogic>();
         scene.Tick(kFrame);
+        colony = PlayerColonyController::Instance(scene);
+        model = GameScreenModel::instance(scene);
+        logic = GameLogic::instance(scene);
         link = GUILink::instance(scene);
         view = scene.FindObjectOfType<EndScreenView>();
     }
     void StartGame() {
         logic->StartGame(false);
-        link->gameCanvas->SetActive(model->gameCanvasShown);
         scene.Tick(kFrame);
     }
     static constexpr float kFrame = 1.f / 60;
@@ -81,7 +78,7 @@ TEST(PanelsScene, GameOverShowsCauseYearsAndANewBest) {
     w.StartGame();
     w.colony->SetScore(250);
     w.logic->GameOverScreen(1);
-    w.scene.Tick(PanelsScene::kFrame);
+    GameScreenView::RefreshIn(w.scene);
     ASSERT_TRUE(w.link->gameOverScreen->activeInHierarchy());
     EXPECT_EQ(w.view->gameOverTitle->text, "GameOver/NestCollapsed0 GameOver/years");
     EXPECT_EQ(w.link->gameOverAddDescribtion->text, "GameOver/MaintenanceInfo");

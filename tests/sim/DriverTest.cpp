@@ -19,10 +19,12 @@ struct Played {
     std::string err;
 };
 
-Played Play(const std::string& script, const std::filesystem::path& dataDir, std::uint64_t seed = 1) {
+Played Play(const std::string& script, const std::filesystem::path& dataDir, std::uint64_t seed = 1,
+            std::optional<std::string> language = std::nullopt) {
     DriverOptions options;
     options.dataDir = dataDir.string();
     options.seed = seed;
+    options.language = std::move(language);
     std::ostringstream out, err;
     Driver driver(options, out, err);
     std::istringstream in(script);
@@ -102,6 +104,80 @@ TEST(DriverTest, AnUnusableDataFolderIsReportedNotFatal) {
         EXPECT_NE(run.out.find("\"screen\":\"mainMenu\""), std::string::npos) << run.out;
     }
     std::filesystem::permissions(root.File("readonly"), std::filesystem::perms::owner_all);
+}
+
+} // namespace
+} // namespace myrmica::sim
+
+namespace myrmica::sim {
+namespace {
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A new colony plays two turns with two eggs; what a player could not do is refused and
+// changes nothing; a maintenance order given from its panel shows on the panel and the bar.
+TEST(DriverTest, NewGameTurnsEggsAndMaintenance) {
+    testsupport::TempFolder dir;
+    const Played run = Play("new-game protein=30\n"
+                            "lay-egg\nlay-egg\nnext-turn\nnext-turn\n"
+                            "dump save\n"
+                            "hatch soldier\nmaintenance repair\npress startButton\nnew-game\n"
+                            "dump save\n"
+                            "hatch worker\nopen NestMaintenance\nlay-egg\nmaintenance repair\n"
+                            "dump ui\nclose\ndump save\n",
+                            dir.path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, "line 7: refused: GUILink.hatchSoldiersButton is not shown")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 8: refused: the maintenance panel is not open")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 9: refused: no panel is open")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 10: refused: MainMenu.newGameButton is not shown")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 14: refused: the NestMaintenance panel is open over ActionBar.layEggButton")) << run.err;
+    const auto out = Lines(run.out);
+    ASSERT_EQ(out.size(), 4u) << run.out;
+
+    // 30 protein, two eggs at 4 each, two larvae fed at 2 each in the second turn.
+    for (const char* part : {"\"larva\":2", "\"eggs\":0", "\"foodProtein\":18", "\"workerAnts\":20", "\"turn\":2"})
+        EXPECT_TRUE(Has(out[0], part)) << part << " in " << out[0];
+    EXPECT_EQ(out[0], out[1]) << "refused lines change nothing";
+
+    const std::string& ui = out[2];
+    EXPECT_TRUE(Has(ui, "\"screen\":\"nest\",\"popup\":null,\"panel\":\"NestMaintenance\"")) << ui;
+    EXPECT_TRUE(Has(ui, "\"GUILink.hatchWorkersButton\":{\"shown\":true,\"interactable\":true")) << ui;
+    EXPECT_TRUE(Has(ui, "\"GUILink.hatchSoldiersButton\":{\"shown\":false")) << ui;
+    EXPECT_TRUE(Has(ui, "\"GUILink.gears\":{\"shown\":true")) << ui;
+    EXPECT_TRUE(Has(ui, "\"NestMaintenance.gears\":{\"shown\":true")) << ui;
+    EXPECT_TRUE(Has(ui, "\"GUILink.NM_HibernateButton\":{\"shown\":true,\"interactable\":false")) << "spring: no hibernation";
+    EXPECT_TRUE(Has(ui, "\"ActionBar.nextTurnButton\":{\"shown\":true,\"interactable\":true")) << ui;
+
+    // One larva hatched into a worker (4 protein), then five workers sent to repair.
+    for (const char* part : {"\"larva\":1", "\"foodProtein\":14", "\"workerAnts\":16", "\"NM_repair\":true"})
+        EXPECT_TRUE(Has(out[3], part)) << part << " in " << out[3];
+}
+
+// The menu's panels open one at a time; the language panel marks the language shown; with no
+// save the load-game control cannot be pressed.
+TEST(DriverTest, MenuPanelsOpenOneAtATime) {
+    testsupport::TempFolder dir;
+    const Played run = Play("open Options\nopen LanguagePanel\nclose\nopen LanguagePanel\npress de_Button\n"
+                            "dump ui\nclose\nclose\nload-game\nopen KillAnts\ndump log\n",
+                            dir.path(), 1, "en");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, "line 2: refused: the Options panel is open over MainMenu.languageButton")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 8: refused: no panel is open")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 9: refused: GUILink.loadGameButton cannot be pressed now")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 10: refused: no panel KillAnts can be opened")) << run.err;
+    EXPECT_TRUE(Has(run.out, "\"panel\":\"languagePanel\"")) << run.out;
+    EXPECT_TRUE(Has(run.out, "\"LanguagePanel.de_Button\":{\"shown\":true,\"interactable\":false")) << run.out;
+    EXPECT_TRUE(Has(run.out, "\"LanguagePanel.en_Button\":{\"shown\":true,\"interactable\":true")) << run.out;
+    EXPECT_TRUE(Has(run.out, "message: Changed language to: German")) << run.out;
+    EXPECT_TRUE(Has(run.out, "message: Trying to close from languagePanel\nmessage: languagePanel Panel closed")) << run.out;
 }
 
 } // namespace

@@ -7,16 +7,28 @@
 #include <charconv>
 #include <limits>
 
+#include "runtime/Utf8.h"
+
 namespace rt::serial {
 
 // Receives the parser's events and lays the nodes out so that the children of every container
 // are contiguous: a finished container moves its children from the work stack to `nodes`.
 struct JsonTreeBuilder : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTreeBuilder> {
     std::vector<JsonNode>& nodes;
+    std::deque<std::string>& repaired;
     std::vector<JsonNode> pending;
     std::vector<std::size_t> openContainers; // index into `pending` where each one's children start
 
-    explicit JsonTreeBuilder(std::vector<JsonNode>& out) : nodes(out) {}
+    JsonTreeBuilder(std::vector<JsonNode>& out, std::deque<std::string>& repairedTexts) : nodes(out), repaired(repairedTexts) {}
+
+    // A \u escape may name half a surrogate pair, which the parser writes out as ill-formed
+    // UTF-8. Such a text is read the way the writer would write it (U+FFFD for each bad
+    // sequence), so that reading, writing and reading again gives the same value.
+    std::string_view Text(const char* text, rapidjson::SizeType length) {
+        const std::string_view raw(text, length);
+        if (IsValidUtf8(raw)) return raw;
+        return repaired.emplace_back(RepairUtf8(raw));
+    }
 
     bool Push(JsonKind kind, std::string_view text = {}, bool value = false) {
         JsonNode node;
@@ -42,8 +54,8 @@ struct JsonTreeBuilder : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTre
     bool Null() { return Push(JsonKind::Null); }
     bool Bool(bool b) { return Push(JsonKind::Bool, {}, b); }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) { return Push(JsonKind::Number, {text, length}); }
-    bool String(const char* text, rapidjson::SizeType length, bool) { return Push(JsonKind::String, {text, length}); }
-    bool Key(const char* text, rapidjson::SizeType length, bool) { return Push(JsonKind::String, {text, length}); }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return Push(JsonKind::String, Text(text, length)); }
+    bool Key(const char* text, rapidjson::SizeType length, bool) { return Push(JsonKind::String, Text(text, length)); }
     bool StartObject() {
         openContainers.push_back(pending.size());
         return true;
@@ -67,6 +79,7 @@ const JsonNode& NullNode() {
 
 bool JsonTree::Parse(std::string_view text) {
     nodes_.clear();
+    repaired_.clear();
     error_.clear();
     if (text.size() > kMaxInputBytes) {
         error_ = "the text is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB";
@@ -79,7 +92,7 @@ bool JsonTree::Parse(std::string_view text) {
     buffer_.assign(text.begin(), text.end());
     buffer_.insert(buffer_.end(), 4, '\0');
 
-    JsonTreeBuilder builder(nodes_);
+    JsonTreeBuilder builder(nodes_, repaired_);
     rapidjson::Reader reader;
     rapidjson::InsituStringStream stream(buffer_.data());
     constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag |

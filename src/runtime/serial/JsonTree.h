@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ public:
 private:
     std::vector<char> buffer_; // the text, decoded in place; nodes point into it
     std::vector<JsonNode> nodes_;
+    std::deque<std::string> repaired_; // texts that had to be mended; nodes point into them
     std::string error_;
 };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/Utf8.h"
 #include "runtime/serial/RecordReader.h"
 #include "runtime/serial/RecordWriter.h"
 
@@ -274,6 +275,22 @@ TEST(RecordSerial, TextsCutInsideACharacterAreRefused) {
         Inner back;
         EXPECT_FALSE(FromJson(std::string(cut), back)) << cut.size();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Half a surrogate pair in an escape reads as the writer would have written it, so a value
+// survives any number of read-write rounds unchanged after the first.
+TEST(RecordSerial, HalfASurrogatePairReadsAsAReplacementCharacter) {
+    Inner back;
+    ASSERT_TRUE(FromJson(R"({"count":2,"label":"a\udDAAb"})", back));
+    EXPECT_TRUE(rt::IsValidUtf8(back.label));
+    const std::string once = ToJson(back);
+    Inner again;
+    ASSERT_TRUE(FromJson(once, again));
+    EXPECT_EQ(ToJson(again), once);
 }
 
 } // namespace

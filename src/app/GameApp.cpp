@@ -1,0 +1,217 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+
+#include "app/DrawListPainter.h"
+#include "app/FontLibrary.h"
+#include "app/ImageLibrary.h"
+#include "app/MixerAudio.h"
+#include "app/SoundBank.h"
+#include "app/Window.h"
+#include "runtime/Scene.h"
+#include "runtime/SceneObject.h"
+#include "runtime/input/Input.h"
+#include "scene/GameServices.h"
+#include "scene/Scenes.h"
+#include "ui/GUILink.h"
+
+namespace myrmica::app {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A long stall (a debugger, a suspended laptop) is not played out as game time.
+constexpr double kLongestStep = 0.1;
+// While minimised or hidden, how long to wait for an event before looking again.
+constexpr int kHiddenWaitMs = 250;
+
+// Our own pictures: beside an installed binary (prefix/share/myrmica), else in the sources.
+std::vector<std::string> AssetFolders() {
+    std::vector<std::string> folders;
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) folders.push_back((exe.parent_path().parent_path() / "share" / "myrmica").string());
+    folders.emplace_back(MYRMICA_SOURCE_DATA_DIR);
+    return folders;
+}
+
+} // namespace
+
+GameApp::SdlSession::SdlSession() {
+    // Fingers are tracked by the game itself; SDL must not turn them into a second mouse,
+    // nor the mouse into fingers.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+    if (TTF_Init() != 0) {
+        SDL_Quit();
+        throw std::runtime_error(std::string("The font renderer could not start: ") + TTF_GetError());
+    }
+    IMG_Init(IMG_INIT_PNG);
+}
+
+GameApp::SdlSession::~SdlSession() {
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options_(options), started_(started) {
+    GameServices::Options serviceOptions;
+    if (!options.dataDir.empty()) serviceOptions.dataDir = options.dataDir;
+    if (!options.language.empty()) serviceOptions.language = options.language;
+    services_ = std::make_unique<GameServices>(serviceOptions);
+    rt::Log& log = services_->log();
+    // The player never sees the debug log; whoever started us from a terminal sees its problems.
+    log.SetListener([](const rt::LogEntry& entry) {
+        if (entry.level != rt::LogLevel::Message) std::cerr << rt::FormatLogLine(entry) << '\n';
+    });
+
+    window_ = std::make_unique<Window>("Myrmica", options.windowWidth, options.windowHeight, log);
+    const std::vector<std::string> assets = AssetFolders();
+    if (SDL_Surface* icon = ImageLibrary::LoadSurface(assets, "myrmica", 256)) {
+        SDL_SetWindowIcon(window_->sdl(), icon);
+        SDL_FreeSurface(icon);
+    }
+    fonts_ = std::make_unique<FontLibrary>(FontLibrary::SearchDirs(options.fontDir), log);
+    images_ = std::make_unique<ImageLibrary>(window_->renderer(), assets, log);
+    painter_ = std::make_unique<DrawListPainter>(window_->renderer(), *fonts_, *images_, log);
+    builder_ = std::make_unique<DrawListBuilder>(*painter_);
+    sounds_ = std::make_unique<SoundBank>(log);
+    audio_ = std::make_unique<MixerAudio>(*sounds_);
+
+    const std::uint64_t seed = options.seed.value_or(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
+    scenes_.SetConfigure([this, seed](rt::Scene& scene) {
+        services_->Configure(scene);
+        // Without a sound device the sources keep their own time and the game is silent.
+        if (sounds_->open()) scene.SetService<rt::AudioBackend>(audio_.get());
+        scene.random().Seed(seed);
+    });
+    RegisterScenes(scenes_);
+    scenes_.LoadScene(kStartupScene);
+    scenes_.ProcessPendingLoad();
+}
+
+GameApp::~GameApp() {
+    // The scene goes first: its sources stop on the mixer, its settings are written.
+    scenes_.Shutdown();
+    services_->log().SetListener({});
+}
+
+void GameApp::ProcessEvents() {
+    SDL_Event e;
+    rt::Input* input = scenes_.Current() ? &rt::Input::Of(*scenes_.Current()) : nullptr;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            windowClosed_ = true;
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN: redraw_ = true; break;
+            case SDL_WINDOWEVENT_CLOSE: windowClosed_ = true; break;
+            default: break;
+            }
+        }
+        if (input) input_.Handle(e, *input);
+    }
+}
+
+void GameApp::Draw(bool screenshotDue) {
+    const SDL_Point px = window_->PixelSize();
+    const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
+    builder_->Build(*scenes_.Current(), size, frame_);
+    const std::uint64_t hash = frame_.Hash();
+    if (hash == shownHash_ && !redraw_ && !screenshotDue) return;
+    SDL_Renderer* renderer = window_->renderer();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    painter_->Paint(frame_);
+    painter_->EndFrame();
+    if (screenshotDue && !SaveScreenshot()) screenshotFailed_ = true;
+    SDL_RenderPresent(renderer);
+    shownHash_ = hash;
+    redraw_ = false;
+    NoteMainMenuShown();
+}
+
+bool GameApp::SaveScreenshot() {
+    const SDL_Point px = window_->PixelSize();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, px.x, px.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool saved = shot && SDL_RenderReadPixels(window_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+                 IMG_SavePNG(shot, options_.screenshotFile.c_str()) == 0;
+    if (!saved) std::cerr << "myrmica: could not save the screenshot " << options_.screenshotFile << ": " << SDL_GetError() << '\n';
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+void GameApp::NoteMainMenuShown() {
+    if (mainMenuTimed_ || scenes_.CurrentIndex() != kGameScene) return;
+    const GUILink* link = GUILink::instance(*scenes_.Current());
+    const rt::SceneObject* menu = link ? link->mainMenu.get() : nullptr;
+    if (!menu || !menu->activeInHierarchy()) return;
+    mainMenuTimed_ = true;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_).count();
+    const std::string note = "Main menu on screen " + std::to_string(ms) + " ms after start (" + window_->rendererName() + ")";
+    services_->log().Message(note);
+    std::cerr << "myrmica: " << note << '\n';
+}
+
+int GameApp::Run() {
+    const bool screenshot = !options_.screenshotFile.empty();
+    Clock::time_point last = Clock::now();
+    Clock::time_point nextFrame = last;
+    while (!windowClosed_ && !scenes_.QuitRequested()) {
+        ProcessEvents();
+        if (windowClosed_) break;
+        const Clock::time_point now = Clock::now();
+        if (!window_->IsVisible()) {
+            // Nothing to look at: wait for the window to come back, without spinning.
+            SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
+            last = nextFrame = Clock::now();
+            redraw_ = true;
+            continue;
+        }
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestStep);
+        last = now;
+
+        rt::Scene& scene = *scenes_.Current();
+        const SDL_Point px = window_->PixelSize();
+        const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
+        input_.SetWindow(size, window_->PixelRatio());
+        rt::Input::Of(scene).SetScreenSize(size);
+        scene.Tick(static_cast<float>(dt));
+        gameTime_ += dt;
+        audio_->Update();
+        if (scenes_.ProcessPendingLoad()) {
+            input_.CancelAll(nullptr); // presses belonged to the scene that is gone
+            redraw_ = true;
+        }
+        if (scenes_.QuitRequested()) break;
+
+        const bool screenshotDue = screenshot && gameTime_ >= options_.screenshotAfter;
+        Draw(screenshotDue);
+        if (screenshotDue) break;
+
+        // Sleep to the next frame; vsync may already have waited for most of it.
+        nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+        const Clock::time_point after = Clock::now();
+        if (nextFrame > after) std::this_thread::sleep_until(nextFrame);
+        else nextFrame = after;
+    }
+    return screenshotFailed_ ? 1 : 0;
+}
+
+} // namespace myrmica::app

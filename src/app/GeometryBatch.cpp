@@ -1,0 +1,194 @@
+#include "app/GeometryBatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace myrmica::app {
+
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kFeather = 1.0f; // width of the soft ring, in pixels
+
+SDL_FPoint Sub(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
+SDL_FPoint Add(SDL_FPoint a, SDL_FPoint b) { return {a.x + b.x, a.y + b.y}; }
+SDL_FPoint Mul(SDL_FPoint a, float s) { return {a.x * s, a.y * s}; }
+float Cross(SDL_FPoint a, SDL_FPoint b) { return a.x * b.y - a.y * b.x; }
+SDL_FPoint Normalized(SDL_FPoint a) {
+    const float l = std::sqrt(a.x * a.x + a.y * a.y);
+    return l > 1e-6f ? SDL_FPoint{a.x / l, a.y / l} : SDL_FPoint{0, 0};
+}
+SDL_Color Transparent(SDL_Color c) { return {c.r, c.g, c.b, 0}; }
+int CircleSegments(float radius) { return std::clamp(static_cast<int>(2.f * kPi * radius / 5.f), 8, 96); }
+
+// Whether p lies inside the triangle abc of the given orientation (edges included).
+bool InTriangle(SDL_FPoint p, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float orientation) {
+    return orientation * Cross(Sub(b, a), Sub(p, a)) >= 0 && orientation * Cross(Sub(c, b), Sub(p, b)) >= 0 &&
+           orientation * Cross(Sub(a, c), Sub(p, c)) >= 0;
+}
+} // namespace
+
+void GeometryBatch::Use(SDL_Texture* texture) {
+    if (texture != texture_) {
+        Flush();
+        texture_ = texture;
+    }
+}
+
+int GeometryBatch::AddVertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv) {
+    vertices_.push_back(SDL_Vertex{p, c, uv});
+    return static_cast<int>(vertices_.size()) - 1;
+}
+
+void GeometryBatch::Flush() {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void GeometryBatch::EarClip(std::span<const SDL_FPoint> outline, int first, float orientation) {
+    remaining_.clear();
+    for (int i = 0; i < static_cast<int>(outline.size()); ++i) remaining_.push_back(i);
+    int guard = 0;
+    std::size_t i = 0;
+    while (remaining_.size() > 3 && guard < 4 * static_cast<int>(outline.size()) * static_cast<int>(outline.size())) {
+        ++guard;
+        const std::size_t n = remaining_.size();
+        const int ia = remaining_[(i + n - 1) % n], ib = remaining_[i % n], ic = remaining_[(i + 1) % n];
+        const SDL_FPoint a = outline[ia], b = outline[ib], c = outline[ic];
+        bool ear = orientation * Cross(Sub(b, a), Sub(c, b)) > 0;
+        for (std::size_t k = 0; ear && k < n; ++k) {
+            const int ik = remaining_[k];
+            if (ik != ia && ik != ib && ik != ic && InTriangle(outline[ik], a, b, c, orientation)) ear = false;
+        }
+        if (ear) {
+            indices_.insert(indices_.end(), {first + ia, first + ib, first + ic});
+            remaining_.erase(remaining_.begin() + static_cast<std::ptrdiff_t>(i % n));
+        } else {
+            ++i;
+        }
+    }
+    if (remaining_.size() == 3)
+        indices_.insert(indices_.end(), {first + remaining_[0], first + remaining_[1], first + remaining_[2]});
+}
+
+void GeometryBatch::FillPolygon(std::span<const SDL_FPoint> outline, const SDL_FPoint* center, SDL_Color color,
+                                bool smoothEdge) {
+    const std::size_t n = outline.size();
+    if (n < 3 || color.a == 0) return;
+    Use(nullptr);
+    float area = 0.f;
+    for (std::size_t i = 0; i < n; ++i) area += Cross(outline[i], outline[(i + 1) % n]);
+    // On screen y points down, so a positive area winds clockwise.
+    const float orientation = area >= 0.f ? 1.f : -1.f;
+    const int c = center ? AddVertex(*center, color) : -1;
+    const int first = static_cast<int>(vertices_.size());
+    const int stride = smoothEdge ? 2 : 1;
+    if (!smoothEdge) {
+        for (const SDL_FPoint& p : outline) AddVertex(p, color);
+    } else {
+        auto edgeNormal = [&](std::size_t i) {
+            const SDL_FPoint d = Normalized(Sub(outline[(i + 1) % n], outline[i]));
+            return SDL_FPoint{-d.y * orientation, d.x * orientation};
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            const SDL_FPoint n0 = edgeNormal((i + n - 1) % n), n1 = edgeNormal(i);
+            SDL_FPoint m = Normalized(Add(n0, n1));
+            const float cosHalf = m.x * n1.x + m.y * n1.y;
+            m = Mul(m, 1.f / std::max(cosHalf, 0.35f)); // mitre, capped on sharp corners
+            const SDL_FPoint offset = Mul(m, kFeather * 0.5f);
+            AddVertex(Sub(outline[i], offset), color);
+            AddVertex(Add(outline[i], offset), Transparent(color));
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const int in0 = first + 2 * static_cast<int>(i), out0 = in0 + 1;
+            const int in1 = first + 2 * static_cast<int>((i + 1) % n), out1 = in1 + 1;
+            indices_.insert(indices_.end(), {in0, out0, out1, in0, out1, in1});
+        }
+    }
+    if (c >= 0) {
+        for (std::size_t i = 0; i < n; ++i)
+            indices_.insert(indices_.end(), {c, first + stride * static_cast<int>(i), first + stride * static_cast<int>((i + 1) % n)});
+        return;
+    }
+    // Ear clipping works on the inner ring; make a contiguous copy of its indices first.
+    if (smoothEdge) {
+        const int inner = static_cast<int>(vertices_.size());
+        for (std::size_t i = 0; i < n; ++i) vertices_.push_back(vertices_[static_cast<std::size_t>(first) + 2 * i]);
+        EarClip(outline, inner, orientation);
+    } else {
+        EarClip(outline, first, orientation);
+    }
+}
+
+void GeometryBatch::FillRect(SDL_FRect r, SDL_Color color) {
+    const SDL_FPoint pts[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    FillPolygon(pts, nullptr, color, false);
+}
+
+void GeometryBatch::FillCircle(SDL_FPoint center, float radius, SDL_Color color) {
+    const int sides = CircleSegments(radius);
+    circle_.clear();
+    for (int i = 0; i < sides; ++i) {
+        const float a = 2.f * kPi * static_cast<float>(i) / static_cast<float>(sides);
+        circle_.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+    }
+    FillPolygon(circle_, &center, color, true);
+}
+
+void GeometryBatch::StrokePolyline(std::span<const SDL_FPoint> points, float width, SDL_Color color, bool closed) {
+    const std::size_t n = points.size();
+    if (n < 2 || width <= 0.f || color.a == 0) return;
+    Use(nullptr);
+    const float core = std::max(0.f, width * 0.5f - kFeather * 0.5f);
+    const float edge = width * 0.5f + kFeather * 0.5f;
+    // A line thinner than the feather fades instead of vanishing.
+    SDL_Color body = color;
+    if (width < kFeather) body.a = static_cast<Uint8>(static_cast<float>(color.a) * width / kFeather);
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+        const SDL_FPoint a = points[i], b = points[(i + 1) % n];
+        const SDL_FPoint d = Normalized(Sub(b, a));
+        if (d.x == 0.f && d.y == 0.f) continue;
+        const SDL_FPoint nrm{-d.y, d.x};
+        const int v = AddVertex(Add(a, Mul(nrm, edge)), Transparent(color));
+        AddVertex(Add(a, Mul(nrm, core)), body);
+        AddVertex(Sub(a, Mul(nrm, core)), body);
+        AddVertex(Sub(a, Mul(nrm, edge)), Transparent(color));
+        AddVertex(Add(b, Mul(nrm, edge)), Transparent(color));
+        AddVertex(Add(b, Mul(nrm, core)), body);
+        AddVertex(Sub(b, Mul(nrm, core)), body);
+        AddVertex(Sub(b, Mul(nrm, edge)), Transparent(color));
+        for (int k = 0; k < 3; ++k)
+            indices_.insert(indices_.end(), {v + k, v + k + 1, v + 4 + k, v + k + 1, v + 5 + k, v + 4 + k});
+    }
+    // Round joins (and ends) close the gaps between the segment quads of a thick line.
+    if (width >= 3.f)
+        for (const SDL_FPoint& p : points) FillCircle(p, core, body);
+}
+
+void GeometryBatch::TexturedQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color) {
+    if (color.a == 0) return;
+    Use(texture);
+    const int v = AddVertex(corners[0], color, {0, 0});
+    AddVertex(corners[1], color, {1, 0});
+    AddVertex(corners[2], color, {1, 1});
+    AddVertex(corners[3], color, {0, 1});
+    indices_.insert(indices_.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+}
+
+void GeometryBatch::TexturedFan(SDL_Texture* texture, std::span<const SDL_FPoint> fan, std::span<const SDL_FPoint> uvs,
+                                SDL_Color color) {
+    if (fan.size() < 3 || uvs.size() != fan.size() || color.a == 0) return;
+    Use(texture);
+    const int c = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i < fan.size(); ++i) AddVertex(fan[i], color, uvs[i]);
+    const int n = static_cast<int>(fan.size()) - 1; // outline points after the centre
+    for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {c, c + 1 + i, c + 1 + (i + 1) % n});
+}
+
+} // namespace myrmica::app

@@ -1,0 +1,52 @@
+#pragma once
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+namespace myrmica::app {
+
+// Collects triangles for SDL_RenderGeometry and sends them in as few calls as the drawing order
+// allows: consecutive shapes with the same texture (or none) go out together.
+//
+// Filled shapes get a one-pixel soft ring along their outline, which keeps edges smooth without
+// multisampling (the software renderer has none).
+class GeometryBatch {
+public:
+    explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // A filled outline (either winding). With `center`, a fan around it (the outline must be
+    // star-shaped around that point, as every convex shape is); without, any simple polygon,
+    // cut into triangles by ear clipping.
+    void FillPolygon(std::span<const SDL_FPoint> outline, const SDL_FPoint* center, SDL_Color color, bool smoothEdge);
+    void FillRect(SDL_FRect rect, SDL_Color color);
+    // A line of the given width through the points, with soft sides; rounded joins and ends.
+    void StrokePolyline(std::span<const SDL_FPoint> points, float width, SDL_Color color, bool closed);
+    // A textured quad: corners top-left, top-right, bottom-right, bottom-left, the whole texture.
+    void TexturedQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color);
+    // A textured fan: `fan` and `uvs` start with the centre, then the outline.
+    void TexturedFan(SDL_Texture* texture, std::span<const SDL_FPoint> fan, std::span<const SDL_FPoint> uvs,
+                     SDL_Color color);
+
+    // Sends what is collected; call before any drawing that does not go through the batch.
+    void Flush();
+    int drawCalls() const { return drawCalls_; }
+    void ResetStats() { drawCalls_ = 0; }
+
+private:
+    void Use(SDL_Texture* texture);
+    int AddVertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv = {0, 0});
+    void FillCircle(SDL_FPoint center, float radius, SDL_Color color);
+    // Appends triangles of a simple polygon whose vertices start at `first`.
+    void EarClip(std::span<const SDL_FPoint> outline, int first, float orientation);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<SDL_FPoint> circle_;
+    std::vector<int> remaining_;
+    int drawCalls_ = 0;
+};
+
+} // namespace myrmica::app

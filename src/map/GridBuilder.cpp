@@ -1,0 +1,284 @@
+#include "map/GridBuilder.h"
+
+#include <charconv>
+#include <exception>
+
+#include "core/Turn.h"
+#include "map/ClickHandler.h"
+#include "map/Constants/GameColors.h"
+#include "map/ExtensionMethods.h"
+#include "map/HexGrid.h"
+#include "map/SnowCover.h"
+#include "map/Tile.h"
+#include "runtime/Scene.h"
+#include "runtime/SceneObject.h"
+#include "runtime/physics/Physics.h"
+#include "runtime/physics/TriggerArea.h"
+
+namespace myrmica {
+
+namespace {
+
+// A whole decimal number with an optional sign, as a tile name part; anything else is 0.
+int ParseNamePart(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return 0;
+    return value;
+}
+
+void SetSnowLook(rt::SceneObject* object, SnowLevel level) {
+    if (!object) return;
+    if (auto* cover = object->GetComponent<SnowCover>()) cover->level = level;
+}
+
+} // namespace
+
+GridBuilder* GridBuilder::instance(rt::Scene& scene) { return scene.Instance<GridBuilder>(); }
+
+MapRivals* GridBuilder::Rivals(rt::Scene& scene) {
+    GridBuilder* grid = instance(scene);
+    return grid ? grid->rivals.Get(scene) : nullptr;
+}
+
+bool GridBuilder::OnAttach() {
+    scene().SetInstance<GridBuilder>(this);
+    return true;
+}
+
+void GridBuilder::OnDestroy() { scene().ClearInstance<GridBuilder>(this); }
+
+void GridBuilder::Start() {
+    if (cellList.empty()) BuildGrid();
+}
+
+void GridBuilder::BuildGrid() {
+    cellList.clear();
+    cellList.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            rt::SceneObject& cell = scene().Instantiate(baseCell, HexGrid::Placement(r, c), {}, &gameObject());
+            cell.SetName(HexGrid::TileName(r, c));
+            Tile* tile = cell.GetComponent<Tile>();
+            cellList.emplace_back(tile);
+            if (r == HexGrid::HomeRow && c == HexGrid::HomeColumn) startTile = tile;
+        }
+    plantMaterial->alphaCutoff = 0.7f;
+}
+
+Tile* GridBuilder::TileAt(std::size_t index) const { return index < cellList.size() ? cellList[index].get() : nullptr; }
+
+Tile* GridBuilder::TileNamed(std::string_view name) const {
+    for (const auto& cell : cellList)
+        if (Tile* tile = cell.get(); tile && tile->name() == name) return tile;
+    return nullptr;
+}
+
+void GridBuilder::PrepareGrid(bool fromSave) {
+    PopulateGrid(fromSave);
+    MakeStartTilesVisible();
+    for (const auto& cell : cellList)
+        if (Tile* tile = cell.get()) tile->ReinitializeState();
+}
+
+void GridBuilder::PopulateGrid(bool fromSave) {
+    int previousBiome = 0;
+    const int biomeCount = static_cast<int>(biomeMeshes.size());
+    for (const auto& cell : cellList) {
+        Tile* tile = cell.get();
+        if (!tile) continue;
+        int biome = 0;
+        if (fromSave) {
+            biome = tile->Content().biomeNr;
+        } else {
+            // Never the biome of the tile before: no two neighbours in a row look alike.
+            do biome = scene().random().Between(0, biomeCount - 1);
+            while (biome == previousBiome && biomeCount > 1);
+        }
+
+        const TileState state = tile->tileState();
+        rt::SceneObject* landscape = nullptr;
+        if (tile == startTile.get()) {
+            tile->SetTileState(TileState::Home);
+            tile->SetBorderColor(Constants::GameColors::AntColor);
+            landscape = &PlaceLandscape(*tile, nest, "Nest");
+        } else if (state == TileState::AINestexplored || state == TileState::AINest || state == TileState::AINestrevealed) {
+            landscape = &PlaceLandscape(*tile, nest, "AINest");
+            if (rt::SceneObject* sprite = landscape->Find("Rotating Sprite")) scene().Destroy(sprite);
+        } else if (state == TileState::AINestDestroyed) {
+            landscape = &PlaceLandscape(*tile, nestDestroyed, "AINestDestroyed");
+        } else if (state == TileState::Outpost) {
+            landscape = &PlaceLandscape(*tile, outpost, "Outpost");
+        } else if (biome >= 0 && biome < biomeCount) {
+            const rt::Prefab& biomeTemplate = biomeMeshes[static_cast<std::size_t>(biome)];
+            landscape = &PlaceLandscape(*tile, biomeTemplate, biomeTemplate.name);
+        } else {
+            // A damaged save: the tile stays without landscape and keeps its record as it is.
+            scene().log().Error("Populate Grid Exception: biome number " + std::to_string(biome) + " is outside the " +
+                                std::to_string(biomeCount) + " biomes (tile " + tile->name() + ")");
+            continue;
+        }
+        landscape->SetActive(false); // until the tile is revealed
+        tile->biomeNumber = biome;
+        if (!fromSave) tile->CreateContentFile();
+        previousBiome = biome;
+    }
+}
+
+rt::SceneObject& GridBuilder::PlaceLandscape(Tile& tile, const rt::Prefab& prefab, std::string name) {
+    // The turn of a landscape object is decoration: it comes from the presentation generator.
+    const float angle = 60.f * static_cast<float>(scene().presentationRandom().Between(1, 6));
+    rt::SceneObject& landscape = scene().Instantiate(prefab, {}, {0.f, 0.f, angle}, &tile.gameObject());
+    landscape.SetName(std::move(name));
+    tile.SetBiome(&landscape);
+    return landscape;
+}
+
+void GridBuilder::MakeStartTilesVisible() {
+    Tile* home = startTile.get();
+    if (!home) return;
+    home->RemoveShade();
+    EnableNeighbors(*home, 1);
+}
+
+void GridBuilder::EnableNeighbors(const Tile& tile, int range) {
+    for (Tile* found : TilesInSphere(tile, 100.f * static_cast<float>(range))) {
+        found->RemoveShade();
+        if (ClickHandler* click = found->clickHandler()) click->SetEnabled(true);
+    }
+}
+
+std::vector<Tile*> GridBuilder::DiscoverNeighbours(const Tile& tile, int range, int amount) {
+    std::vector<Tile*> result;
+    for (Tile* found : TilesInSphere(tile, 100.f * static_cast<float>(range))) {
+        const TileState state = found->tileState();
+        const bool free = found->AISoldiersOnTile() <= 0 && found->AIWorkersOnTile() <= 0 && state != TileState::Outpost &&
+                          state != TileState::OutpostUpgrading;
+        if (state == TileState::Undiscovered || (amount == 99 && free)) result.push_back(found);
+    }
+    ExtensionMethods::Shuffle(result, scene().random());
+    if (amount >= 0 && result.size() > static_cast<std::size_t>(amount)) result.resize(static_cast<std::size_t>(amount));
+    return result;
+}
+
+std::vector<Tile*> GridBuilder::GetNeighbours(const Tile& tile) {
+    std::vector<Tile*> result = TilesInSphere(tile, 100.f);
+    std::erase(result, &tile);
+    return result;
+}
+
+std::pair<int, int> GridBuilder::TurnNameToCoordinate(std::string_view name) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t space = name.find(' ', start);
+        parts.push_back(name.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
+        if (space == std::string_view::npos) break;
+        start = space + 1;
+    }
+    if (parts.size() != 2) scene().log().Error("Could not convert name to coordinate, input: " + std::string(name));
+    const int row = ParseNamePart(parts[0]);
+    const int column = parts.size() > 1 ? ParseNamePart(parts[1]) : 0;
+    return {row, column};
+}
+
+int GridBuilder::GetDistanceFromHome(std::string_view name) {
+    const auto [row, column] = TurnNameToCoordinate(name);
+    return HexGrid::DistanceFromHome(row, column);
+}
+
+bool GridBuilder::IsNotNeighborOfHome(std::string_view name) { return GetDistanceFromHome(name) > 1; }
+
+bool GridBuilder::IsInFreezingRange(std::string_view name, Season currentseason) {
+    // Winter creeps in from the edge of the map towards home.
+    const int threshold = currentseason == Season::LateWinter ? 2 : currentseason == Season::Winter ? 4 : 9;
+    return GetDistanceFromHome(name) > threshold;
+}
+
+void GridBuilder::PlaceAI(Tile& aiTile, bool isDrone) {
+    if (rt::SceneObject* old = aiTile.Biome()) scene().Destroy(old);
+    rt::SceneObject& landscape = PlaceLandscape(aiTile, nest, "AINest");
+    TileContent content = aiTile.Content();
+    content.biomeNr = 0;
+    aiTile.SetContent(std::move(content));
+    aiTile.biomeNumber = 0;
+    if (rt::SceneObject* sprite = landscape.Find("Rotating Sprite")) scene().Destroy(sprite);
+    // A nest the player has not found yet stays invisible.
+    landscape.SetActive(aiTile.tileState() != TileState::AINest || isDrone);
+}
+
+void GridBuilder::TurnIntoOutpost(Tile& tile) {
+    if (rt::SceneObject* old = tile.Biome()) scene().Destroy(old);
+    PlaceLandscape(tile, outpost, "Outpost");
+    ShowSnowSingle(tile, false);
+}
+
+void GridBuilder::TurnNestIntoDestroyedNest(Tile& tile) {
+    if (rt::SceneObject* old = tile.gameObject().Find("AINest")) scene().Destroy(old);
+    PlaceLandscape(tile, nestDestroyed, "AINestDestroyed");
+    ShowSnowSingle(tile, false);
+}
+
+void GridBuilder::TurnDestroyedNestIntoRegular(Tile& tile, bool isNest) {
+    if (rt::SceneObject* old = tile.gameObject().Find(isNest ? "AINestDestroyed" : "Outpost")) scene().Destroy(old);
+    const int biome = tile.Content().biomeNr;
+    if (biome < 0 || biome >= static_cast<int>(biomeMeshes.size())) {
+        scene().log().Error("Biome number " + std::to_string(biome) + " of tile " + tile.name() + " is outside the biome list");
+        return;
+    }
+    const rt::Prefab& biomeTemplate = biomeMeshes[static_cast<std::size_t>(biome)];
+    rt::SceneObject& landscape = PlaceLandscape(tile, biomeTemplate, biomeTemplate.name);
+    // A ruin returns under the winter's cover; a dismantled outpost's ground shows at once.
+    landscape.SetActive(!isNest);
+    ShowSnowSingle(tile, false);
+}
+
+void GridBuilder::ShowSnowSingle(Tile& tile, bool snow) {
+    SnowLevel level = SnowLevel::None;
+    if (snow) {
+        level = SnowLevel::Heavy;
+        plantMaterial->alphaCutoff = 1.0f;
+    } else {
+        switch (Turn::CurrentSeason(scene())) {
+        case Season::EarlyWinter:
+        case Season::Winter:
+            level = SnowLevel::Light;
+            plantMaterial->alphaCutoff = 0.8f;
+            break;
+        case Season::LateWinter:
+            level = SnowLevel::Heavy;
+            plantMaterial->alphaCutoff = 1.0f;
+            break;
+        default: plantMaterial->alphaCutoff = 0.7f; break;
+        }
+    }
+    SetSnowLook(tile.flathex(), level);
+    if (rt::SceneObject* landscape = tile.Biome()) SetSnowLook(landscape->Find("ground"), level);
+}
+
+void GridBuilder::TurnTileIntoSnow(Tile& tile) { ShowSnowSingle(tile, true); }
+
+void GridBuilder::ToggleSnow(bool showSnow) {
+    plantMaterial->alphaCutoff = showSnow ? 0.8f : 0.7f;
+    // Freezing and frozen tiles keep their heavy snow either way.
+    for (const auto& cell : cellList) {
+        Tile* tile = cell.get();
+        if (!tile) continue;
+        const WinterState winter = tile->WinterState();
+        const bool change = showSnow ? (winter == WinterState::None || winter == WinterState::Winter) : winter == WinterState::None;
+        if (!change) continue;
+        const SnowLevel level = showSnow ? SnowLevel::Light : SnowLevel::None;
+        SetSnowLook(tile->flathex(), level);
+        if (rt::SceneObject* landscape = tile->Biome()) SetSnowLook(landscape->Find("ground"), level);
+    }
+}
+
+std::vector<Tile*> GridBuilder::TilesInSphere(const Tile& centre, float radius) const {
+    std::vector<Tile*> tiles;
+    const rt::Vec3 position = centre.gameObject().WorldPosition();
+    for (rt::TriggerArea* area : rt::Physics::OverlapSphere(scene(), position, radius, rt::LayerMask::Of(TileAreaLayer)))
+        if (Tile* tile = area->gameObject().GetComponentInParent<Tile>()) tiles.push_back(tile);
+    return tiles;
+}
+
+} // namespace myrmica

@@ -1,0 +1,25 @@
+#include "map/HexGrid.h"
+
+#include <cstdlib>
+
+namespace myrmica {
+
+rt::Vec3 HexGrid::Placement(int row, int column) {
+    const float shift = row % 2 == 0 ? EvenRowShift : 0.f;
+    return {ColumnSpacing * static_cast<float>(column) + shift, RowSpacing * static_cast<float>(row), 0.f};
+}
+
+std::string HexGrid::TileName(int row, int column) { return std::to_string(row) + " " + std::to_string(column); }
+
+int HexGrid::DistanceFromHome(int row, int column) {
+    // 64-bit so that absurd names from a damaged save cannot overflow.
+    const long long r = row;
+    const long long h = (r + r % 2) / 2;
+    const long long k = column - h;
+    const long long halfDown = k >= 0 ? k / 2 : -((-k + 1) / 2); // floor(k / 2)
+    const long long a = k + halfDown;
+    const long long distance = (std::llabs(a) + std::llabs(HomeRow - a - r) + std::llabs(r - HomeRow)) / 2;
+    return distance > 0x7fffffff ? 0x7fffffff : static_cast<int>(distance);
+}
+
+} // namespace myrmica

@@ -1,0 +1,21 @@
+#include "map/MapMenu.h"
+
+#include "map/Tile.h"
+#include "runtime/SceneObject.h"
+
+namespace myrmica {
+
+void MapMenu::PrepareMenu(Tile* clickedTile) {
+    if (!clickedTile) return;
+    currentTile_ = clickedTile;
+    gameObject().SetActive(true);
+    Setup();
+}
+
+void MapMenu::CloseMenu() {
+    currentTile_ = nullptr;
+    if (MapMenuRouter* r = router.Get(scene())) r->ToggleBackToNestButton(true);
+    gameObject().SetActive(false);
+}
+
+} // namespace myrmica

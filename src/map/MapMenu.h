@@ -1,0 +1,31 @@
+#pragma once
+#include "core/SceneHook.h"
+#include "map/MapMenuRouter.h"
+#include "runtime/Component.h"
+#include "runtime/Weak.h"
+
+namespace myrmica {
+
+class Tile;
+
+// Base of the map's pop-ups: remembers the tile it was opened for. The pop-up is its scene
+// object, shown while open.
+class MapMenu : public rt::Component {
+public:
+    // Nothing happens without a tile; otherwise the pop-up shows itself and sets up.
+    virtual void PrepareMenu(Tile* clickedTile);
+    virtual void Setup() = 0;
+    // Forgets the tile, gives the back-to-nest control (and the map) back, hides.
+    virtual void CloseMenu();
+
+    Tile* currentTile() const { return currentTile_.get(); }
+    SceneHook<MapMenuRouter> router;
+
+protected:
+    void SetCurrentTile(Tile* tile) { currentTile_ = tile; }
+
+private:
+    rt::Weak<Tile> currentTile_;
+};
+
+} // namespace myrmica

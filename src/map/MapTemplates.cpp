@@ -1,0 +1,161 @@
+#include "map/MapTemplates.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "map/ClickHandler.h"
+#include "map/GridBuilder.h"
+#include "map/SnowCover.h"
+#include "map/Tile.h"
+#include "map/TileTextUpdater.h"
+#include "runtime/Scene.h"
+#include "runtime/SceneObject.h"
+#include "runtime/physics/TriggerArea.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/WorldText.h"
+
+namespace myrmica {
+
+namespace {
+
+struct BiomeLook {
+    std::string_view name;
+    rt::Color ground;
+    std::array<std::string_view, 3> plants; // emoji; empty: none
+};
+
+// Index = biome number. Water must stay at 11: the orders read that number.
+const std::array<BiomeLook, MapTemplates::BiomeCount> kBiomes{{
+    {"forest", {0.27f, 0.45f, 0.22f, 1.f}, {"\xF0\x9F\x8C\xB2", "\xF0\x9F\x8C\xB3", "\xF0\x9F\x8D\x84"}},
+    {"forest2", {0.30f, 0.48f, 0.25f, 1.f}, {"\xF0\x9F\x8C\xB3", "\xF0\x9F\x8C\xB0", "\xF0\x9F\x8C\xBF"}},
+    {"forest3", {0.24f, 0.42f, 0.20f, 1.f}, {"\xF0\x9F\x8C\xB2", "\xF0\x9F\x8C\xB2", "\xF0\x9F\x8C\xBC"}},
+    {"grass", {0.52f, 0.70f, 0.33f, 1.f}, {"\xF0\x9F\x8C\xBF", "\xF0\x9F\x8C\xB1", ""}},
+    {"grass2", {0.56f, 0.73f, 0.36f, 1.f}, {"\xF0\x9F\x8C\xBE", "\xF0\x9F\x8C\xB7", ""}},
+    {"grass3", {0.49f, 0.66f, 0.31f, 1.f}, {"\xF0\x9F\x8C\xBF", "\xF0\x9F\x8C\xBB", ""}},
+    {"mountain", {0.55f, 0.52f, 0.48f, 1.f}, {"\xE2\x9B\xB0", "\xF0\x9F\xAA\xA8", ""}},
+    {"mountain2", {0.50f, 0.47f, 0.44f, 1.f}, {"\xF0\x9F\x8F\x94", "\xF0\x9F\xAA\xA8", ""}},
+    {"swamp", {0.36f, 0.45f, 0.35f, 1.f}, {"\xF0\x9F\xAA\xB7", "\xF0\x9F\x8C\xBE", ""}},
+    {"field", {0.78f, 0.70f, 0.40f, 1.f}, {"\xF0\x9F\x8C\xBE", "\xF0\x9F\x8C\xBE", ""}},
+    {"housewgrain", {0.72f, 0.66f, 0.42f, 1.f}, {"\xF0\x9F\x8F\xA0", "\xF0\x9F\x8C\xBE", ""}},
+    {"Water", {0.30f, 0.55f, 0.80f, 1.f}, {"\xF0\x9F\x8C\x8A", "", ""}},
+    {"house2wgrain", {0.70f, 0.62f, 0.45f, 1.f}, {"\xF0\x9F\x8F\xA1", "\xF0\x9F\x8C\xBE", ""}},
+    {"Empty", {0.62f, 0.56f, 0.44f, 1.f}, {"", "", ""}},
+}};
+
+constexpr rt::Color kWhite{1.f, 1.f, 1.f, 1.f};
+
+rt::SceneObject& Child(rt::SceneObject& parent, std::string name, rt::Vec3 position = {}) {
+    rt::SceneObject& child = parent.scene().CreateObject(std::move(name), &parent);
+    child.transform.localPosition = position;
+    return child;
+}
+
+rt::Sprite& AddSprite(rt::SceneObject& object, rt::Picture picture, float size, rt::Color color, int order) {
+    auto& sprite = object.AddComponent<rt::Sprite>(std::move(picture), rt::Vec2{size, size});
+    sprite.color = color;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+rt::Prefab EmojiMarker(std::string name, std::string emoji, float size, int order) {
+    return {name, [emoji = std::move(emoji), size, order](rt::SceneObject& root) {
+                AddSprite(root, rt::Picture::FromEmoji(emoji), size, kWhite, order);
+            }};
+}
+
+} // namespace
+
+const std::string& MapTemplates::BiomeName(int number) {
+    static const std::array<std::string, BiomeCount> names = [] {
+        std::array<std::string, BiomeCount> n;
+        for (std::size_t i = 0; i < n.size(); ++i) n[i] = std::string(kBiomes[i].name);
+        return n;
+    }();
+    static const std::string none;
+    return number >= 0 && number < BiomeCount ? names[static_cast<std::size_t>(number)] : none;
+}
+
+rt::Prefab MapTemplates::BaseCell() {
+    return {"Tile", [](rt::SceneObject& root) {
+                const float diameter = 2.f * HexRadius;
+                rt::SceneObject& plate = Child(root, "flathex");
+                AddSprite(plate, rt::Picture::Hex(), diameter, {0.6f, 0.55f, 0.45f, 1.f}, 0);
+                plate.AddComponent<SnowCover>();
+                plate.SetActive(false); // shown when the tile is revealed
+
+                rt::SceneObject& border = Child(root, "Border", {0.f, 0.f, -0.2f});
+                rt::Sprite& outline = AddSprite(border, rt::Picture::Hex(), diameter, {0.f, 0.f, 0.f, 0.f}, 2);
+                outline.outlineWidth = 6.f;
+
+                rt::SceneObject& shade = Child(root, "Shade", {0.f, 0.f, -0.5f});
+                AddSprite(Child(shade, "Grey"), rt::Picture::Hex(), diameter, {0.25f, 0.25f, 0.27f, 1.f}, 4);
+                rt::SceneObject& frozen = Child(shade, "Frozen");
+                AddSprite(frozen, rt::Picture::Hex(), diameter, {0.85f, 0.92f, 1.f, 1.f}, 4);
+                frozen.SetActive(false);
+
+                rt::SceneObject& marker = Child(root, "AntMarker", {45.f, 45.f, -0.3f});
+                AddSprite(marker, rt::Picture::Nothing(), 40.f, kWhite, 5);
+                marker.SetActive(false);
+
+                rt::SceneObject& text = Child(root, "TileText", {0.f, 0.f, -1.f});
+                auto& caption = text.AddComponent<rt::WorldText>(std::string(), 22.f);
+                caption.color = kWhite;
+                caption.sortingOrder = 3;
+                text.SetActive(false);
+
+                rt::SceneObject& area = Child(root, "ClickArea");
+                area.SetLayer(GridBuilder::TileAreaLayer);
+                rt::TriggerArea::AddSphere(area, TileAreaRadius);
+                area.AddComponent<ClickHandler>().SetEnabled(false); // hidden tiles cannot be tapped
+
+                root.AddComponent<Tile>();
+                root.AddComponent<TileTextUpdater>();
+            }};
+}
+
+rt::Prefab MapTemplates::Biome(int number, std::shared_ptr<rt::Material> plants) {
+    const BiomeLook look = kBiomes[static_cast<std::size_t>(number)];
+    return {std::string(look.name), [look, plants = std::move(plants)](rt::SceneObject& root) {
+                rt::SceneObject& ground = Child(root, "ground", {0.f, 0.f, -0.05f});
+                AddSprite(ground, rt::Picture::Hex(), 1.7f * HexRadius, look.ground, 1);
+                ground.AddComponent<SnowCover>();
+                const rt::Vec3 spots[] = {{-40.f, 25.f, -0.1f}, {35.f, 30.f, -0.1f}, {0.f, -35.f, -0.1f}};
+                float rank = 0.75f;
+                for (std::size_t i = 0; i < look.plants.size(); ++i) {
+                    if (look.plants[i].empty()) continue;
+                    rt::Sprite& plant = AddSprite(Child(root, "Plant", spots[i]),
+                                                  rt::Picture::FromEmoji(std::string(look.plants[i])), 55.f, kWhite, 1);
+                    // The first plants thin out under light snow, the last one under heavy snow.
+                    plant.material = plants;
+                    plant.cutoffRank = rank;
+                    rank += 0.1f;
+                }
+            }};
+}
+
+rt::Prefab MapTemplates::Nest() {
+    return {"Nest", [](rt::SceneObject& root) {
+                AddSprite(root, rt::Picture::FromEmoji("\xE2\x9B\xB0"), 90.f, {0.72f, 0.52f, 0.33f, 1.f}, 1);
+                AddSprite(Child(root, "Rotating Sprite", {0.f, 0.f, -0.1f}), rt::Picture::FromEmoji("\xF0\x9F\x90\x9C"), 40.f,
+                          kWhite, 2);
+            }};
+}
+
+rt::Prefab MapTemplates::NestDestroyed() { return EmojiMarker("AINestDestroyed", "\xF0\x9F\x8F\x9A", 80.f, 1); }
+rt::Prefab MapTemplates::Outpost() { return EmojiMarker("Outpost", "\xF0\x9F\x9B\x96", 80.f, 1); }
+rt::Prefab MapTemplates::ScoutIcon() { return EmojiMarker("ScoutedCHD", "\xF0\x9F\x94\x8D", 50.f, 5); }
+rt::Prefab MapTemplates::FightSign() { return EmojiMarker("FightSign", "\xE2\x9A\x94", 50.f, 5); }
+
+void MapTemplates::Configure(GridBuilder& grid) {
+    grid.baseCell = BaseCell();
+    grid.nest = Nest();
+    grid.nestDestroyed = NestDestroyed();
+    grid.outpost = Outpost();
+    grid.biomeMeshes.clear();
+    for (int i = 0; i < BiomeCount; ++i) grid.biomeMeshes.push_back(Biome(i, grid.plantMaterial));
+    grid.scoutIcons = {ScoutIcon()};
+    grid.fightSign = FightSign();
+}
+
+} // namespace myrmica

@@ -1,0 +1,13 @@
+#include "ui/ActionBar.h"
+
+namespace myrmica {
+
+std::vector<NamedControl> ActionBar::Controls() const {
+    return {
+        {"layEggButton", ObjectOf(layEggButton)},   {"maintenanceButton", ObjectOf(maintenanceButton)},
+        {"dronePanelButton", ObjectOf(dronePanelButton)}, {"languageButton", ObjectOf(languageButton)},
+        {"nextTurnButton", ObjectOf(nextTurnButton)},
+    };
+}
+
+} // namespace myrmica

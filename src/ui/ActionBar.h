@@ -1,0 +1,22 @@
+#pragma once
+#include "runtime/Component.h"
+#include "runtime/Weak.h"
+#include "runtime/ui/Button.h"
+#include "ui/ControlSource.h"
+
+namespace myrmica {
+
+// The nest screen's controls along the bottom that GUILink does not hold: laying an egg, the
+// maintenance and drone panels, the language choice and the next turn.
+class ActionBar : public rt::Component, public ControlSource {
+public:
+    rt::Weak<rt::Button> layEggButton;
+    rt::Weak<rt::Button> maintenanceButton;
+    rt::Weak<rt::Button> dronePanelButton;
+    rt::Weak<rt::Button> languageButton;
+    rt::Weak<rt::Button> nextTurnButton;
+
+    std::vector<NamedControl> Controls() const override;
+};
+
+} // namespace myrmica

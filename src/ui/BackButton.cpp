@@ -1,0 +1,21 @@
+#include "ui/BackButton.h"
+
+#include "runtime/Scene.h"
+#include "runtime/SceneObject.h"
+#include "runtime/ui/Button.h"
+#include "ui/UIManager.h"
+
+namespace myrmica {
+
+void BackButton::Awake() {
+    if (auto* button = gameObject().GetComponent<rt::Button>()) button->onClick.AddListener(*this, [this] { OnClick(); });
+}
+
+void BackButton::OnClick() {
+    if (!IsActiveAndEnabled()) return;
+    const rt::SceneObject* parent = gameObject().parent();
+    scene().log().Message("Trying to close from " + (parent ? parent->name() : std::string()));
+    if (auto* manager = UIManager::Instance(scene())) manager->Close();
+}
+
+} // namespace myrmica
