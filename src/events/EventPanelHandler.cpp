@@ -34,6 +34,8 @@ void EventPanelHandler::ShowEventPanel(bool hibernate) {
     rt::Scene& s = scene();
     if (auto* logic = GameLogic::instance(s)) EventData = logic->EventData;
     if (auto* layer = eventPanelCanvas.get()) layer->SetActive(true);
+    // No second turn and no orders until the player has read the panel; closing brings them back.
+    if (auto* buttons = holdsButtons.get()) buttons->SetActive(false);
     if (hibernate) SetText(eventDescribtion, Term(s, "EventMainEvent/HibernationEnded"));
     SetText(seasonText, Term(s, "Season/Season_term") + " " + Term(s, Turn::GetCurrentSeasonName(s)));
     ShowStorageChange();

@@ -27,8 +27,8 @@ rt::SceneObject& Screen(rt::SceneObject& canvas, std::string name, rt::Vec2 card
 }
 
 rt::SceneObject& Row(rt::SceneObject& card, std::string name, float y, float height) {
-    return kit::Box(card, std::move(name), {0.5f, 0.f}, {0.f, y}, {card.GetComponent<rt::RectTransform>()->sizeDelta.x - 100.f, height},
-                    {0.5f, 0.f});
+    const float width = card.GetComponent<rt::RectTransform>()->sizeDelta.x - 100.f;
+    return kit::Box(card, std::move(name), {0.5f, 0.f}, {0.f, y}, {width, height}, {0.5f, 0.f});
 }
 
 rt::Button& BottomButton(rt::SceneObject& card, std::string name, std::string termKey, const kit::ButtonStyle& style,

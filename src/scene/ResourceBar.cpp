@@ -84,7 +84,10 @@ void BuildSeasonsBar(rt::SceneObject& bar) {
         auto& slot = kit::Box(row, "slot" + std::to_string(i), {0.f, 0.5f}, {static_cast<float>(i) * (kSlot + kSlotGap), 0.f},
                               {kSlot, kSlot}, {0.f, 0.5f});
         // The current turn is the second slot; the first is the turn just gone.
-        if (i == 1) kit::Card(kit::Fill(slot, "Now", -4.f), palette::kAmber.WithAlpha(0.35f), 12.f, palette::kAmber).raycastTarget = false;
+        if (i == 1) {
+            auto& ring = kit::Card(kit::Fill(slot, "Now", -4.f), palette::kAmber.WithAlpha(0.35f), 12.f, palette::kAmber);
+            ring.raycastTarget = false;
+        }
         auto& picture = kit::Emoji(kit::Fill(slot, "Picture"), "🌿");
         if (i == 0) picture.color = rt::Color{1.f, 1.f, 1.f, 0.55f};
         seasons.seasonBarSprites[static_cast<std::size_t>(i)] = &picture;

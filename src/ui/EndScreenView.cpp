@@ -50,8 +50,9 @@ std::vector<NamedControl> EndScreenView::Controls() const {
         {"winScore", ObjectOf(winScore)},
     };
     for (std::size_t i = 0; i < hscores.size(); ++i) controls.push_back({"hscores" + std::to_string(i), ObjectOf(hscores[i])});
-    for (const auto& [field, label] : {std::pair{"workers", workers}, {"soldiers", soldiers}, {"drones", drones}, {"chd", chd}, {"prot", prot}})
-        controls.push_back({field, ObjectOf(label)});
+    const std::pair<const char*, const rt::Weak<rt::Label>*> stats[] = {
+        {"workers", &workers}, {"soldiers", &soldiers}, {"drones", &drones}, {"chd", &chd}, {"prot", &prot}};
+    for (const auto& [field, label] : stats) controls.push_back({field, ObjectOf(*label)});
     return controls;
 }
 

@@ -37,7 +37,6 @@ struct PanelWorld : CoreWorld {
             *field = &scene.CreateObject("label", &layer).AddComponent<rt::Label>();
         panel->antsdied = &scene.CreateObject("antsdied", &root).AddComponent<rt::AudioSource>("antsdied");
         buttons = &scene.CreateObject("Buttons");
-        buttons->SetActive(false);
         panel->holdsButtons = buttons;
         Turn::GenerateNewYear(scene);
         scene.RunPendingStarts();
@@ -154,6 +153,7 @@ TEST(EventPanel, ClosingResetsTheLinesAndGoesBackToTheNest) {
     PanelWorld w;
     w.colony.SetDeadWorkerAnts(2);
     w.panel->ShowEventPanel(false);
+    EXPECT_FALSE(w.buttons->activeSelf()) << "the nest's orders wait while the panel is open";
     w.panel->BuildEvent(0);
     w.shell->tutorials.clear();
     w.panel->EndTurn();
