@@ -3,10 +3,13 @@
 #include "runtime/input/Input.h"
 #include "runtime/ui/Canvas.h"
 #include "scene/Backdrop.h"
+#include "scene/EndScreens.h"
+#include "scene/EventPanel.h"
 #include "scene/GameControllers.h"
 #include "scene/MenuPanels.h"
 #include "scene/NestScreen.h"
 #include "scene/Palette.h"
+#include "scene/ResourceBar.h"
 #include "scene/Title.h"
 #include "scene/TutorialOverlay.h"
 #include "scene/UiKit.h"
@@ -24,6 +27,8 @@ namespace {
 // Canvas drawing order: the menu, the game's screens, then pop-ups over everything.
 constexpr int kMenuOrder = 0;
 constexpr int kGameOrder = 1;
+constexpr int kEventPanelOrder = 4;
+constexpr int kEndScreenOrder = 6;
 constexpr int kPopupOrder = 10;
 
 rt::SceneObject& MakeCanvas(rt::Scene& scene, std::string name, int order) {
@@ -94,7 +99,10 @@ void BuildGameScene(rt::Scene& scene) {
     game.SetActive(false);
     link.gameCanvas = &game;
     BuildNestScreen(game, link);
+    BuildResourceBar(game);
     BuildMenuPanels(link);
+    BuildEventPanel(scene, link, kEventPanelOrder);
+    BuildEndScreens(scene, link, quit, kEndScreenOrder);
     BuildTutorialOverlay(scene, kPopupOrder - 1);
     BuildErrorPopUp(scene, link);
 }

@@ -158,6 +158,7 @@ void AddGameCommands(CommandRegistry& registry) {
     registry.Add("new-game", "[workers=N] [chd=N] [protein=N] [material=N] [rivals=N]", NewGame);
     registry.Add("load-game", "", Presses("load-game", "GUILink", "loadGameButton"));
     registry.Add("next-turn", "", Presses("next-turn", "ActionBar", "nextTurnButton"));
+    registry.Add("end-turn", "", Presses("end-turn", "EventPanelHandler", "endTurnButton"));
     registry.Add("lay-egg", "", Presses("lay-egg", "ActionBar", "layEggButton"));
     registry.Add("hatch", "worker|soldier|drone", Hatch);
     registry.Add("release-drones", "", ReleaseDrones);

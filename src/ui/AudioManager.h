@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Hooks/InterfaceSound.h"
 #include "core/Hooks/MusicControl.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/Weak.h"
@@ -8,7 +9,7 @@ namespace myrmica {
 
 // The game scene's sounds: the background music of the nest, the map and winter, and the
 // interface sounds. Their volumes come from the options when the scene starts.
-class AudioManager : public rt::MonoSingleton<AudioManager>, public MusicControl {
+class AudioManager : public rt::MonoSingleton<AudioManager>, public MusicControl, public InterfaceSound {
 public:
     static constexpr float kDefaultVolume = 0.5f;
 
@@ -19,7 +20,7 @@ public:
     rt::Weak<rt::AudioSource> interFDeathBell;
     rt::Weak<rt::AudioSource> antsdied;
 
-    void PlayInterfaceSound();
+    void PlayInterfaceSound() override;
     void PlayWinterSound() override;
     void PlayRegularSound() override;
 

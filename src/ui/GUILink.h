@@ -10,12 +10,14 @@
 namespace myrmica {
 
 class ErrorPopUpControl;
+class EventPanelHandler;
 
 // The scene-wide holder of references to the screens, controls and labels that game code
 // reaches. The scene builder fills it.
 class GUILink : public rt::Component, public ControlSource {
 public:
     // event and error display
+    rt::Weak<EventPanelHandler> eventPanel;
     rt::Weak<ErrorPopUpControl> errorMessageHandler;
     // brood and drone controls of the nest screen
     rt::Weak<rt::Button> releaseDroneButton;
@@ -24,6 +26,10 @@ public:
     rt::Weak<rt::Button> hatchSoldiersButton;
     rt::Weak<rt::Button> hatchWorkersButton;
     rt::Weak<rt::Label> eggCounterText;
+    // end screens
+    rt::Weak<rt::SceneObject> gameOverScreen;
+    rt::Weak<rt::Label> gameOverAddDescribtion;
+    rt::Weak<rt::SceneObject> winScreen;
     // menu and views
     rt::Weak<rt::SceneObject> mainMenu;
     rt::Weak<rt::SceneObject> mainMenuBackground;

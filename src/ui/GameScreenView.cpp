@@ -7,6 +7,7 @@
 #include "core/PlayerColonyController.h"
 #include "core/Terms.h"
 #include "runtime/Scene.h"
+#include "ui/EndScreenView.h"
 #include "ui/GUILink.h"
 #include "ui/LocalizedText.h"
 
@@ -74,6 +75,7 @@ void GameScreenView::Refresh() {
     Show(link->mainMenuBackground.get(), model->mainMenuShown);
     Show(link->gameCanvas.get(), model->gameCanvasShown);
     if (auto* camera = link->nestCamera.get()) camera->SetEnabled(model->gameCanvasShown);
+    EndScreenView::RefreshIn(s);
 }
 
 } // namespace myrmica

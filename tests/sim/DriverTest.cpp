@@ -126,7 +126,7 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(DriverTest, NewGameTurnsEggsAndMaintenance) {
     testsupport::TempFolder dir;
     const Played run = Play("new-game protein=30\n"
-                            "lay-egg\nlay-egg\nnext-turn\nnext-turn\n"
+                            "lay-egg\nlay-egg\nnext-turn\nend-turn\nnext-turn\nend-turn\n"
                             "dump save\n"
                             "hatch soldier\nmaintenance repair\npress startButton\nnew-game\n"
                             "dump save\n"
@@ -134,11 +134,11 @@ TEST(DriverTest, NewGameTurnsEggsAndMaintenance) {
                             "dump ui\nclose\ndump save\n",
                             dir.path());
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(Has(run.err, "line 7: refused: GUILink.hatchSoldiersButton is not shown")) << run.err;
-    EXPECT_TRUE(Has(run.err, "line 8: refused: the maintenance panel is not open")) << run.err;
-    EXPECT_TRUE(Has(run.err, "line 9: refused: no panel is open")) << run.err;
-    EXPECT_TRUE(Has(run.err, "line 10: refused: MainMenu.newGameButton is not shown")) << run.err;
-    EXPECT_TRUE(Has(run.err, "line 14: refused: the NestMaintenance panel is open over ActionBar.layEggButton")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 9: refused: GUILink.hatchSoldiersButton is not shown")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 10: refused: the maintenance panel is not open")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 11: refused: no panel is open")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 12: refused: MainMenu.newGameButton is not shown")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 16: refused: the NestMaintenance panel is open over ActionBar.layEggButton")) << run.err;
     const auto out = Lines(run.out);
     ASSERT_EQ(out.size(), 4u) << run.out;
 
@@ -178,6 +178,23 @@ TEST(DriverTest, MenuPanelsOpenOneAtATime) {
     EXPECT_TRUE(Has(run.out, "\"LanguagePanel.en_Button\":{\"shown\":true,\"interactable\":true")) << run.out;
     EXPECT_TRUE(Has(run.out, "message: Changed language to: German")) << run.out;
     EXPECT_TRUE(Has(run.out, "message: Trying to close from languagePanel\nmessage: languagePanel Panel closed")) << run.out;
+}
+
+// The end-of-turn panel holds the nest's orders until it is closed.
+TEST(DriverTest, TheTurnWaitsForThePanel) {
+    testsupport::TempFolder dir;
+    const Played run = Play("new-game\nnext-turn\nnext-turn\ndump ui\nend-turn\nend-turn\ndump ui\n", dir.path(), 1, "keys");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, "line 3: refused: ActionBar.nextTurnButton is not shown")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 6: refused: EventPanelHandler.endTurnButton is not shown")) << run.err;
+    const auto out = Lines(run.out);
+    ASSERT_EQ(out.size(), 2u) << run.out;
+    EXPECT_TRUE(Has(out[0], "\"EventPanelHandler.endTurnButton\":{\"shown\":true,\"interactable\":true")) << out[0];
+    EXPECT_TRUE(Has(out[0], "\"EventPanelHandler.seasonText\":{\"shown\":true,\"interactable\":false,"
+                            "\"text\":\"Season/Season_term ")) << out[0];
+    EXPECT_TRUE(Has(out[1], "\"EventPanelHandler.storageText\":{\"shown\":false,\"interactable\":false,"
+                            "\"text\":\"EventPanel/StorageUnchanged\"")) << out[1];
+    EXPECT_TRUE(Has(out[1], "\"ActionBar.nextTurnButton\":{\"shown\":true,\"interactable\":true")) << out[1];
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#pragma once
+#include "core/Hooks/TutorialRequests.h"
+#include "core/SceneHook.h"
+#include "runtime/MonoSingleton.h"
+#include "runtime/Vector.h"
+#include "runtime/Weak.h"
+#include "runtime/ui/Label.h"
+#include "ui/ControlSource.h"
+
+namespace myrmica {
+
+// The strip along the top of the game screens: the colony's numbers with their caps. A number
+// over its cap, and a nest in poor repair, show in warning colours. It only displays.
+class ResourcebarController : public rt::MonoSingleton<ResourcebarController>, public ControlSource {
+public:
+    rt::Weak<rt::Label> workerAnts;
+    rt::Weak<rt::Label> soldierAnts;
+    rt::Weak<rt::Label> drones;
+    rt::Weak<rt::Label> larvae;
+    rt::Weak<rt::Label> eggs;
+    rt::Weak<rt::Label> deadAnts;
+    rt::Weak<rt::Label> chd;
+    rt::Weak<rt::Label> proteine;
+    rt::Weak<rt::Label> constructionMaterial;
+    rt::Weak<rt::Label> mushrooms;
+    rt::Weak<rt::Label> lice;
+    rt::Weak<rt::Label> nestHealth;
+
+    static inline const rt::Color kNormal{1.f, 1.f, 1.f, 1.f};
+    static inline const rt::Color kOverCap{1.f, 0.f, 0.f, 1.f};
+
+    // Rewrites every label from the colony; runs when enabled and on every "valuesChanged".
+    void UpdateResourceLabels();
+    // The colour of the nest-health number: red at 10 or less, two shades of orange below 67.
+    static rt::Color NestHealthColor(int health);
+
+    std::vector<NamedControl> Controls() const override;
+
+    // The tutorial system, asked for "overflow" while a store is over its cap.
+    SceneHook<TutorialRequests> tutorials;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // "value/cap", red when over the cap; returns whether it was.
+    static bool ShowCapped(const rt::Weak<rt::Label>& label, int value, int cap);
+    void ShowStore(const rt::Weak<rt::Label>& label, int value, int cap);
+};
+
+} // namespace myrmica
