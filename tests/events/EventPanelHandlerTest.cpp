@@ -10,6 +10,8 @@
 #include "core/Turn.h"
 #include "events/EventImageHandler.h"
 #include "events/EventPanelHandler.h"
+#include "runtime/DataFolder.h"
+#include "support/TempFolder.h"
 
 namespace myrmica {
 namespace {
@@ -27,6 +29,7 @@ public:
 // The bare core (no stand-in panel) with the real panel, its labels, sound and button group.
 struct PanelWorld : CoreWorld {
     PanelWorld() : CoreWorld(1, true) {
+        scene.SetService<rt::DataFolder>(&dataFolder);
         auto& root = scene.CreateObject("EventPanel");
         panel = &root.AddComponent<EventPanelHandler>();
         shell = &root.AddComponent<Shell>();
@@ -41,6 +44,8 @@ struct PanelWorld : CoreWorld {
         Turn::GenerateNewYear(scene);
         scene.RunPendingStarts();
     }
+    testsupport::TempFolder folder; // closing the panel saves the game here
+    rt::DataFolder dataFolder = rt::DataFolder::Open(folder.path().string(), {});
     bool Open() const { return panel->eventPanelCanvas->activeSelf(); }
     // Shows the panel and reports whether the ants-died sound started.
     bool ShowAndHearDeaths() {

@@ -8,6 +8,7 @@
 #include "core/ScoreSaver.h"
 #include "core/Turn.h"
 #include "events/EventPanelHandler.h"
+#include "runtime/DataFolder.h"
 #include "runtime/MemorySettingsStore.h"
 #include "runtime/Scene.h"
 #include "scene/GameScene.h"
@@ -16,6 +17,7 @@
 #include "ui/GUILink.h"
 #include "ui/ResourcebarController.h"
 #include "ui/SeasonsBar.h"
+#include "support/TempFolder.h"
 
 namespace myrmica {
 namespace {
@@ -24,6 +26,7 @@ namespace {
 struct PanelsScene {
     PanelsScene() {
         scene.SetService<rt::SettingsStore>(&settings);
+        scene.SetService<rt::DataFolder>(&dataFolder);
         BuildGameScene(scene);
         scene.Tick(kFrame);
         colony = PlayerColonyController::Instance(scene);
@@ -39,6 +42,8 @@ struct PanelsScene {
     static constexpr float kFrame = 1.f / 60;
 
     rt::MemorySettingsStore settings;
+    testsupport::TempFolder folder; // closing the end-of-turn panel saves the game here
+    rt::DataFolder dataFolder = rt::DataFolder::Open(folder.path().string(), {});
     rt::Scene scene;
     PlayerColonyController* colony = nullptr;
     GameScreenModel* model = nullptr;
