@@ -1,4 +1,5 @@
 #pragma once
+#include "nest/Hooks/RoomControls.h"
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"
@@ -12,8 +13,8 @@ namespace myrmica {
 class ErrorPopUpControl;
 
 // The scene-wide holder of references to the screens, controls and labels that game code
-// reaches. The scene builder fills it.
-class GUILink : public rt::Component, public ControlSource {
+// reaches, and of the rooms' interior pictures. The scene builder fills it.
+class GUILink : public rt::Component, public ControlSource, public RoomControls {
 public:
     // event and error display
     rt::Weak<ErrorPopUpControl> errorMessageHandler;
@@ -27,6 +28,8 @@ public:
 
     static GUILink* instance(const rt::Scene& scene);
     void ShowErrorMessage(int index);
+    // A placed room shows the brood and drone controls it makes available.
+    void UnlockButtons(RoomType type) override;
 
     std::vector<NamedControl> Controls() const override;
 
