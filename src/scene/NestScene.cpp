@@ -48,11 +48,13 @@ constexpr int kSiteOrder = 3;
 constexpr int kLabelOrder = 6;
 constexpr int kFigureOrder = 10;
 
-const rt::Color kHollow = rt::Color::Rgb(52, 33, 21);
-const rt::Color kTopsoil = rt::Color::Rgb(150, 104, 62);
-const rt::Color kSubsoil = rt::Color::Rgb(124, 84, 50);
-const rt::Color kDeepSoil = rt::Color::Rgb(98, 64, 39);
-const rt::Color kSoilFleck = rt::Color::Rgb(176, 130, 84, 0.45f);
+// Dug-out chambers and tunnels are lighter than the earth around them, so the dark ants stand
+// out in them.
+const rt::Color kHollow = rt::Color::Rgb(216, 176, 122);
+const rt::Color kTopsoil = rt::Color::Rgb(134, 92, 56);
+const rt::Color kSubsoil = rt::Color::Rgb(110, 74, 44);
+const rt::Color kDeepSoil = rt::Color::Rgb(88, 57, 35);
+const rt::Color kSoilFleck = rt::Color::Rgb(160, 116, 74, 0.5f);
 
 // Half the cell, where its tunnel pieces meet the neighbours'.
 constexpr float kHalfW = kCellWidth * 0.5f;
@@ -182,7 +184,7 @@ void BuildCell(rt::SceneObject& grid, int x, int y, const BuildingGridLogic& log
     tunnel("LinkRight", {7.25f, -2.5f}, {6.5f, 5.f});
     auto& body = Piece(parts, "BaseRoom", {}, rt::Picture::Nothing(), {15.f, 11.f}, kHollow);
     // Rooms put their own picture inside; obstacles keep the stone.
-    Piece(body.gameObject(), "interior", {0.f, 0.3f}, rt::Picture::FromEmoji("🪨"), {7.f, 7.f}, rt::Color{}, kInteriorOrder);
+    Piece(body.gameObject(), "interior", {0.f, 0.3f}, rt::Picture::FromEmoji("🪨"), {8.f, 8.f}, rt::Color{}, kInteriorOrder);
     body.gameObject().SetActive(false);
 
     auto& finishedIn = scene.CreateObject("text_finishedIn", &cell);
@@ -255,8 +257,9 @@ struct FigureLook {
     bool wings;
 };
 
-const FigureLook kWorker{"Worker", 3.4f, rt::Color{}, false};
-const FigureLook kSoldier{"Soldier", 4.6f, rt::Color{1.f, 0.62f, 0.5f, 1.f}, false};
+// The ant picture is a dark grey: workers get a warm brown, soldiers a deep red and more size.
+const FigureLook kWorker{"Worker", 3.4f, rt::Color{1.f, 0.84f, 0.68f, 1.f}, false};
+const FigureLook kSoldier{"Soldier", 4.6f, rt::Color{0.98f, 0.5f, 0.38f, 1.f}, false};
 const FigureLook kDrone{"Drone", 4.f, rt::Color{0.72f, 0.78f, 1.f, 1.f}, true};
 
 void AddFigureBody(rt::SceneObject& root, const FigureLook& look, rt::Vec3 bodyAngles) {
@@ -398,8 +401,8 @@ rt::SceneObject& BuildPanelCard(rt::SceneObject& gameCanvas, BuildLogic& rooms) 
         kit::Emoji(kit::Box(entry, "Icon", {0.f, 0.f}, {14.f, 14.f}, {76.f, 76.f}, {0.f, 0.f}), EmojiOf(kind));
         auto& roomName = LeftText(entry, "Name", {102.f, 12.f}, {kEntryW - 114.f, 40.f}, 30.f, palette::kCream, true);
         roomName.gameObject().AddComponent<LocalizedText>("Rooms/" + name);
-        auto& cost = LeftText(entry, "Cost", {102.f, 54.f}, {kEntryW - 114.f, 34.f}, 23.f, palette::kAmber, true);
-        auto& info = LeftText(entry, "Description", {14.f, 94.f}, {kEntryW - 28.f, 52.f}, 21.f, palette::kSand, false);
+        auto& cost = LeftText(entry, "Cost", {102.f, 50.f}, {kEntryW - 112.f, 46.f}, 21.f, palette::kAmber, true);
+        auto& info = LeftText(entry, "Description", {14.f, 98.f}, {kEntryW - 28.f, 48.f}, 21.f, palette::kSand, false);
         info.gameObject().AddComponent<LocalizedText>("RoomInfo/" + name);
         panel.entries.push_back({kind, &button, &look, &card, &cost});
         ++i;

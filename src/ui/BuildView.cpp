@@ -25,7 +25,13 @@ void BuildView::Open() {
     if (CameraControl* control = cameraControl.get()) control->ActivateBuildView();
     if (BuildingGridLogic* grid = BuildingGridLogic::instance(scene())) grid->MakeItInteractable();
     SetCaption(caption, "Build/Done");
-    if (rt::SceneObject* line = hint.get()) line->SetActive(true);
+}
+
+void BuildView::Update() {
+    rt::SceneObject* line = hint.get();
+    const rt::SceneObject* panel = buildPanel.get();
+    const bool shown = IsOpen() && !(panel && panel->activeSelf());
+    if (line && line->activeSelf() != shown) line->SetActive(shown);
 }
 
 void BuildView::Close() {

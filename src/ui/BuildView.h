@@ -20,11 +20,12 @@ public:
     rt::Weak<rt::SceneObject> buildPanel;
     // The control's caption: "Build/Open" while closed, "Build/Done" while open.
     rt::Weak<LocalizedText> caption;
-    // The line telling the player to tap a marked cell, shown while open.
+    // The line telling the player to tap a marked cell, shown while open and no panel is.
     rt::Weak<rt::SceneObject> hint;
 
 protected:
     void OnDisable() override { Close(); }
+    void Update() override;
 };
 
 } // namespace myrmica
