@@ -7,6 +7,7 @@
 #include "core/PlayerColony.h"
 #include "core/Stats.h"
 #include "events/EventPanelData.h"
+#include "nest/BuildCell.h"
 
 namespace rt {
 class Scene;
@@ -16,11 +17,15 @@ namespace myrmica {
 
 // The saved game's top-level record, keys in file order. The colony's numbers also appear as
 // flat top-level copies that older readers expect; they always hold the constructor values,
-// the real ones are inside playerColony. The map's tiles, the nest's rooms and the rival
-// colonies join this record as those parts of the game store theirs.
+// the real ones are inside playerColony. The map's tiles and the rival colonies join this
+// record as those parts of the game store theirs.
 struct SaveValues {
     std::string version;
     PlayerColony playerColony;
+    std::int32_t roomCounter = 0;
+    // The constructions ever started, and the placed rooms and obstacles.
+    std::vector<BuildCell> roomsWithCounter;
+    std::vector<BuildCell> MBs;
     std::vector<Egg> eggline;
     std::int32_t larva = 0, eggs = 0, workerAnts = 20, soldierAnts = 0, workerMax = 30, soldierMax = 0;
     std::int32_t foodProtein = 0, foodCarbon = 100, proteinMax = 150, carbonMax = 150;
@@ -44,6 +49,9 @@ struct SaveValues {
     void VisitFields(V& v) {
         v("version", version);
         v("playerColony", playerColony);
+        v("roomCounter", roomCounter);
+        v("roomsWithCounter", roomsWithCounter);
+        v("MBs", MBs);
         v("eggline", eggline);
         v("larva", larva);
         v("eggs", eggs);
