@@ -10,6 +10,7 @@
 #include "sim/Command.h"
 #include "sim/Driver.h"
 #include "support/TempFolder.h"
+#include "ui/BuildPanel.h"
 #include "ui/BuildView.h"
 #include "ui/ErrorPopUpControl.h"
 #include "ui/GUILink.h"
@@ -94,6 +95,15 @@ TEST(BuildCommand, BuildsOnAnOfferedCellAndTheSaveShowsTheNest) {
     EXPECT_EQ(d.Run(leftTaken ? "build 7 3 dronebarracks" : "build 5 3 dronebarracks"), "");
     EXPECT_EQ(d.rooms().roomsWithCounter.size(), 1u);
     EXPECT_TRUE(GUILink::instance(d.driver.scene())->errorMessageHandler->gameObject().activeSelf());
+    // The panel stays open with the kinds the colony cannot pay for greyed.
+    ASSERT_TRUE(d.grid().buildPanel->activeSelf());
+    for (const BuildPanel::Entry& e : d.grid().buildPanel->GetComponent<BuildPanel>()->entries) {
+        // 50 workers and 20 material left, the new colony's food, no soldiers, lice or mushrooms.
+        const bool affordable = e.kind != RoomType::dronebarracks && e.kind != RoomType::mushroomfarm &&
+                                e.kind != RoomType::licefarm && e.kind != RoomType::guardpost;
+        EXPECT_EQ(e.look->alpha == 1.f, affordable) << RoomTypeName(e.kind);
+        EXPECT_TRUE(e.button->IsInteractable()) << RoomTypeName(e.kind);
+    }
 
     d.Run("dump save");
     const std::string save = d.out.str();
