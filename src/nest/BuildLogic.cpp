@@ -4,6 +4,7 @@
 
 #include "core/PlayerColonyController.h"
 #include "nest/BuildingGridLogic.h"
+#include "nest/RoomCost.h"
 #include "persistence/StatsHandler.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
@@ -28,28 +29,6 @@ constexpr int kErrorMushrooms = 9;
 
 constexpr int kNewsBuilt = 0;
 constexpr int kNewsUnderConstruction = 5;
-
-// What a kind costs on top of the 10 workers and 10 material every room takes.
-struct ExtraCost {
-    int material = 0;
-    int mushrooms = 0;
-    int lice = 0;
-    int soldiers = 0;
-    int carbon = 0;
-    int protein = 0;
-};
-
-ExtraCost ExtraCostOf(RoomType kind) {
-    switch (kind) {
-    case RoomType::dronebarracks: return {.material = 30};
-    case RoomType::mushroomfarm: return {.material = 20, .mushrooms = 5};
-    case RoomType::licefarm: return {.material = 20, .lice = 5};
-    case RoomType::guardpost: return {.material = 10, .soldiers = 5};
-    case RoomType::scouts: return {.material = 10};
-    case RoomType::nursery: return {.material = 10, .carbon = 20, .protein = 20};
-    default: return {};
-    }
-}
 
 } // namespace
 
@@ -103,6 +82,13 @@ int BuildLogic::KindCheckError(RoomType kind, const PlayerColonyController& c) {
     }
 }
 
+int BuildLogic::BuildError(RoomType kind, const PlayerColonyController& c) {
+    if (const int kindError = KindCheckError(kind, c); kindError >= 0) return kindError;
+    if (c.WorkerAnts() < kBaseWorkers) return kErrorWorkers;
+    if (c.ConstructionMaterial() < kBaseMaterial) return kErrorMaterials;
+    return -1;
+}
+
 void BuildLogic::BuildARoom(int index) {
     BuildingGridLogic* g = grid();
     if (!g) return;
@@ -117,10 +103,7 @@ void BuildLogic::BuildARoom(int index) {
     const RoomType kind = picked.roomType;
     PlayerColonyController& c = colony();
 
-    const int kindError = KindCheckError(kind, c);
-    if (kindError >= 0) return ShowError(kindError);
-    if (c.WorkerAnts() < kBaseWorkers) return ShowError(kErrorWorkers);
-    if (c.ConstructionMaterial() < kBaseMaterial) return ShowError(kErrorMaterials);
+    if (const int error = BuildError(kind, c); error >= 0) return ShowError(error);
 
     Pay(kind);
     picked.turnsUntilFinished = rt::SaturatingAdd(roomCounter, 2);
@@ -137,14 +120,14 @@ void BuildLogic::BuildARoom(int index) {
 
 void BuildLogic::Pay(RoomType kind) {
     PlayerColonyController& c = colony();
-    const ExtraCost extra = ExtraCostOf(kind);
-    if (extra.mushrooms) c.SetMushroom(c.Mushroom() - extra.mushrooms);
-    if (extra.lice) c.SetLice(c.Lice() - extra.lice);
-    if (extra.soldiers) c.SetSoldierAnts(c.SoldierAnts() - extra.soldiers);
-    if (extra.carbon) c.SetFoodCarbon(c.FoodCarbon() - extra.carbon);
-    if (extra.protein) c.SetFoodProtein(c.FoodProtein() - extra.protein);
-    c.SetConstructionMaterial(c.ConstructionMaterial() - extra.material - kBaseMaterial);
-    c.SetWorkerAnts(c.WorkerAnts() - kBaseWorkers);
+    const RoomCost cost = RoomCost::Of(kind);
+    if (cost.mushrooms) c.SetMushroom(c.Mushroom() - cost.mushrooms);
+    if (cost.lice) c.SetLice(c.Lice() - cost.lice);
+    if (cost.soldiers) c.SetSoldierAnts(c.SoldierAnts() - cost.soldiers);
+    if (cost.carbon) c.SetFoodCarbon(c.FoodCarbon() - cost.carbon);
+    if (cost.protein) c.SetFoodProtein(c.FoodProtein() - cost.protein);
+    c.SetConstructionMaterial(c.ConstructionMaterial() - cost.material);
+    c.SetWorkerAnts(c.WorkerAnts() - cost.workers);
 }
 
 void BuildLogic::ExpandARoom(int /*index*/) {

@@ -39,6 +39,8 @@ public:
 
     // The error shown when the kind's own requirement fails, or -1 when it passes.
     static int KindCheckError(RoomType kind, const PlayerColonyController& colony);
+    // The error BuildARoom would show for the kind now, or -1 when the colony can pay for it.
+    static int BuildError(RoomType kind, const PlayerColonyController& colony);
 
     rt::Weak<BuildingGridLogic> buildingGridLogic;
     // Constructions started in this game. Stored.

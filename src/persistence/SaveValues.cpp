@@ -2,6 +2,8 @@
 
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
+#include "nest/BuildLogic.h"
+#include "nest/BuildingGridLogic.h"
 #include "runtime/Scene.h"
 #include "runtime/Version.h"
 
@@ -10,13 +12,17 @@ namespace myrmica {
 void SaveValues::Save(rt::Scene& scene) {
     version = std::string(rt::kVersionText);
     if (auto* colony = scene.Instance<PlayerColonyController>()) playerColony = colony->Colony();
+    if (auto* rooms = BuildLogic::instance(scene)) {
+        roomCounter = rooms->roomCounter;
+        roomsWithCounter = rooms->roomsWithCounter;
+    }
+    if (auto* grid = BuildingGridLogic::instance(scene)) MBs = grid->MBs;
     if (auto* logic = GameLogic::instance(scene)) {
         eventData = *logic->EventData;
         eggline = logic->eggLine;
         gameWon = logic->gameWon;
     }
-    // tileList from the map, roomCounter and roomsWithCounter from the room controller, MBs
-    // from the nest grid, activeAI from the rival controller.
+    // tileList from the map, activeAI from the rival controller.
 }
 
 void SaveValues::ApplyValues(rt::Scene& scene) const {
@@ -36,9 +42,12 @@ void SaveValues::ApplyValues(rt::Scene& scene) const {
         for (std::size_t i = 0; i < eggline.size(); ++i) logic->ShowAndAddEggs();
         logic->eggLine = eggline;
     }
-    // 6. The room controller: roomCounter and roomsWithCounter.
+    // 6. The room controller: roomCounter and roomsWithCounter; its construction sites are
+    // shown again at once (part of step 8, which needs nothing in between).
+    if (auto* rooms = BuildLogic::instance(scene)) rooms->RestoreConstructions(roomCounter, roomsWithCounter);
     // 7. The map's season warning.
-    // 8. The nest: construction sites and placed rooms (not the starting cells "6 3", "6 4").
+    // 8. The nest's placed rooms and obstacles (not the starting cells "6 3", "6 4").
+    if (auto* grid = BuildingGridLogic::instance(scene)) grid->RestorePlacedCells(MBs);
     // 9. The tiles' contents from tileList, in tile order.
 }
 

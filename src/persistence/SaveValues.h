@@ -7,6 +7,7 @@
 #include "core/PlayerColony.h"
 #include "core/Stats.h"
 #include "events/EventPanelData.h"
+#include "nest/BuildCell.h"
 
 namespace rt {
 class Scene;
@@ -18,15 +19,18 @@ namespace myrmica {
 // flat top-level copies that older readers expect; they always hold the constructor values,
 // the real ones are inside playerColony.
 //
-// The map's tiles, the nest's rooms and the rival colonies join this record as those parts of
-// the game store theirs. Each is a field at the marked place, its VisitFields line at the same
+// The map's tiles and the rival colonies join this record as those parts of the game store
+// theirs. Each is a field at the marked place, its VisitFields line at the same
 // place, one line in Save and one in ApplyValues (whose steps are numbered in the .cpp).
 struct SaveValues {
     std::string version;
     // tileList: std::vector<TileContent>, every map tile in tile order. SaveLoad refuses a
     // record whose list is shorter than the map (see Unplayable in SaveLoad.cpp).
     PlayerColony playerColony;
-    // roomCounter: std::int32_t, roomsWithCounter and MBs: std::vector<BuildCell>.
+    std::int32_t roomCounter = 0;
+    // The constructions ever started, and the placed rooms and obstacles.
+    std::vector<BuildCell> roomsWithCounter;
+    std::vector<BuildCell> MBs;
     std::vector<Egg> eggline;
     std::int32_t larva = 0, eggs = 0, workerAnts = 20, soldierAnts = 0, workerMax = 30, soldierMax = 0;
     std::int32_t foodProtein = 0, foodCarbon = 100, proteinMax = 150, carbonMax = 150;
@@ -55,7 +59,9 @@ struct SaveValues {
         v("version", version);
         // here: tileList
         v("playerColony", playerColony);
-        // here: roomCounter, roomsWithCounter, MBs
+        v("roomCounter", roomCounter);
+        v("roomsWithCounter", roomsWithCounter);
+        v("MBs", MBs);
         v("eggline", eggline);
         v("larva", larva);
         v("eggs", eggs);

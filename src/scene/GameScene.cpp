@@ -7,6 +7,7 @@
 #include "scene/EventPanel.h"
 #include "scene/GameControllers.h"
 #include "scene/MenuPanels.h"
+#include "scene/NestScene.h"
 #include "scene/NestScreen.h"
 #include "scene/Palette.h"
 #include "scene/ResourceBar.h"
@@ -98,6 +99,7 @@ void BuildGameScene(rt::Scene& scene) {
     auto& game = MakeCanvas(scene, "GameCanvas", kGameOrder);
     game.SetActive(false);
     link.gameCanvas = &game;
+    BuildNestScene(game, link);
     BuildNestScreen(game, link);
     BuildResourceBar(game);
     BuildMenuPanels(link);

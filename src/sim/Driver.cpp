@@ -8,6 +8,7 @@
 #include "sim/BuiltinCommands.h"
 #include "sim/GameCommands.h"
 #include "sim/TutorialCommands.h"
+#include "sim/NestCommands.h"
 
 namespace myrmica::sim {
 
@@ -37,6 +38,7 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     AddBuiltinCommands(commands_);
     AddGameCommands(commands_);
     AddTutorialCommands(commands_);
+    AddNestCommands(commands_);
     scenes_.LoadScene(kStartupScene);
     scenes_.ProcessPendingLoad();
     for (int i = 0; i < kStartupFrameLimit && scenes_.CurrentIndex() != kGameScene; ++i) AdvanceFrames(1);

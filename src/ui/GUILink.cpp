@@ -1,6 +1,10 @@
 #include "ui/GUILink.h"
 
+#include "core/PlayerColonyController.h"
+#include "nest/UnlockedControls.h"
 #include "runtime/Scene.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Label.h"
 #include "ui/ErrorPopUpControl.h"
 
 namespace myrmica {
@@ -40,6 +44,33 @@ std::vector<NamedControl> GUILink::Controls() const {
         {"loadingText", ObjectOf(loadingText)},
         {"gears", gears},
     };
+}
+
+void GUILink::UnlockButtons(RoomType type) {
+    const auto* colony = scene().Instance<PlayerColonyController>();
+    const UnlockedControls unlocked = UnlockedControls::For(type, colony && colony->DronesLeaving());
+    // The nest screen's controls by their field names, so a screen that lacks one is skipped.
+    const std::vector<NamedControl> controls = Controls();
+    auto find = [&controls](std::string_view field) -> rt::SceneObject* {
+        for (const NamedControl& c : controls)
+            if (c.field == field) return c.object.get();
+        return nullptr;
+    };
+    // Shown, and unusable while the drones are leaving; whether it can be pressed otherwise is
+    // the brood rules' business.
+    auto show = [&](std::string_view field, bool shown) {
+        rt::SceneObject* control = find(field);
+        if (!control || !shown) return;
+        control->SetActive(true);
+        if (auto* button = control->GetComponent<rt::Button>(); button && !unlocked.droneControlsInteractable)
+            button->interactable = false;
+    };
+    show("hatchDroneButton", unlocked.showHatchDrone);
+    show("releaseDroneButton", unlocked.showReleaseDrone);
+    show("hatchSoldiersButton", unlocked.showHatchSoldiers);
+    if (!unlocked.releaseDroneText.empty())
+        if (rt::SceneObject* text = find("releaseDroneButtonText"))
+            if (auto* label = text->GetComponent<rt::Label>()) label->text = unlocked.releaseDroneText;
 }
 
 } // namespace myrmica

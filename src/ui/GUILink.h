@@ -1,4 +1,5 @@
 #pragma once
+#include "nest/Hooks/RoomControls.h"
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"
@@ -13,8 +14,8 @@ class ErrorPopUpControl;
 class EventPanelHandler;
 
 // The scene-wide holder of references to the screens, controls and labels that game code
-// reaches. The scene builder fills it.
-class GUILink : public rt::Component, public ControlSource {
+// reaches, and of the rooms' interior pictures. The scene builder fills it.
+class GUILink : public rt::Component, public ControlSource, public RoomControls {
 public:
     // event and error display
     rt::Weak<EventPanelHandler> eventPanel;
@@ -48,6 +49,8 @@ public:
 
     static GUILink* instance(const rt::Scene& scene);
     void ShowErrorMessage(int index);
+    // A placed room shows the brood and drone controls it makes available.
+    void UnlockButtons(RoomType type) override;
 
     std::vector<NamedControl> Controls() const override;
 

@@ -4,6 +4,7 @@
 #include "runtime/Localization.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
+#include "runtime/render/WorldText.h"
 #include "runtime/ui/Label.h"
 
 namespace myrmica {
@@ -12,6 +13,7 @@ void LocalizedText::Refresh() {
     const auto* table = scene().Service<rt::Localization>();
     seenRevision_ = table ? table->revision() : 0;
     if (auto* label = gameObject().GetComponent<rt::Label>()) label->text = Term(scene(), key);
+    else if (auto* text = gameObject().GetComponent<rt::WorldText>()) text->text = Term(scene(), key);
 }
 
 void LocalizedText::Update() {

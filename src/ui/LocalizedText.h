@@ -5,7 +5,7 @@
 
 namespace myrmica {
 
-// Keeps the label of its object showing a term key's text in the current language, also
+// Keeps the label (or world text) of its object showing a term key's text in the current language, also
 // after the player switches languages.
 class LocalizedText : public rt::Component {
 public:

@@ -1,0 +1,447 @@
+#include "scene/NestScene.h"
+
+#include <array>
+#include <string>
+
+#include "nest/Ant.h"
+#include "nest/BuildLogic.h"
+#include "nest/BuildingGridLogic.h"
+#include "nest/DronesTop.h"
+#include "nest/FigureFacing.h"
+#include "nest/NavPointManager.h"
+#include "nest/NestHelper.h"
+#include "runtime/Scene.h"
+#include "runtime/physics/TriggerArea.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/LayerMask.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/WorldText.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "scene/Palette.h"
+#include "scene/UiKit.h"
+#include "ui/BuildPanel.h"
+#include "ui/BuildView.h"
+#include "ui/CameraControl.h"
+#include "ui/GUILink.h"
+#include "ui/LocalizedText.h"
+#include "ui/PinchZoom.h"
+
+namespace myrmica {
+
+namespace {
+
+// The nest lies in the world's x/z plane (z up the screen) and is seen from above. Its middle
+// is where the fully zoomed-out camera is held.
+constexpr float kMiddleX = 260.4f;
+constexpr float kCellWidth = 20.f;
+constexpr float kCellHeight = 17.f;
+constexpr float kTopRowZ = 35.5f;
+constexpr float kSurfaceZ = kTopRowZ + kCellHeight * 0.5f;
+constexpr float kCameraHeight = 60.f;
+constexpr float kCameraZ = 8.3f;
+
+// Drawing order inside the nest.
+constexpr int kBackdropOrder = -20;
+constexpr int kDecorOrder = -15;
+constexpr int kInteriorOrder = 2;
+constexpr int kSiteOrder = 3;
+constexpr int kLabelOrder = 6;
+constexpr int kFigureOrder = 10;
+
+// Dug-out chambers and tunnels are lighter than the earth around them, so the dark ants stand
+// out in them.
+const rt::Color kHollow = rt::Color::Rgb(216, 176, 122);
+const rt::Color kTopsoil = rt::Color::Rgb(134, 92, 56);
+const rt::Color kSubsoil = rt::Color::Rgb(110, 74, 44);
+const rt::Color kDeepSoil = rt::Color::Rgb(88, 57, 35);
+const rt::Color kSoilFleck = rt::Color::Rgb(160, 116, 74, 0.5f);
+
+// Half the cell, where its tunnel pieces meet the neighbours'.
+constexpr float kHalfW = kCellWidth * 0.5f;
+constexpr float kHalfH = kCellHeight * 0.5f;
+
+float ColumnX(int column) { return kMiddleX + (static_cast<float>(column) - 6.5f) * kCellWidth; }
+float RowZ(int row) { return kTopRowZ - static_cast<float>(row) * kCellHeight; }
+
+// A sprite on a child placed in its parent's plane (x right, y up the screen).
+rt::Sprite& Piece(rt::SceneObject& parent, std::string name, rt::Vec2 at, rt::Picture picture, rt::Vec2 size, rt::Color color,
+                  int order = 0) {
+    auto& o = parent.scene().CreateObject(std::move(name), &parent);
+    o.transform.localPosition = {at.x, at.y, 0.f};
+    auto& sprite = o.AddComponent<rt::Sprite>(std::move(picture), size);
+    sprite.color = color;
+    sprite.sortingOrder = order;
+    return sprite;
+}
+
+std::vector<rt::Vec2> Frame(float inset) {
+    const float x = kHalfW - inset, y = kHalfH - inset;
+    return {{-x, -y}, {x, -y}, {x, y}, {-x, y}, {-x, -y}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The earth and the surface
+
+void BuildBackdrop(rt::Scene& scene) {
+    auto& ground = scene.CreateObject("NestBackdrop");
+    ground.transform.localEulerAngles = {90.f, 0.f, 0.f};
+    ground.transform.localPosition = {0.f, -1.f, 0.f};
+    const float width = 900.f;
+    Piece(ground, "Sky", {kMiddleX, kSurfaceZ + 150.f}, rt::Picture::Box(), {width, 300.f}, palette::kSky, kBackdropOrder);
+    struct Layer {
+        float top, bottom;
+        rt::Color color;
+    };
+    for (const Layer& l : {Layer{kSurfaceZ, 20.f, kTopsoil}, Layer{20.f, -18.f, kSubsoil}, Layer{-18.f, -260.f, kDeepSoil}}) {
+        Piece(ground, "Soil", {kMiddleX, (l.top + l.bottom) * 0.5f}, rt::Picture::Box(), {width, l.top - l.bottom}, l.color,
+              kBackdropOrder);
+    }
+    Piece(ground, "Grass", {kMiddleX, kSurfaceZ + 0.8f}, rt::Picture::Box(), {width, 2.4f}, palette::kGrass, kBackdropOrder + 1);
+    Piece(ground, "Turf", {kMiddleX, kSurfaceZ - 0.6f}, rt::Picture::Box(), {width, 1.2f}, palette::kGrassDark, kBackdropOrder + 1);
+
+    // Flecks of lighter soil and a few stones, always the same, so the earth has some grain.
+    static constexpr std::array<std::array<float, 4>, 14> kFlecks{{
+        {118.f, 30.f, 7.f, 2.f},  {170.f, -50.f, 9.f, 3.f}, {228.f, 4.f, 5.f, 1.6f}, {300.f, -62.f, 8.f, 2.5f},
+        {352.f, 12.f, 6.f, 2.f},  {404.f, -20.f, 10.f, 3.f}, {150.f, -6.f, 4.f, 1.4f}, {262.f, -55.f, 5.f, 1.8f},
+        {330.f, 38.f, 6.f, 1.6f}, {390.f, 40.f, 4.f, 1.2f},  {120.f, -34.f, 5.f, 2.f},  {210.f, 26.f, 6.f, 1.5f},
+        {286.f, 22.f, 4.f, 1.3f}, {240.f, -70.f, 12.f, 3.f},
+    }};
+    for (const auto& f : kFlecks) Piece(ground, "Fleck", {f[0], f[1]}, rt::Picture::Circle(), {f[2], f[3]}, kSoilFleck, kDecorOrder);
+
+    struct Decoration {
+        const char* emoji;
+        float x, size;
+    };
+    static constexpr Decoration kSurface[] = {
+        {"🌳", 112.f, 30.f}, {"🌿", 142.f, 9.f},  {"🌱", 176.f, 6.f},  {"🌾", 204.f, 12.f}, {"🍄", 238.f, 6.f},
+        {"🌿", 282.f, 8.f},  {"🌸", 318.f, 7.f},  {"🌾", 346.f, 11.f}, {"🌿", 378.f, 9.f},  {"🌳", 410.f, 26.f},
+    };
+    for (const Decoration& d : kSurface)
+        Piece(ground, "Plant", {d.x, kSurfaceZ + d.size * 0.45f}, rt::Picture::FromEmoji(d.emoji), {d.size, d.size}, rt::Color{},
+              kDecorOrder);
+    static constexpr Decoration kBuried[] = {{"🪨", 124.f, 5.f}, {"🦴", 398.f, 5.f}, {"🪨", 330.f, 4.f}, {"🐚", 180.f, 4.f}};
+    for (std::size_t i = 0; i < std::size(kBuried); ++i) {
+        const Decoration& d = kBuried[i];
+        Piece(ground, "Buried", {d.x, -45.f - 8.f * static_cast<float>(i % 2)}, rt::Picture::FromEmoji(d.emoji), {d.size, d.size},
+              rt::Color{1.f, 1.f, 1.f, 0.7f}, kDecorOrder);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cells
+
+using N = NavPointManager;
+
+struct Waypoint {
+    N::Waypoint field;
+    rt::Vec2 at;
+};
+
+// A room's waypoints around its centre. The link table joins slot isLeft to the room at the
+// greater x, so the "left" ways lead to +x and the "right" ones to -x; every way out ends on
+// the cell's edge, where the way in of the room beyond begins.
+const Waypoint kWaypoints[] = {
+    {&N::botLeft, {4.f, -3.5f}},        {&N::botRight, {-4.f, -3.5f}},      {&N::botMid, {0.f, -4.f}},
+    {&N::exitLeft, {6.5f, -3.f}},       {&N::exitRight, {-6.5f, -3.f}},     {&N::exitTop, {0.f, 3.5f}},
+    {&N::topLeft, {4.f, 2.5f}},         {&N::topRight, {-4.f, 2.5f}},       {&N::linkDownTop, {0.f, -5.5f}},
+    {&N::linkDownMid, {0.f, -7.f}},     {&N::linkDownExit, {0.f, -kHalfH}}, {&N::linkUpExit, {0.f, kHalfH}},
+    {&N::linkUpMid, {0.f, 7.f}},        {&N::linkUpBot, {0.f, 5.5f}},       {&N::linkRightLeft, {-8.f, -3.f}},
+    {&N::linkRightExit, {-kHalfW, -3.f}}, {&N::linkLeftRight, {8.f, -3.f}}, {&N::linkLeftExit, {kHalfW, -3.f}},
+};
+
+void BuildNavPoints(rt::SceneObject& parts) {
+    auto& holder = parts.scene().CreateObject("NavPoints", &parts);
+    auto& node = holder.AddComponent<NavPointManager>();
+    auto& centre = parts.scene().CreateObject("NavCubeCenter", &holder);
+    centre.transform.localPosition = {0.f, -2.f, 0.f};
+    node.centerPoint = &centre;
+    for (const Waypoint& w : kWaypoints) {
+        auto& point = parts.scene().CreateObject("Waypoint", &holder);
+        point.transform.localPosition = {w.at.x, w.at.y, 0.f};
+        node.*w.field = &point;
+    }
+}
+
+void BuildCell(rt::SceneObject& grid, int x, int y, const BuildingGridLogic& logic) {
+    rt::Scene& scene = grid.scene();
+    auto& cell = scene.CreateObject(NestHelper::CellName(x, y), &grid);
+    cell.SetTag("Room");
+    cell.transform.localPosition = {ColumnX(x), RowZ(y), 0.f};
+    // Trigger areas are boxes along the world's axes: the cell is flat in x/z.
+    rt::TriggerArea::AddBox(cell, {kCellWidth, 1.f, kCellHeight});
+
+    auto& outline = Piece(cell, "Sprite", {}, rt::Picture::Line(Frame(0.9f), 0.45f), {kCellWidth, kCellHeight}, logic.invisibleCol, 1);
+    outline.gameObject().SetLayer(CameraControl::kBuildViewLayer);
+
+    auto& parts = scene.CreateObject("RoomCollection", &cell);
+    auto tunnel = [&](const char* name, rt::Vec2 at, rt::Vec2 size) {
+        Piece(parts, name, at, rt::Picture::Nothing(), size, kHollow).gameObject().SetActive(false);
+    };
+    tunnel("LinkBottom", {0.f, -6.5f}, {4.6f, 5.f});
+    BuildNavPoints(parts);
+    tunnel("LinkTop", {0.f, 6.5f}, {4.6f, 5.f});
+    tunnel("LinkLeft", {-7.25f, -2.5f}, {6.5f, 5.f});
+    tunnel("LinkRight", {7.25f, -2.5f}, {6.5f, 5.f});
+    auto& body = Piece(parts, "BaseRoom", {}, rt::Picture::Nothing(), {15.f, 11.f}, kHollow);
+    // Rooms put their own picture inside; obstacles keep the stone.
+    Piece(body.gameObject(), "interior", {0.f, 0.3f}, rt::Picture::FromEmoji("🪨"), {8.f, 8.f}, rt::Color{}, kInteriorOrder);
+    body.gameObject().SetActive(false);
+
+    auto& finishedIn = scene.CreateObject("text_finishedIn", &cell);
+    finishedIn.transform.localPosition = {0.f, 3.2f, 0.f};
+    auto& caption = finishedIn.AddComponent<rt::WorldText>(std::string{}, 2.4f);
+    caption.color = palette::kCream;
+    caption.bold = true;
+    caption.sortingOrder = kLabelOrder;
+    caption.outlineColor = palette::kInk;
+    finishedIn.AddComponent<LocalizedText>("Build/FinishedIn");
+    // The dig under way: a shallow pit with a pick.
+    Piece(finishedIn, "Pit", {0.f, -3.2f}, rt::Picture::Rounded(4.f), {15.f, 11.f}, kHollow.WithAlpha(0.55f), kSiteOrder);
+    Piece(finishedIn, "Pick", {4.6f, -7.f}, rt::Picture::FromEmoji("⛏️"), {4.f, 4.f}, rt::Color{}, kSiteOrder);
+    finishedIn.SetActive(false);
+
+    auto& turns = scene.CreateObject("text_xTurns", &cell);
+    turns.transform.localPosition = {0.f, -1.6f, 0.f};
+    auto& number = turns.AddComponent<rt::WorldText>(std::string{}, 4.6f);
+    number.color = palette::kAmber;
+    number.bold = true;
+    number.sortingOrder = kLabelOrder;
+    number.outlineColor = palette::kInk;
+    turns.SetActive(false);
+}
+
+std::vector<rt::Picture> Obstacles() {
+    return {
+        rt::Picture::Shape({{-6.f, -4.f}, {-3.f, -5.f}, {3.f, -4.6f}, {6.5f, -2.f}, {5.f, 3.f}, {1.f, 4.5f}, {-4.f, 3.5f}, {-6.5f, 0.f}}),
+        rt::Picture::Shape({{-5.f, -5.f}, {2.f, -5.f}, {6.f, -3.f}, {6.f, 2.f}, {2.f, 4.f}, {-3.f, 4.f}, {-6.f, 1.f}}),
+    };
+}
+
+void BuildGrid(rt::Scene& scene, GUILink& link, Ant& ants) {
+    auto& object = scene.CreateObject("BuildingGrid");
+    object.transform.localEulerAngles = {90.f, 0.f, 0.f};
+    auto& grid = object.AddComponent<BuildingGridLogic>();
+    grid.roomBases = {rt::Picture::Rounded(4.f), rt::Picture::Rounded(5.5f), rt::Picture::Rounded(3.f)};
+    grid.pathsLeft = grid.pathsRight = grid.pathsTop = grid.pathsBottom = {rt::Picture::Rounded(1.2f), rt::Picture::Rounded(2.2f)};
+    grid.obstacles = Obstacles();
+    grid.underConstructionBorder = rt::Picture::Line(Frame(1.6f), 0.9f);
+    grid.guiLink.Set(&link);
+    grid.antController.Set(&ants);
+    for (int y = 0; y < NestHelper::kRows; ++y)
+        for (int x = 0; x < NestHelper::kColumns; ++x) BuildCell(object, x, y, grid);
+}
+
+void SetInteriors(GUILink& link) {
+    link.int_workers = rt::Picture::FromEmoji("🛏️");
+    link.int_soldiers = rt::Picture::FromEmoji("⚔️");
+    link.int_food = rt::Picture::FromEmoji("🍯");
+    link.int_drones = rt::Picture::FromEmoji("🪽");
+    link.int_cemetary = rt::Picture::FromEmoji("🪦");
+    link.int_material = rt::Picture::FromEmoji("🪵");
+    link.int_mush = rt::Picture::FromEmoji("🍄");
+    link.int_lice = rt::Picture::FromEmoji("🐛");
+    link.int_mainten = rt::Picture::FromEmoji("🛠️");
+    link.int_guard = rt::Picture::FromEmoji("🛡️");
+    link.int_queen = rt::Picture::FromEmoji("👑");
+    link.int_nursery = rt::Picture::FromEmoji("🥚");
+    link.int_scouts = rt::Picture::FromEmoji("🧭");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The figures
+
+struct FigureLook {
+    const char* name;
+    float size;
+    rt::Color tint;
+    bool wings;
+};
+
+// The ant picture is a dark grey: workers get a warm brown, soldiers a deep red and more size.
+const FigureLook kWorker{"Worker", 3.4f, rt::Color{1.f, 0.84f, 0.68f, 1.f}, false};
+const FigureLook kSoldier{"Soldier", 4.6f, rt::Color{0.98f, 0.5f, 0.38f, 1.f}, false};
+const FigureLook kDrone{"Drone", 4.f, rt::Color{0.72f, 0.78f, 1.f, 1.f}, true};
+
+void AddFigureBody(rt::SceneObject& root, const FigureLook& look, rt::Vec3 bodyAngles) {
+    auto& body = root.scene().CreateObject("Body", &root);
+    body.transform.localEulerAngles = bodyAngles;
+    auto& sprite = body.AddComponent<rt::Sprite>(rt::Picture::FromEmoji("🐜"), rt::Vec2{look.size, look.size});
+    sprite.color = look.tint;
+    sprite.sortingOrder = kFigureOrder;
+    if (look.wings) {
+        auto& wings = Piece(body, "Wings", {0.3f, look.size * 0.32f}, rt::Picture::FromEmoji("🪽"), {look.size * 0.55f, look.size * 0.55f},
+                            rt::Color{1.f, 1.f, 1.f, 0.85f}, kFigureOrder + 1);
+        wings.gameObject().transform.localPosition.z = -0.1f;
+    }
+}
+
+// A nest figure: made turned 270 degrees about x, its picture turned back and kept facing
+// where it walks.
+rt::Prefab NestFigure(const FigureLook& look) {
+    return {look.name, [look](rt::SceneObject& root) {
+                AddFigureBody(root, look, {180.f, 0.f, 0.f});
+                root.AddComponent<FigureFacing>().body = root.Find("Body");
+            }};
+}
+
+// A surface drone: made turned (90, 180, 0), which shows its picture upside down.
+rt::Prefab SurfaceDrone(const char* name, float size) {
+    FigureLook look = kDrone;
+    look.name = name;
+    look.size = size;
+    return {name, [look](rt::SceneObject& root) { AddFigureBody(root, look, {0.f, 0.f, 180.f}); }};
+}
+
+void BuildFigures(rt::Scene& scene, Ant& ants, rt::Camera& camera) {
+    auto& folders = scene.CreateObject("NestAnts");
+    ants.workerAntFolder = &scene.CreateObject("WorkerAnts", &folders);
+    ants.soldierAntFolder = &scene.CreateObject("SoldierAnts", &folders);
+    ants.droneAntFolder = &scene.CreateObject("DroneAnts", &folders);
+    ants.workerFigure = NestFigure(kWorker);
+    ants.soldierFigure = NestFigure(kSoldier);
+    ants.droneFigure = NestFigure(kDrone);
+    ants.nestCamera = &camera;
+
+    auto& top = scene.CreateObject("DronesTop");
+    for (int i = 0; i < 10; ++i) {
+        auto& point = scene.CreateObject(std::to_string(i + 1), &top);
+        point.transform.localPosition = {150.f + 24.f * static_cast<float>(i), 0.f, kSurfaceZ + 2.2f};
+    }
+    auto& sky = scene.CreateObject("FlyingWaypoints");
+    for (int i = 0; i < 8; ++i) {
+        auto& point = scene.CreateObject(std::to_string(i + 1), &sky);
+        point.transform.localPosition = {160.f + 28.f * static_cast<float>(i), 0.f, kSurfaceZ + 14.f + 7.f * static_cast<float>(i % 3)};
+    }
+    auto& drones = top.AddComponent<DronesTop>();
+    drones.fWaypointHolder = &sky;
+    drones.walkingDrone = SurfaceDrone("WalkingDrone", 4.f);
+    drones.flyingDrone = SurfaceDrone("FlyingDrone", 5.f);
+    drones.droneParent = &folders;
+    ants.dronesTop.Set(&drones);
+}
+
+rt::Camera& BuildCamera(rt::Scene& scene, GUILink& link) {
+    auto& eye = scene.CreateObject("NestCamera");
+    eye.SetTag("MainCamera");
+    eye.transform.localPosition = {kMiddleX, kCameraHeight, kCameraZ};
+    eye.transform.localEulerAngles = {90.f, 0.f, 0.f};
+    auto& camera = eye.AddComponent<rt::Camera>();
+    camera.backgroundColor = kDeepSoil;
+    camera.farClip = 200.f;
+    auto& zoom = eye.AddComponent<PinchZoom>();
+    zoom.cam = &camera;
+    auto& control = eye.AddComponent<CameraControl>();
+    control.cam = &camera;
+    control.DeactivateBuildView();
+    // The nest screen switches it on with the game's screens.
+    camera.SetEnabled(false);
+    link.nestCamera = &camera;
+    return camera;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The build control and panel
+
+struct RoomInfo {
+    RoomType kind;
+    const char* emoji;
+};
+
+const char* EmojiOf(RoomType kind) {
+    static constexpr RoomInfo kRooms[] = {
+        {RoomType::workerbarracks, "🛏️"}, {RoomType::soldierbarracks, "⚔️"}, {RoomType::foodstorage, "🍯"},
+        {RoomType::materialstorage, "🪵"}, {RoomType::dronebarracks, "🪽"},  {RoomType::nursery, "🥚"},
+        {RoomType::mushroomfarm, "🍄"},    {RoomType::licefarm, "🐛"},       {RoomType::cemetery, "🪦"},
+        {RoomType::maintenance, "🛠️"},     {RoomType::guardpost, "🛡️"},      {RoomType::scouts, "🧭"},
+    };
+    for (const RoomInfo& r : kRooms)
+        if (r.kind == kind) return r.emoji;
+    return "🐜";
+}
+
+rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 at, rt::Vec2 size, float fontSize, rt::Color color, bool bold) {
+    auto& o = kit::Box(parent, std::move(name), {0.f, 0.f}, at, size, {0.f, 0.f});
+    auto& label = kit::Text(o, {}, fontSize, color, bold);
+    label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    label.verticalAlignment = rt::Label::VerticalAlignment::Top;
+    return label;
+}
+
+rt::SceneObject& BuildPanelCard(rt::SceneObject& gameCanvas, BuildLogic& rooms) {
+    constexpr float kEntryW = 340.f, kEntryH = 150.f, kGap = 12.f, kColumns = 3.f;
+    constexpr float kHeader = 96.f;
+    const float width = kColumns * kEntryW + (kColumns + 1.f) * kGap;
+    const float height = kHeader + 4.f * (kEntryH + kGap) + kGap;
+    auto& root = kit::Box(gameCanvas, "BuildPanel", {1.f, 0.f}, {-24.f, 124.f}, {width, height}, {1.f, 0.f});
+    kit::RaisedCard(root, palette::kCard, palette::kCardRadius, palette::kCardEdge);
+    auto& panel = root.AddComponent<BuildPanel>();
+    panel.cardColor = palette::kEarth;
+    panel.greyedColor = rt::Color::Rgb(78, 70, 64);
+
+    auto& title = kit::Box(root, "Title", {0.f, 0.f}, {32.f, 18.f}, {width - 160.f, 64.f}, {0.f, 0.f});
+    kit::Term(title, "Build/Title", 44.f, palette::kSand, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    auto& close = kit::Box(root, "closeButton", {1.f, 0.f}, {-16.f, 14.f}, {72.f, 72.f}, {1.f, 0.f});
+    kit::Card(close, palette::kEarthLight, 36.f, rt::Color{1, 1, 1, 0.18f});
+    close.AddComponent<rt::Button>().onClick.AddListener(panel, [&panel] { panel.Close(); });
+    kit::Emoji(kit::Box(close, "Icon", {0.5f, 0.5f}, {}, {40.f, 40.f}), "✖️");
+
+    auto& buttons = kit::Box(root, "BuildButtons", {0.f, 0.f}, {0.f, kHeader}, {width, height - kHeader}, {0.f, 0.f});
+    panel.holdsBuildButtons = &buttons;
+    rooms.holdsBuildButtons = &buttons;
+    int i = 0;
+    for (RoomType kind : BuildPanel::OfferedKinds()) {
+        const float x = kGap + static_cast<float>(i % 3) * (kEntryW + kGap);
+        const float y = static_cast<float>(i / 3) * (kEntryH + kGap);
+        const std::string name = RoomTypeName(kind);
+        auto& entry = kit::Box(buttons, name + "Button", {0.f, 0.f}, {x, y}, {kEntryW, kEntryH}, {0.f, 0.f});
+        auto& card = kit::Card(entry, panel.cardColor, palette::kButtonRadius, rt::Color{1, 1, 1, 0.14f});
+        auto& button = entry.AddComponent<rt::Button>();
+        auto& look = entry.AddComponent<rt::CanvasGroup>();
+        button.onClick.AddListener(panel, [&panel, kind] { panel.Choose(kind); });
+        kit::Emoji(kit::Box(entry, "Icon", {0.f, 0.f}, {14.f, 14.f}, {76.f, 76.f}, {0.f, 0.f}), EmojiOf(kind));
+        auto& roomName = LeftText(entry, "Name", {102.f, 12.f}, {kEntryW - 114.f, 40.f}, 30.f, palette::kCream, true);
+        roomName.gameObject().AddComponent<LocalizedText>("Rooms/" + name);
+        auto& cost = LeftText(entry, "Cost", {102.f, 50.f}, {kEntryW - 112.f, 46.f}, 21.f, palette::kAmber, true);
+        auto& info = LeftText(entry, "Description", {14.f, 98.f}, {kEntryW - 28.f, 48.f}, 21.f, palette::kSand, false);
+        info.gameObject().AddComponent<LocalizedText>("RoomInfo/" + name);
+        panel.entries.push_back({kind, &button, &look, &card, &cost});
+        ++i;
+    }
+    root.SetActive(false);
+    return root;
+}
+
+void BuildBuildControl(rt::SceneObject& gameCanvas, CameraControl& control, rt::SceneObject& buildPanel) {
+    auto& hint = kit::Box(gameCanvas, "buildHint", {0.5f, 0.f}, {0.f, 124.f}, {860.f, 72.f}, {0.5f, 0.f});
+    kit::Card(hint, palette::kCard.WithAlpha(0.9f), 36.f, palette::kCardEdge).raycastTarget = false;
+    auto& hintText = kit::Fill(hint, "Text", 10.f);
+    kit::Term(hintText, "Build/Hint", 32.f, palette::kCream, true);
+    hint.SetActive(false);
+
+    auto& object = kit::Box(gameCanvas, "buildButton", {0.f, 0.f}, {24.f, 124.f}, {300.f, 104.f}, {0.f, 0.f});
+    auto& button = kit::Button(object, "Build/Open", kit::PrimaryButton(), "🔨");
+    auto& view = object.AddComponent<BuildView>();
+    view.cameraControl = &control;
+    view.buildPanel = &buildPanel;
+    view.caption = object.Find("Text")->GetComponent<LocalizedText>();
+    view.hint = &hint;
+    button.onClick.AddListener(view, [&view] { view.Toggle(); });
+}
+
+} // namespace
+
+void BuildNestScene(rt::SceneObject& gameCanvas, GUILink& link) {
+    rt::Scene& scene = gameCanvas.scene();
+    SetInteriors(link);
+    BuildBackdrop(scene);
+    rt::Camera& camera = BuildCamera(scene, link);
+    auto& ants = scene.CreateObject("AntController").AddComponent<Ant>();
+    BuildFigures(scene, ants, camera);
+    BuildGrid(scene, link, ants);
+    auto& rooms = scene.CreateObject("BuildLogic").AddComponent<BuildLogic>();
+    auto& grid = *BuildingGridLogic::instance(scene);
+    grid.buildPanel = &BuildPanelCard(gameCanvas, rooms);
+    BuildBuildControl(gameCanvas, *camera.gameObject().GetComponent<CameraControl>(), *grid.buildPanel);
+}
+
+} // namespace myrmica

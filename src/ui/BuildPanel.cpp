@@ -1,0 +1,68 @@
+#include "ui/BuildPanel.h"
+
+#include "core/PlayerColonyController.h"
+#include "core/Terms.h"
+#include "nest/BuildLogic.h"
+#include "nest/RoomCost.h"
+#include "runtime/Scene.h"
+
+namespace myrmica {
+
+namespace {
+constexpr float kGreyedAlpha = 0.55f;
+}
+
+const std::vector<RoomType>& BuildPanel::OfferedKinds() {
+    static const std::vector<RoomType> kinds = {
+        RoomType::workerbarracks, RoomType::soldierbarracks, RoomType::foodstorage, RoomType::materialstorage,
+        RoomType::dronebarracks,  RoomType::nursery,         RoomType::mushroomfarm, RoomType::licefarm,
+        RoomType::cemetery,       RoomType::maintenance,     RoomType::guardpost,   RoomType::scouts,
+    };
+    return kinds;
+}
+
+std::string BuildPanel::CostText(rt::Scene& scene, RoomType kind) {
+    const RoomCost cost = RoomCost::Of(kind);
+    const std::pair<int, const char*> parts[] = {
+        {cost.material, "Cost/Material"}, {cost.workers, "Cost/Workers"},   {cost.soldiers, "Cost/Soldiers"},
+        {cost.carbon, "Cost/Carbohydrate"}, {cost.protein, "Cost/Protein"}, {cost.mushrooms, "Cost/Mushrooms"},
+        {cost.lice, "Cost/Lice"},
+    };
+    std::string text;
+    for (const auto& [amount, key] : parts) {
+        if (amount == 0) continue;
+        if (!text.empty()) text += " · ";
+        text += Term(scene, key, amount);
+    }
+    return text;
+}
+
+void BuildPanel::OnEnable() {
+    // Every opening offers the controls again, also after the last one started a room.
+    if (rt::SceneObject* buttons = holdsBuildButtons.get()) buttons->SetActive(true);
+    Refresh();
+}
+
+void BuildPanel::Update() {
+    const rt::SceneObject* buttons = holdsBuildButtons.get();
+    if (buttons && !buttons->activeSelf()) return Close();
+    Refresh();
+}
+
+void BuildPanel::Refresh() {
+    const auto* colony = scene().Instance<PlayerColonyController>();
+    for (Entry& e : entries) {
+        const bool affordable = colony && BuildLogic::BuildError(e.kind, *colony) < 0;
+        if (auto* look = e.look.get()) look->alpha = affordable ? 1.f : kGreyedAlpha;
+        if (auto* card = e.card.get()) card->color = affordable ? cardColor : greyedColor;
+        if (auto* cost = e.cost.get()) cost->text = CostText(scene(), e.kind);
+    }
+}
+
+void BuildPanel::Choose(RoomType kind) {
+    if (BuildLogic* rooms = BuildLogic::instance(scene())) rooms->BuildARoom(static_cast<int>(kind));
+}
+
+void BuildPanel::Close() { gameObject().SetActive(false); }
+
+} // namespace myrmica

@@ -1,0 +1,102 @@
+#include "ui/PinchZoom.h"
+
+#include <algorithm>
+
+#include "runtime/Mathf.h"
+#include "runtime/Scene.h"
+#include "runtime/SceneObject.h"
+#include "runtime/input/Input.h"
+
+namespace myrmica {
+
+namespace {
+
+constexpr float kSmallestSize = 0.1f;
+
+// Where the camera may go: fully zoomed in it ranges over these, fully zoomed out it is held
+// at their middle.
+constexpr float kXLow = 190.5f, kXMid = 260.4f, kXHigh = 330.3f;
+constexpr float kZLow = -29.7f, kZMid = 8.3f, kZHigh = 48.3f;
+
+// The two bounds meet when fully zoomed out, where rounding may put them a hair apart.
+float Between(float v, float low, float high) { return std::max(low, std::min(v, high)); }
+
+} // namespace
+
+float PinchZoom::ZoomMaxFor(float aspect) {
+    if (aspect > 1.5f && aspect < 2.f) return 80.f;
+    if (aspect >= 2.f) return 70.f;
+    return 105.f;
+}
+
+float PinchZoom::ZoomedSize(float size, float amount) const {
+    if (size < zoomMin) return zoomMin;
+    if (size > zoomMax) return zoomMax;
+    return std::max(rt::Clamp(size + amount * orthoZoomSpeed, zoomMin, zoomMax), kSmallestSize);
+}
+
+rt::Vec3 PinchZoom::CalculateZoomDependantPosition(rt::Vec3 position, float size) const {
+    const float t = rt::InverseLerp(zoomMin, zoomMax, size);
+    position.x = Between(position.x, rt::Lerp(kXLow, kXMid, t), rt::Lerp(kXMid, kXHigh, 1.f - t));
+    position.z = Between(position.z, rt::Lerp(kZLow, kZMid, t), rt::Lerp(kZMid, kZHigh, 1.f - t));
+    return position;
+}
+
+void PinchZoom::Start() {
+    rt::Camera* camera = cam.get();
+    if (!camera) return;
+    zoomMax = ZoomMaxFor(camera->Aspect(rt::Input::Of(scene()).screenSize()));
+    camera->orthographicSize = zoomMax;
+    rt::SceneObject& eye = camera->gameObject();
+    eye.SetWorldPosition(CalculateZoomDependantPosition(eye.WorldPosition(), zoomMax));
+}
+
+void PinchZoom::Update() {
+    rt::Camera* camera = cam.get();
+    // Nothing to move while the nest is not on screen.
+    if (!camera || !camera->IsActiveAndEnabled()) return;
+    rt::Input& input = rt::Input::Of(scene());
+    if (input.TouchCount() == 2) {
+        const auto& touches = input.touches();
+        const rt::Vec2 a = touches[0].position, b = touches[1].position;
+        const float before = ((a - touches[0].delta) - (b - touches[1].delta)).Length();
+        const float now = (a - b).Length();
+        const float wheel = input.WheelDelta().y;
+        Zoom(*camera, wheel != 0.f ? wheel : before - now);
+        wasPinching_ = true;
+        return;
+    }
+    // A mouse has no second finger: its wheel zooms on its own, a notch up zooming in.
+    if (const float wheel = input.WheelDelta().y; wheel != 0.f && input.TouchCount() == 0) Zoom(*camera, -wheel * wheelStep);
+    Drag(*camera);
+}
+
+void PinchZoom::Zoom(rt::Camera& camera, float amount) {
+    camera.orthographicSize = ZoomedSize(camera.orthographicSize, amount);
+    rt::SceneObject& eye = camera.gameObject();
+    eye.SetWorldPosition(CalculateZoomDependantPosition(eye.WorldPosition(), camera.orthographicSize));
+}
+
+void PinchZoom::Drag(rt::Camera& camera) {
+    rt::Input& input = rt::Input::Of(scene());
+    rt::SceneObject& eye = camera.gameObject();
+    if (input.PointerWentDown(0) || (wasPinching_ && input.PointerHeld(0))) {
+        pressPointer_ = input.PointerPosition(0);
+        pressCameraPosition_ = eye.WorldPosition();
+    }
+    wasPinching_ = false;
+    if (!input.PointerHeld(0)) return;
+    currentPointer_ = input.PointerPosition(0);
+    if (input.IsPointerOverUI(0)) return;
+    rt::Camera* main = rt::Camera::Main(scene());
+    const rt::Camera& view = main ? *main : camera;
+    const rt::Vec2 screen = input.screenSize();
+    const float depth = view.nearClip;
+    const rt::Vec3 from = view.ScreenToWorld({pressPointer_.x, pressPointer_.y, depth}, screen);
+    const rt::Vec3 to = view.ScreenToWorld({currentPointer_.x, currentPointer_.y, depth}, screen);
+    rt::Vec3 moved = pressCameraPosition_ - (to - from);
+    moved.y = pressCameraPosition_.y;
+    eye.SetWorldPosition(CalculateZoomDependantPosition(moved, camera.orthographicSize));
+}
+
+} // namespace myrmica

@@ -1,0 +1,42 @@
+#pragma once
+#include "runtime/Component.h"
+#include "runtime/Vector.h"
+#include "runtime/Weak.h"
+#include "runtime/render/Camera.h"
+
+namespace myrmica {
+
+// The nest camera's touch: one finger drags the view, two fingers pinch the zoom (the wheel
+// zooms too). The further the view is zoomed out, the closer to the nest's middle it is held.
+class PinchZoom : public rt::Component {
+public:
+    float orthoZoomSpeed = 0.2f;
+    rt::Weak<rt::Camera> cam;
+    float zoomMax = 90.f;
+    float zoomMin = 40.f;
+    // A wheel notch counts as this many pixels of pinch, so that a mouse zooms at a useful pace.
+    float wheelStep = 25.f;
+
+    // The widest zoom for a screen of this aspect (width / height).
+    static float ZoomMaxFor(float aspect);
+    // The orthographic size after a zoom by `amount` (positive zooms out).
+    float ZoomedSize(float size, float amount) const;
+    // The camera position held inside the bounds that belong to the orthographic size.
+    rt::Vec3 CalculateZoomDependantPosition(rt::Vec3 position, float size) const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Drag(rt::Camera& camera);
+    void Zoom(rt::Camera& camera, float amount);
+
+    rt::Vec2 pressPointer_;
+    rt::Vec2 currentPointer_;
+    rt::Vec3 pressCameraPosition_;
+    // A pinch that ends with one finger still down starts a fresh drag from there.
+    bool wasPinching_ = false;
+};
+
+} // namespace myrmica
