@@ -1,6 +1,7 @@
 #include "ui/GUILink.h"
 
 #include "core/PlayerColonyController.h"
+#include "core/GameScreenModel.h"
 #include "nest/UnlockedControls.h"
 #include "runtime/Scene.h"
 #include "runtime/ui/Button.h"
@@ -71,6 +72,11 @@ void GUILink::UnlockButtons(RoomType type) {
     if (!unlocked.releaseDroneText.empty())
         if (rt::SceneObject* text = find("releaseDroneButtonText"))
             if (auto* label = text->GetComponent<rt::Label>()) label->text = unlocked.releaseDroneText;
+    // The screen is redrawn from its model every frame: the model must say it too.
+    if (auto* model = GameScreenModel::instance(scene()); model && !unlocked.droneControlsInteractable) {
+        model->hatchDroneButton.interactable = false;
+        model->releaseDroneButton = {false, unlocked.releaseDroneText};
+    }
 }
 
 } // namespace myrmica
