@@ -25,6 +25,10 @@ void ScoutPopUp::PrepareMenu(Tile*) {
     MapMenu::PrepareMenu(grid ? grid->startTile.get() : nullptr);
 }
 
+void ScoutPopUp::EnableScoutButton() {
+    if (rt::SceneObject* button = scoutButton.get()) button->SetActive(PlayerColonyController::Instance(scene())->ScoutRoom());
+}
+
 void ScoutPopUp::ShowAmount() {
     amountofWorkers = std::to_string(selectedAmountOfWorkers);
     text_accuracy = std::to_string(selectedAmountOfWorkers * 10) + "%";
