@@ -79,4 +79,11 @@ void ExploreHandler::ButtonPress(int decision) {
     CloseMenu();
 }
 
+bool ExploreHandler::Call(std::string_view operation, std::optional<int> number) {
+    static const MapOperation<ExploreHandler> kOperations[] = {
+        {"ButtonPress", true, [](ExploreHandler& p, int n) { p.ButtonPress(n); }},
+    };
+    return RunMapOperation(*this, kOperations, operation, number) || MapMenu::Call(operation, number);
+}
+
 } // namespace myrmica

@@ -1,6 +1,8 @@
 #include "map/MapTemplates.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 #include <string_view>
 #include <utility>
 
@@ -71,6 +73,15 @@ rt::Prefab EmojiMarker(std::string name, std::string emoji, float size, int orde
             }};
 }
 
+rt::Picture HexRim(float radius, float width) {
+    std::vector<rt::Vec2> points;
+    for (int i = 0; i <= 6; ++i) {
+        const float angle = static_cast<float>(i) * 3.14159265f / 3.f;
+        points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return rt::Picture::Line(std::move(points), width);
+}
+
 rt::Prefab Icon(std::string emoji) { return EmojiMarker("Icon", std::move(emoji), 34.f, 3); }
 
 } // namespace
@@ -95,8 +106,8 @@ rt::Prefab MapTemplates::BaseCell() {
                 plate.SetActive(false); // shown when the tile is revealed
 
                 rt::SceneObject& border = Child(root, "Border", {0.f, 0.f, -0.2f});
-                rt::Sprite& outline = AddSprite(border, rt::Picture::Hex(), diameter, {0.f, 0.f, 0.f, 0.f}, 2);
-                outline.outlineWidth = 6.f;
+                // Only the rim: the tile's outline colour is the line's colour.
+                AddSprite(border, HexRim(HexRadius - 4.f, 7.f), diameter, {0.f, 0.f, 0.f, 0.f}, 2);
 
                 rt::SceneObject& shade = Child(root, "Shade", {0.f, 0.f, -0.5f});
                 rt::SceneObject& grey = Child(shade, "Grey");

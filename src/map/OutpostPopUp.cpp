@@ -199,4 +199,21 @@ void OutpostPopUp::CloseOutpostMenu() {
     MapMenu::CloseMenu();
 }
 
+bool OutpostPopUp::Call(std::string_view operation, std::optional<int> number) {
+    static const MapOperation<OutpostPopUp> kOperations[] = {
+        {"ConstructButtonDown", false, [](OutpostPopUp& p, int) { p.ConstructButtonDown(); }},
+        {"HarvestButton", false, [](OutpostPopUp& p, int) { p.HarvestButton(); }},
+        {"SendWorkersToHarvest", false, [](OutpostPopUp& p, int) { p.SendWorkersToHarvest(); }},
+        {"DestroyButtonDown", false, [](OutpostPopUp& p, int) { p.DestroyButtonDown(); }},
+        {"CancelDestruction", false, [](OutpostPopUp& p, int) { p.CancelDestruction(); }},
+        {"DestroyOutpost", false, [](OutpostPopUp& p, int) { p.DestroyOutpost(); }},
+        {"OpenBuildRoomMenu", true, [](OutpostPopUp& p, int n) { p.OpenBuildRoomMenu(static_cast<OutpostRoom>(n)); }},
+        {"CloseBuildRoomMenu", false, [](OutpostPopUp& p, int) { p.CloseBuildRoomMenu(); }},
+        {"AddScouts", false, [](OutpostPopUp& p, int) { p.AddScouts(); }},
+        {"UpgradeCHDHarvesting", false, [](OutpostPopUp& p, int) { p.UpgradeCHDHarvesting(); }},
+        {"CloseOutpostMenu", false, [](OutpostPopUp& p, int) { p.CloseOutpostMenu(); }},
+    };
+    return RunMapOperation(*this, kOperations, operation, number) || MapMenu::Call(operation, number);
+}
+
 } // namespace myrmica

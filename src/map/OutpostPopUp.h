@@ -59,6 +59,7 @@ public:
     void CloseOutpostMenu();
     void CloseMenu() override { CloseOutpostMenu(); }
 
+    bool Call(std::string_view operation, std::optional<int> number) override;
 private:
     void SetupConstructionMenu();
     void SetupManagementPanel();

@@ -77,4 +77,13 @@ void ScoutPopUp::ButtonPress(int decision) {
     CloseMenu();
 }
 
+bool ScoutPopUp::Call(std::string_view operation, std::optional<int> number) {
+    static const MapOperation<ScoutPopUp> kOperations[] = {
+        {"ButtonPress", true, [](ScoutPopUp& p, int n) { p.ButtonPress(n); }},
+        {"PlusWasPressed", false, [](ScoutPopUp& p, int) { p.PlusWasPressed(); }},
+        {"MinusWasPressed", false, [](ScoutPopUp& p, int) { p.MinusWasPressed(); }},
+    };
+    return RunMapOperation(*this, kOperations, operation, number) || MapMenu::Call(operation, number);
+}
+
 } // namespace myrmica

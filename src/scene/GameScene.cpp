@@ -3,6 +3,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/ui/Canvas.h"
 #include "scene/Backdrop.h"
+#include "scene/MapScene.h"
 #include "scene/Palette.h"
 #include "scene/Title.h"
 #include "scene/UiKit.h"
@@ -88,6 +89,7 @@ void BuildGameScene(rt::Scene& scene) {
     auto& game = MakeCanvas(scene, "GameCanvas", kGameOrder);
     game.SetActive(false);
     link.gameCanvas = &game;
+    BuildMapScene(scene, link);
     BuildErrorPopUp(scene, link);
 }
 
