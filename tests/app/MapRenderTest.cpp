@@ -132,7 +132,7 @@ protected:
 TEST_F(MapRenderTest, SummerMapShowsExploredTilesWithTheirContent) {
     Explore();
     Paint("map-summer-level.png");
-    EXPECT_TRUE(HasText("Back to the nest"));
+    EXPECT_TRUE(HasText("To the nest"));
     // Home sits in the middle of the view: its outline and nest, not the dark background.
     const SDL_Color middle = Pixel(kWidth / 2, kHeight / 2);
     EXPECT_GT(middle.r + middle.g + middle.b, 120);
