@@ -7,6 +7,7 @@
 #include "core/PlayerColony.h"
 #include "core/Stats.h"
 #include "events/EventPanelData.h"
+#include "map/TileContent.h"
 
 namespace rt {
 class Scene;
@@ -20,6 +21,7 @@ namespace myrmica {
 // colonies join this record as those parts of the game store theirs.
 struct SaveValues {
     std::string version;
+    std::vector<TileContent> tileList;
     PlayerColony playerColony;
     std::vector<Egg> eggline;
     std::int32_t larva = 0, eggs = 0, workerAnts = 20, soldierAnts = 0, workerMax = 30, soldierMax = 0;
@@ -43,6 +45,7 @@ struct SaveValues {
     template <class V>
     void VisitFields(V& v) {
         v("version", version);
+        v("tileList", tileList);
         v("playerColony", playerColony);
         v("eggline", eggline);
         v("larva", larva);

@@ -6,6 +6,7 @@
 
 #include "scene/Scenes.h"
 #include "sim/BuiltinCommands.h"
+#include "sim/MapCommands.h"
 
 namespace myrmica::sim {
 
@@ -33,6 +34,7 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     });
     RegisterScenes(scenes_);
     AddBuiltinCommands(commands_);
+    AddMapCommands(commands_);
     scenes_.LoadScene(kStartupScene);
     scenes_.ProcessPendingLoad();
     for (int i = 0; i < kStartupFrameLimit && scenes_.CurrentIndex() != kGameScene; ++i) AdvanceFrames(1);
