@@ -26,4 +26,11 @@ void CancelHarvest::ButtonPress(int decision) {
     CloseMenu();
 }
 
+bool CancelHarvest::Call(std::string_view operation, std::optional<int> number) {
+    static const MapOperation<CancelHarvest> kOperations[] = {
+        {"ButtonPress", true, [](CancelHarvest& p, int n) { p.ButtonPress(n); }},
+    };
+    return RunMapOperation(*this, kOperations, operation, number) || MapMenu::Call(operation, number);
+}
+
 } // namespace myrmica

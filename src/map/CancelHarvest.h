@@ -13,6 +13,7 @@ public:
     void Setup() override;
     // 0 calls the harvest off; 17 keeps it.
     void ButtonPress(int decision);
+    bool Call(std::string_view operation, std::optional<int> number) override;
 };
 
 } // namespace myrmica

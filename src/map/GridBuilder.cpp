@@ -69,6 +69,14 @@ void GridBuilder::BuildGrid() {
 
 Tile* GridBuilder::TileAt(std::size_t index) const { return index < cellList.size() ? cellList[index].get() : nullptr; }
 
+std::vector<TileContent> GridBuilder::TileContents() const {
+    std::vector<TileContent> contents;
+    contents.reserve(cellList.size());
+    for (const auto& cell : cellList)
+        if (const Tile* tile = cell.get()) contents.push_back(tile->Content());
+    return contents;
+}
+
 Tile* GridBuilder::TileNamed(std::string_view name) const {
     for (const auto& cell : cellList)
         if (Tile* tile = cell.get(); tile && tile->name() == name) return tile;

@@ -9,6 +9,7 @@
 #include "core/SceneHook.h"
 #include "core/Season.h"
 #include "map/MapRivals.h"
+#include "map/TileContent.h"
 #include "runtime/Component.h"
 #include "runtime/Prefab.h"
 #include "runtime/Weak.h"
@@ -80,6 +81,8 @@ public:
 
     // The tile at a map index, or nullptr.
     Tile* TileAt(std::size_t index) const;
+    // Every tile's record, in map order (as the save file keeps them).
+    std::vector<TileContent> TileContents() const;
     // The tile named "row column", or nullptr.
     Tile* TileNamed(std::string_view name) const;
 

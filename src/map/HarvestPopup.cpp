@@ -105,4 +105,15 @@ void HarvestPopup::ButtonPress(int decision) {
     CloseMenu();
 }
 
+bool HarvestPopup::Call(std::string_view operation, std::optional<int> number) {
+    static const MapOperation<HarvestPopup> kOperations[] = {
+        {"ButtonPress", true, [](HarvestPopup& p, int n) { p.ButtonPress(n); }},
+        {"PlusWasPressed", false, [](HarvestPopup& p, int) { p.PlusWasPressed(); }},
+        {"MinusWasPressed", false, [](HarvestPopup& p, int) { p.MinusWasPressed(); }},
+        {"Plus10", false, [](HarvestPopup& p, int) { p.Plus10(); }},
+        {"Minus10", false, [](HarvestPopup& p, int) { p.Minus10(); }},
+    };
+    return RunMapOperation(*this, kOperations, operation, number) || MapMenu::Call(operation, number);
+}
+
 } // namespace myrmica

@@ -27,6 +27,7 @@ public:
     // 0 sends the workers, 1 cancels.
     void ButtonPress(int decision);
 
+    bool Call(std::string_view operation, std::optional<int> number) override;
 private:
     void ShowAmount();
     int ColonyWorkers();

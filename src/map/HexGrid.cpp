@@ -1,5 +1,6 @@
 #include "map/HexGrid.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace myrmica {
@@ -20,6 +21,27 @@ int HexGrid::DistanceFromHome(int row, int column) {
     const long long a = k + halfDown;
     const long long distance = (std::llabs(a) + std::llabs(HomeRow - a - r) + std::llabs(r - HomeRow)) / 2;
     return distance > 0x7fffffff ? 0x7fffffff : static_cast<int>(distance);
+}
+
+std::optional<std::pair<int, int>> HexGrid::NearestTile(float x, float y, float radius) {
+    std::optional<std::pair<int, int>> best;
+    float bestDistance = radius * radius;
+    const int rowGuess = static_cast<int>(std::lround(y / RowSpacing));
+    for (int r = rowGuess - 2; r <= rowGuess + 2; ++r) {
+        if (r < 0 || r >= Rows) continue;
+        const float shift = r % 2 == 0 ? EvenRowShift : 0.f;
+        const int columnGuess = static_cast<int>(std::lround((x - shift) / ColumnSpacing));
+        for (int c = columnGuess - 1; c <= columnGuess + 1; ++c) {
+            if (c < 0 || c >= Columns) continue;
+            const rt::Vec3 centre = Placement(r, c);
+            const float dx = x - centre.x, dy = y - centre.y;
+            if (const float d = dx * dx + dy * dy; d <= bestDistance) {
+                bestDistance = d;
+                best = std::pair{r, c};
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace myrmica

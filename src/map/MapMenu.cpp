@@ -18,4 +18,10 @@ void MapMenu::CloseMenu() {
     gameObject().SetActive(false);
 }
 
+bool MapMenu::Call(std::string_view operation, std::optional<int>) {
+    if (operation != "CloseMenu") return false;
+    CloseMenu();
+    return true;
+}
+
 } // namespace myrmica

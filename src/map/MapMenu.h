@@ -1,6 +1,7 @@
 #pragma once
 #include "core/SceneHook.h"
 #include "map/MapMenuRouter.h"
+#include "map/MapPressables.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 
@@ -10,7 +11,7 @@ class Tile;
 
 // Base of the map's pop-ups: remembers the tile it was opened for. The pop-up is its scene
 // object, shown while open.
-class MapMenu : public rt::Component {
+class MapMenu : public rt::Component, public MapPressables {
 public:
     // Nothing happens without a tile; otherwise the pop-up shows itself and sets up.
     virtual void PrepareMenu(Tile* clickedTile);
@@ -21,11 +22,18 @@ public:
     Tile* currentTile() const { return currentTile_.get(); }
     SceneHook<MapMenuRouter> router;
 
+    // The scene names the pop-up's controls as it builds them.
+    void AddPressable(std::string field, rt::SceneObject& control) { pressables_.push_back({std::move(field), &control}); }
+    const std::vector<MapControl>& Pressables() const override { return pressables_; }
+    // "CloseMenu"; each pop-up adds its own operations.
+    bool Call(std::string_view operation, std::optional<int> number) override;
+
 protected:
     void SetCurrentTile(Tile* tile) { currentTile_ = tile; }
 
 private:
     rt::Weak<Tile> currentTile_;
+    std::vector<MapControl> pressables_;
 };
 
 } // namespace myrmica

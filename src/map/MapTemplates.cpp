@@ -1,13 +1,18 @@
 #include "map/MapTemplates.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 #include <string_view>
 #include <utility>
 
 #include "map/ClickHandler.h"
 #include "map/GridBuilder.h"
+#include "map/MapFigures.h"
+#include "map/MapSpawner.h"
 #include "map/SnowCover.h"
 #include "map/Tile.h"
+#include "map/TileTextManager.h"
 #include "map/TileTextUpdater.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
@@ -44,10 +49,13 @@ const std::array<BiomeLook, MapTemplates::BiomeCount> kBiomes{{
 }};
 
 constexpr rt::Color kWhite{1.f, 1.f, 1.f, 1.f};
+// Tile texts stand on every ground, light or snowy, with a dark edge.
+constexpr rt::Color kTextEdge{0.10f, 0.08f, 0.06f, 0.9f};
 
 rt::SceneObject& Child(rt::SceneObject& parent, std::string name, rt::Vec3 position = {}) {
     rt::SceneObject& child = parent.scene().CreateObject(std::move(name), &parent);
     child.transform.localPosition = position;
+    child.SetLayer(MapTemplates::MapLayer);
     return child;
 }
 
@@ -60,9 +68,21 @@ rt::Sprite& AddSprite(rt::SceneObject& object, rt::Picture picture, float size, 
 
 rt::Prefab EmojiMarker(std::string name, std::string emoji, float size, int order) {
     return {name, [emoji = std::move(emoji), size, order](rt::SceneObject& root) {
+                root.SetLayer(MapTemplates::MapLayer);
                 AddSprite(root, rt::Picture::FromEmoji(emoji), size, kWhite, order);
             }};
 }
+
+rt::Picture HexRim(float radius, float width) {
+    std::vector<rt::Vec2> points;
+    for (int i = 0; i <= 6; ++i) {
+        const float angle = static_cast<float>(i) * 3.14159265f / 3.f;
+        points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return rt::Picture::Line(std::move(points), width);
+}
+
+rt::Prefab Icon(std::string emoji) { return EmojiMarker("Icon", std::move(emoji), 34.f, 3); }
 
 } // namespace
 
@@ -78,6 +98,7 @@ const std::string& MapTemplates::BiomeName(int number) {
 
 rt::Prefab MapTemplates::BaseCell() {
     return {"Tile", [](rt::SceneObject& root) {
+                root.SetLayer(MapLayer);
                 const float diameter = 2.f * HexRadius;
                 rt::SceneObject& plate = Child(root, "flathex");
                 AddSprite(plate, rt::Picture::Hex(), diameter, {0.6f, 0.55f, 0.45f, 1.f}, 0);
@@ -85,13 +106,23 @@ rt::Prefab MapTemplates::BaseCell() {
                 plate.SetActive(false); // shown when the tile is revealed
 
                 rt::SceneObject& border = Child(root, "Border", {0.f, 0.f, -0.2f});
-                rt::Sprite& outline = AddSprite(border, rt::Picture::Hex(), diameter, {0.f, 0.f, 0.f, 0.f}, 2);
-                outline.outlineWidth = 6.f;
+                // Only the rim: the tile's outline colour is the line's colour.
+                AddSprite(border, HexRim(HexRadius - 4.f, 7.f), diameter, {0.f, 0.f, 0.f, 0.f}, 2);
 
                 rt::SceneObject& shade = Child(root, "Shade", {0.f, 0.f, -0.5f});
-                AddSprite(Child(shade, "Grey"), rt::Picture::Hex(), diameter, {0.25f, 0.25f, 0.27f, 1.f}, 4);
+                rt::SceneObject& grey = Child(shade, "Grey");
+                rt::Sprite& fog = AddSprite(grey, rt::Picture::Hex(), diameter, {0.22f, 0.24f, 0.22f, 1.f}, 4);
+                fog.outlineColor = {0.16f, 0.17f, 0.16f, 1.f};
+                fog.outlineWidth = 3.f;
+                // A hint of the unknown under the cover.
+                AddSprite(Child(grey, "Cloud", {0.f, 0.f, -0.1f}), rt::Picture::FromEmoji("\xE2\x98\x81\xEF\xB8\x8F"), 70.f,
+                          {1.f, 1.f, 1.f, 0.16f}, 4);
                 rt::SceneObject& frozen = Child(shade, "Frozen");
-                AddSprite(frozen, rt::Picture::Hex(), diameter, {0.85f, 0.92f, 1.f, 1.f}, 4);
+                rt::Sprite& ice = AddSprite(frozen, rt::Picture::Hex(), diameter, {0.80f, 0.89f, 0.97f, 0.93f}, 4);
+                ice.outlineColor = {0.62f, 0.76f, 0.90f, 1.f};
+                ice.outlineWidth = 4.f;
+                AddSprite(Child(frozen, "Flake", {0.f, 0.f, -0.1f}), rt::Picture::FromEmoji("\xE2\x9D\x84\xEF\xB8\x8F"), 64.f,
+                          {1.f, 1.f, 1.f, 0.85f}, 4);
                 frozen.SetActive(false);
 
                 rt::SceneObject& marker = Child(root, "AntMarker", {45.f, 45.f, -0.3f});
@@ -99,9 +130,27 @@ rt::Prefab MapTemplates::BaseCell() {
                 marker.SetActive(false);
 
                 rt::SceneObject& text = Child(root, "TileText", {0.f, 0.f, -1.f});
-                auto& caption = text.AddComponent<rt::WorldText>(std::string(), 22.f);
+                auto& caption = text.AddComponent<rt::WorldText>(std::string(), 25.f);
                 caption.color = kWhite;
+                caption.bold = true;
+                caption.outlineColor = kTextEdge;
                 caption.sortingOrder = 3;
+                rt::SceneObject& number = Child(text, "Number", {8.f, -49.f, 0.47f});
+                auto& amount = number.AddComponent<rt::WorldText>("0", 32.f);
+                amount.color = kWhite;
+                amount.bold = true;
+                amount.outlineColor = kTextEdge;
+                amount.alignment = rt::WorldText::Alignment::Left;
+                amount.sortingOrder = 3;
+                number.SetActive(false);
+                auto& icons = text.AddComponent<TileTextManager>();
+                icons.tmpRes = &number;
+                icons.chd = Icon("\xF0\x9F\x8D\xAF");       // honey pot
+                icons.prot = Icon("\xF0\x9F\x8D\x96");      // meat
+                icons.conM = Icon("\xF0\x9F\xAA\xB5");      // wood
+                icons.mushroom = Icon("\xF0\x9F\x8D\x84");
+                icons.lice = Icon("\xF0\x9F\xAA\xB2");      // beetle: the lice a fight brings
+                icons.bug = Icon("\xF0\x9F\x95\xB7\xEF\xB8\x8F");
                 text.SetActive(false);
 
                 rt::SceneObject& area = Child(root, "ClickArea");
@@ -111,12 +160,14 @@ rt::Prefab MapTemplates::BaseCell() {
 
                 root.AddComponent<Tile>();
                 root.AddComponent<TileTextUpdater>();
+                root.AddComponent<MapSpawner>();
             }};
 }
 
 rt::Prefab MapTemplates::Biome(int number, std::shared_ptr<rt::Material> plants) {
     const BiomeLook look = kBiomes[static_cast<std::size_t>(number)];
     return {std::string(look.name), [look, plants = std::move(plants)](rt::SceneObject& root) {
+                root.SetLayer(MapLayer);
                 rt::SceneObject& ground = Child(root, "ground", {0.f, 0.f, -0.05f});
                 AddSprite(ground, rt::Picture::Hex(), 1.7f * HexRadius, look.ground, 1);
                 ground.AddComponent<SnowCover>();
@@ -136,6 +187,7 @@ rt::Prefab MapTemplates::Biome(int number, std::shared_ptr<rt::Material> plants)
 
 rt::Prefab MapTemplates::Nest() {
     return {"Nest", [](rt::SceneObject& root) {
+                root.SetLayer(MapLayer);
                 AddSprite(root, rt::Picture::FromEmoji("\xE2\x9B\xB0"), 90.f, {0.72f, 0.52f, 0.33f, 1.f}, 1);
                 AddSprite(Child(root, "Rotating Sprite", {0.f, 0.f, -0.1f}), rt::Picture::FromEmoji("\xF0\x9F\x90\x9C"), 40.f,
                           kWhite, 2);
@@ -146,6 +198,18 @@ rt::Prefab MapTemplates::NestDestroyed() { return EmojiMarker("AINestDestroyed",
 rt::Prefab MapTemplates::Outpost() { return EmojiMarker("Outpost", "\xF0\x9F\x9B\x96", 80.f, 1); }
 rt::Prefab MapTemplates::ScoutIcon() { return EmojiMarker("ScoutedCHD", "\xF0\x9F\x94\x8D", 50.f, 5); }
 rt::Prefab MapTemplates::FightSign() { return EmojiMarker("FightSign", "\xE2\x9A\x94", 50.f, 5); }
+
+rt::Prefab MapTemplates::Figure(std::string emoji, float size) { return EmojiMarker("MapAnt", std::move(emoji), size, 2); }
+
+void MapTemplates::ConfigureFigures(MapFigures& figures) {
+    const std::string ant = "\xF0\x9F\x90\x9C";
+    figures.worker = Figure(ant, 30.f);
+    figures.soldier = Figure(ant, 40.f);
+    figures.rivalFireAnt = figures.rivalHoney = figures.rivalCarpenter = figures.rivalOther = Figure(ant, 32.f);
+    figures.resCHD = Figure("\xF0\x9F\x8D\xAF", 16.f);
+    figures.resProt = Figure("\xF0\x9F\x8D\x96", 16.f);
+    figures.resMat = Figure("\xF0\x9F\xAA\xB5", 16.f);
+}
 
 void MapTemplates::Configure(GridBuilder& grid) {
     grid.baseCell = BaseCell();

@@ -8,6 +8,7 @@
 namespace myrmica {
 
 class GridBuilder;
+class MapFigures;
 
 // The templates of the world map: the tile object with the parts the tile rules look for by
 // name ("flathex", "Border", "Shade" with "Grey" and "Frozen", "AntMarker", "TileText", the
@@ -19,6 +20,8 @@ public:
     // With 180 a query of radius 100 reaches exactly the six touching tiles (280) and one of
     // radius 200 exactly the two rings around a tile (380), which a finished outpost reveals.
     static constexpr float TileAreaRadius = 180.f;
+    // The object layer of everything on the map, which the map camera shows.
+    static constexpr int MapLayer = 8;
     // Circumradius of the drawn hexagon.
     static constexpr float HexRadius = 108.f;
 
@@ -34,6 +37,10 @@ public:
     static rt::Prefab Outpost();
     static rt::Prefab ScoutIcon();
     static rt::Prefab FightSign();
+
+    // A walking ant figure (or the load it carries).
+    static rt::Prefab Figure(std::string emoji, float size);
+    static void ConfigureFigures(MapFigures& figures);
 
     // Gives a grid builder every template, before it builds the field.
     static void Configure(GridBuilder& grid);

@@ -25,6 +25,10 @@ void ScoutPopUp::PrepareMenu(Tile*) {
     MapMenu::PrepareMenu(grid ? grid->startTile.get() : nullptr);
 }
 
+void ScoutPopUp::EnableScoutButton() {
+    if (rt::SceneObject* button = scoutButton.get()) button->SetActive(PlayerColonyController::Instance(scene())->ScoutRoom());
+}
+
 void ScoutPopUp::ShowAmount() {
     amountofWorkers = std::to_string(selectedAmountOfWorkers);
     text_accuracy = std::to_string(selectedAmountOfWorkers * 10) + "%";
@@ -71,6 +75,15 @@ void ScoutPopUp::ButtonPress(int decision) {
         home->SetBorderColor(Constants::GameColors::AntColor);
     }
     CloseMenu();
+}
+
+bool ScoutPopUp::Call(std::string_view operation, std::optional<int> number) {
+    static const MapOperation<ScoutPopUp> kOperations[] = {
+        {"ButtonPress", true, [](ScoutPopUp& p, int n) { p.ButtonPress(n); }},
+        {"PlusWasPressed", false, [](ScoutPopUp& p, int) { p.PlusWasPressed(); }},
+        {"MinusWasPressed", false, [](ScoutPopUp& p, int) { p.MinusWasPressed(); }},
+    };
+    return RunMapOperation(*this, kOperations, operation, number) || MapMenu::Call(operation, number);
 }
 
 } // namespace myrmica

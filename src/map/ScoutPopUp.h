@@ -3,6 +3,8 @@
 
 #include "core/ButtonModel.h"
 #include "map/MapMenu.h"
+#include "runtime/SceneObject.h"
+#include "runtime/Weak.h"
 
 namespace myrmica {
 
@@ -15,16 +17,21 @@ public:
     std::string amountofWorkers;
     int selectedAmountOfWorkers = 5;
     std::string text_accuracy;
+    // The map control that opens this pop-up.
+    rt::Weak<rt::SceneObject> scoutButton;
     ButtonModel sendWorkersButton;
 
     // Works on the home tile, whatever tile it is given.
     void PrepareMenu(Tile* clickedTile) override;
     void Setup() override;
+    // The scout control shows while the colony has a scout room.
+    void EnableScoutButton();
     void PlusWasPressed();
     void MinusWasPressed();
     // 0 sends the group, 1 cancels.
     void ButtonPress(int decision);
 
+    bool Call(std::string_view operation, std::optional<int> number) override;
 private:
     void ShowAmount();
 };

@@ -7,6 +7,7 @@
 #include "map/GridBuilder.h"
 #include "map/MapRivals.h"
 #include "map/Tile.h"
+#include "map/TileTextManager.h"
 #include "runtime/SceneObject.h"
 #include "runtime/render/WorldText.h"
 
@@ -199,6 +200,8 @@ void TileTextUpdater::SetResType() {
 void TileTextUpdater::ShowNumber(ResType type, int value) {
     numberType_ = type;
     numberValue_ = value;
+    if (rt::SceneObject* text = textMeshReference())
+        if (auto* icons = text->GetComponent<TileTextManager>()) icons->SetTileText(type, value);
 }
 
 } // namespace myrmica

@@ -9,6 +9,7 @@
 #include "runtime/Scene.h"
 #include "runtime/input/Input.h"
 #include "runtime/physics/Physics.h"
+#include "runtime/render/LayerMask.h"
 #include "runtime/physics/TriggerArea.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Sprite.h"
@@ -19,6 +20,9 @@ namespace myrmica {
 namespace {
 
 constexpr float kTapDistance = 100.f;
+// The nest's cells stay on the default layer; other scenery (the world map) keeps its trigger
+// areas on layers of its own, which a tap on the nest must not reach.
+constexpr int kCellLayer = 0;
 constexpr std::string_view kQueenCell = "6 3";
 constexpr std::string_view kFoodCell = "6 4";
 
@@ -277,7 +281,7 @@ void BuildingGridLogic::OnClick() {
     rt::Camera* camera = rt::Camera::Main(s);
     if (!camera) return;
     const rt::Ray ray = camera->ScreenPointToRay(input.PointerPosition(0), input.screenSize());
-    const auto hit = rt::Physics::Raycast(s, ray, kTapDistance);
+    const auto hit = rt::Physics::Raycast(s, ray, kTapDistance, rt::LayerMask::Of(kCellLayer));
     if (!hit || !hit->area) return;
     rt::SceneObject& cell = hit->area->gameObject();
     if (cell.tag() != "Room") return;

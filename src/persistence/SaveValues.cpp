@@ -2,6 +2,7 @@
 
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
+#include "map/GridBuilder.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
 #include "runtime/Scene.h"
@@ -11,6 +12,7 @@ namespace myrmica {
 
 void SaveValues::Save(rt::Scene& scene) {
     version = std::string(rt::kVersionText);
+    if (auto* grid = GridBuilder::instance(scene)) tileList = grid->TileContents();
     if (auto* colony = scene.Instance<PlayerColonyController>()) playerColony = colony->Colony();
     if (auto* rooms = BuildLogic::instance(scene)) {
         roomCounter = rooms->roomCounter;

@@ -7,6 +7,7 @@
 #include "core/PlayerColony.h"
 #include "core/Stats.h"
 #include "events/EventPanelData.h"
+#include "map/TileContent.h"
 #include "nest/BuildCell.h"
 
 namespace rt {
@@ -24,8 +25,7 @@ namespace myrmica {
 // place, one line in Save and one in ApplyValues (whose steps are numbered in the .cpp).
 struct SaveValues {
     std::string version;
-    // tileList: std::vector<TileContent>, every map tile in tile order. SaveLoad refuses a
-    // record whose list is shorter than the map (see Unplayable in SaveLoad.cpp).
+    std::vector<TileContent> tileList;
     PlayerColony playerColony;
     std::int32_t roomCounter = 0;
     // The constructions ever started, and the placed rooms and obstacles.
@@ -57,7 +57,7 @@ struct SaveValues {
     template <class V>
     void VisitFields(V& v) {
         v("version", version);
-        // here: tileList
+        v("tileList", tileList);
         v("playerColony", playerColony);
         v("roomCounter", roomCounter);
         v("roomsWithCounter", roomsWithCounter);

@@ -6,6 +6,7 @@
 #include "scene/EndScreens.h"
 #include "scene/EventPanel.h"
 #include "scene/GameControllers.h"
+#include "scene/MapScene.h"
 #include "scene/MenuPanels.h"
 #include "scene/NestScene.h"
 #include "scene/NestScreen.h"
@@ -101,6 +102,7 @@ void BuildGameScene(rt::Scene& scene) {
     link.gameCanvas = &game;
     BuildNestScene(game, link);
     BuildNestScreen(game, link);
+    BuildMapScene(scene, link);
     BuildResourceBar(game);
     BuildMenuPanels(link);
     BuildEventPanel(scene, link, kEventPanelOrder);

@@ -9,6 +9,7 @@
 #include "sim/GameCommands.h"
 #include "sim/TutorialCommands.h"
 #include "sim/NestCommands.h"
+#include "sim/MapCommands.h"
 
 namespace myrmica::sim {
 
@@ -39,6 +40,7 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     AddGameCommands(commands_);
     AddTutorialCommands(commands_);
     AddNestCommands(commands_);
+    AddMapCommands(commands_);
     scenes_.LoadScene(kStartupScene);
     scenes_.ProcessPendingLoad();
     for (int i = 0; i < kStartupFrameLimit && scenes_.CurrentIndex() != kGameScene; ++i) AdvanceFrames(1);

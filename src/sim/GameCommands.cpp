@@ -5,6 +5,7 @@
 
 #include "runtime/ui/Button.h"
 #include "sim/Driver.h"
+#include "sim/MapCommands.h"
 #include "sim/PlayerControls.h"
 #include "ui/BackButton.h"
 #include "ui/ControlSource.h"
@@ -135,6 +136,7 @@ Outcome Close(Driver& driver, const Args& args) {
 // A control of the top panel by its field name.
 Outcome Press(Driver& driver, const Args& args) {
     if (args.size() != 1) return Outcome::Malformed("press takes the field name of a control");
+    if (MapPopUpOpen(driver)) return PressInMapPopUp(driver, args);
     rt::Scene& scene = driver.scene();
     rt::SceneObject* top = TopPanel(driver);
     if (!top) return Outcome::Refused("no panel is open");

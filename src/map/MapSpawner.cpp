@@ -1,0 +1,136 @@
+#include "map/MapSpawner.h"
+
+#include "map/GridBuilder.h"
+#include "map/MapFigures.h"
+#include "map/MapMovement.h"
+#include "map/MapRivals.h"
+#include "map/Tile.h"
+#include "runtime/Scene.h"
+#include "runtime/SceneObject.h"
+#include "runtime/render/Sprite.h"
+
+namespace myrmica {
+
+namespace {
+constexpr float kLift = -1.5f; // just above the ground, under the texts
+
+rt::Vec3 Lerp(rt::Vec3 a, rt::Vec3 b, float t) { return a + (b - a) * t; }
+
+void DestroyAll(rt::Scene& scene, std::vector<rt::Weak<rt::SceneObject>>& list) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (rt::SceneObject* o = it->get()) scene.Destroy(o);
+    list.clear();
+}
+} // namespace
+
+int MapSpawner::HarvestFigureCount(float distance, int workersOnTile, int rivalWorkersOnTile) {
+    if (distance < 200.f) return workersOnTile <= 4 && rivalWorkersOnTile <= 0 ? std::max(workersOnTile, 0) : 5;
+    if (distance < 400.f) return 7;
+    if (distance <= 600.f) return 10;
+    return 15;
+}
+
+void MapSpawner::KillDiscoveryAnts(rt::Scene& scene) {
+    for (rt::SceneObject* figure : scene.FindGameObjectsWithTag(DiscoveryTag)) scene.Destroy(figure);
+}
+
+MapFigures* MapSpawner::Figures() const { return gameObject().GetComponentInParent<MapFigures>(); }
+
+bool MapSpawner::FiguresWalk() const {
+    const MapFigures* figures = Figures();
+    return figures && figures->qualityLevel > 0;
+}
+
+rt::Vec3 MapSpawner::TilePosition() const { return gameObject().transform.localPosition; }
+
+rt::Vec3 MapSpawner::HomePosition() const {
+    GridBuilder* grid = GridBuilder::instance(scene());
+    const Tile* home = grid ? grid->startTile.get() : nullptr;
+    return home ? home->gameObject().transform.localPosition : TilePosition();
+}
+
+rt::SceneObject& MapSpawner::MakeFigure(const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from,
+                                        bool kill, ResType load) {
+    // Figures walk in the grid's space, beside the tiles, so that no tile's cover hides them.
+    rt::SceneObject* parent = gameObject().parent();
+    rt::SceneObject& ant = scene().Instantiate(figure, {at.x, at.y, kLift}, {}, parent);
+    ant.SetLayer(gameObject().layer());
+    const MapFigures* figures = Figures();
+    const rt::Prefab* carried = load == ResType::Chd ? &figures->resCHD
+                                : load == ResType::Prot ? &figures->resProt
+                                : load == ResType::Mat ? &figures->resMat
+                                                       : nullptr;
+    ant.AddComponent<MapMovement>().SetUp({tile.x, tile.y, kLift}, direction, from, kill, load, carried);
+    return ant;
+}
+
+void MapSpawner::Walkers(const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint) {
+    const rt::Vec3 tile = TilePosition();
+    for (int i = 0; i < count; ++i) {
+        const rt::Vec3 at = Lerp(from, tile, static_cast<float>(i) / static_cast<float>(count));
+        rt::SceneObject& ant = MakeFigure(figure, at, tile, i, from, false, load);
+        if (auto* sprite = ant.GetComponent<rt::Sprite>()) sprite->color = tint;
+        antObjects.emplace_back(&ant);
+    }
+}
+
+void MapSpawner::SpawnHarvestAnts(ResType load) {
+    if (!FiguresWalk()) return;
+    const Tile* tile = gameObject().GetComponent<Tile>();
+    const rt::Vec3 from = HomePosition();
+    const float distance = rt::Distance(from, TilePosition());
+    const int count = HarvestFigureCount(distance, tile ? tile->WorkersOnTile() : 0, tile ? tile->AIWorkersOnTile() : 0);
+    Walkers(Figures()->worker, from, count, load, {1.f, 1.f, 1.f, 1.f});
+}
+
+void MapSpawner::SpawnRivalForagers() {
+    if (!FiguresWalk()) return;
+    const Tile* tile = gameObject().GetComponent<Tile>();
+    GridBuilder* grid = GridBuilder::instance(scene());
+    if (!tile || !grid) return;
+    // They come from their colony's nest, wherever the player knows it or not.
+    rt::Vec3 from = TilePosition();
+    for (const auto& cell : grid->cellList)
+        if (const Tile* other = cell.get(); other && other != tile && other->AiID() == tile->AiID() &&
+                                            other->Biome() && other->Biome()->name() == "AINest") {
+            from = other->gameObject().transform.localPosition;
+            break;
+        }
+    rt::Color tint{1.f, 1.f, 1.f, 1.f};
+    if (MapRivals* rivals = GridBuilder::Rivals(scene())) tint = rivals->GetAntColor(tile->AIColor());
+    const float distance = rt::Distance(from, TilePosition());
+    Walkers(Figures()->rivalOther, from, HarvestFigureCount(distance, 5, tile->AIWorkersOnTile()), ResType::None, tint);
+}
+
+void MapSpawner::KillAnts() { DestroyAll(scene(), antObjects); }
+
+void MapSpawner::SpawnDiscoveryAnts(bool soldiers) {
+    if (!FiguresWalk()) return;
+    const MapFigures* figures = Figures();
+    const rt::Vec3 home = HomePosition(), tile = TilePosition();
+    const int count = rt::Distance(home, tile) > 200.f ? 5 : 3;
+    for (int i = 0; i < count; ++i) {
+        rt::SceneObject& ant = MakeFigure(soldiers ? figures->soldier : figures->worker,
+                                          Lerp(home, tile, 0.2f * static_cast<float>(i)), tile, 0, home, true, ResType::None);
+        ant.SetTag(DiscoveryTag);
+    }
+}
+
+void MapSpawner::SpawnOutpostAnts(const std::vector<Tile*>& targets) {
+    if (!FiguresWalk()) return;
+    for (Tile* target : targets) {
+        if (!target || target->AiID() > 0) continue;
+        const float delay = scene().presentationRandom().Range(0.1f, 3.f);
+        rt::Weak<Tile> weakTarget(target);
+        scene().timers().After(*this, delay, [this, weakTarget] {
+            const Tile* t = weakTarget.get();
+            if (!t || !FiguresWalk()) return;
+            const rt::Vec3 from = t->gameObject().transform.localPosition;
+            outpostAntObjects.emplace_back(&MakeFigure(Figures()->worker, from, TilePosition(), 0, from, false, ResType::None));
+        });
+    }
+}
+
+void MapSpawner::KillOutpostAnts() { DestroyAll(scene(), outpostAntObjects); }
+
+} // namespace myrmica

@@ -1,0 +1,56 @@
+#pragma once
+#include <vector>
+
+#include "map/ResType.h"
+#include "map/TileFigures.h"
+#include "runtime/Component.h"
+#include "runtime/Prefab.h"
+#include "runtime/Vector.h"
+#include "runtime/Weak.h"
+
+namespace rt {
+class Scene;
+class SceneObject;
+} // namespace rt
+
+namespace myrmica {
+
+class MapFigures;
+
+// The ant figures of one tile: harvesters and rival foragers walking between their nest and
+// the tile, exploring parties, and the workers between an outpost and its neighbours. None
+// walk at the lowest graphics quality.
+class MapSpawner : public rt::Component, public TileFigures {
+public:
+    // The tag of exploring figures, which leaving the map clears.
+    static constexpr const char* DiscoveryTag = "DiscoveryAnt";
+
+    std::vector<rt::Weak<rt::SceneObject>> antObjects;
+    std::vector<rt::Weak<rt::SceneObject>> outpostAntObjects;
+
+    void SpawnHarvestAnts(ResType load) override;
+    void SpawnRivalForagers() override;
+    void KillAnts() override;
+    // The top bar's surface workers belong to the nest screen; the map has none of its own.
+    void SpawnTopWorkers(ResType) override {}
+    void KillTopWorkers() override {}
+    void SpawnDiscoveryAnts(bool soldiers) override;
+    void SpawnOutpostAnts(const std::vector<Tile*>& targets) override;
+    void KillOutpostAnts() override;
+
+    // How many harvest figures walk for a tile at `distance` from their origin.
+    static int HarvestFigureCount(float distance, int workersOnTile, int rivalWorkersOnTile);
+    // Removes every exploring figure of the map.
+    static void KillDiscoveryAnts(rt::Scene& scene);
+
+private:
+    MapFigures* Figures() const;
+    bool FiguresWalk() const;
+    rt::Vec3 TilePosition() const;
+    rt::Vec3 HomePosition() const;
+    void Walkers(const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint);
+    rt::SceneObject& MakeFigure(const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from,
+                                bool kill, ResType load);
+};
+
+} // namespace myrmica

@@ -1,0 +1,462 @@
+#include "scene/MapScene.h"
+
+#include <functional>
+#include <string>
+
+#include "core/Terms.h"
+#include "map/CancelHarvest.h"
+#include "map/ExploreHandler.h"
+#include "map/GridBuilder.h"
+#include "map/HarvestPopup.h"
+#include "map/HexGrid.h"
+#include "map/LongPress.h"
+#include "map/MapFigures.h"
+#include "map/MapLogic.h"
+#include "map/MapTemplates.h"
+#include "map/OutpostPopUp.h"
+#include "map/ScoutPopUp.h"
+#include "map/Tile.h"
+#include "map/TileHelper.h"
+#include "map/TileTextUpdater.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/LayerMask.h"
+#include "runtime/ui/Image.h"
+#include "scene/Palette.h"
+#include "scene/UiKit.h"
+#include "ui/BackToNest.h"
+#include "ui/GUILink.h"
+#include "ui/MenuController.h"
+#include "ui/ModelBinding.h"
+#include "ui/RTS_NewSyntaxe.h"
+
+namespace myrmica {
+
+namespace {
+
+// The field lies so that the map camera's bounds frame it and home sits near the middle.
+constexpr rt::Vec3 kGridOrigin{-1000.f, -1400.f, 0.f};
+constexpr rt::Color kMapBackground{0.16f, 0.20f, 0.13f, 1.f};
+constexpr float kCardWidth = 820.f;
+
+// The chance icons by chance index: carbohydrate, protein, material, lice, mushrooms, insects.
+const char* const kChanceIcons[6] = {"🍯", "🍖", "🪵", "🪲", "🍄", "🕷️"};
+
+// A picture for what the tile holds.
+std::string TilePicture(const Tile* tile) {
+    if (!tile) return "🗺️";
+    if (tile->tileState() == TileState::Undiscovered || tile->tileState() == TileState::AINestrevealed) return "❔";
+    if (tile->TileHasEnemy()) return "🕷️";
+    if (tile->TileHasMushroom()) return "🍄";
+    if (tile->TileHasLice()) return "🪲";
+    if (tile->tileState() == TileState::Outpost || tile->tileState() == TileState::OutpostUpgrading) return "🛖";
+    switch (TileHelper::GetResourceType(*tile)) {
+    case ResType::Chd: return "🍯";
+    case ResType::Prot: return "🍖";
+    case ResType::Mat: return "🪵";
+    default: return "🌿";
+    }
+}
+
+rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 position, rt::Vec2 size, float fontSize,
+                    rt::Color color, std::string term = {}) {
+    auto& o = kit::Box(parent, std::move(name), {0.f, 0.f}, position, size, {0.f, 0.f});
+    rt::Label& label = term.empty() ? kit::Text(o, {}, fontSize, color) : kit::Term(o, std::move(term), fontSize, color);
+    label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    return label;
+}
+
+// A pop-up card: a raised card in the middle of the map with a title and a close control at
+// the top right. The map stays visible around it.
+struct Card {
+    rt::SceneObject& root;
+    rt::SceneObject& body;
+    rt::Button& close;
+};
+
+Card MakeCard(rt::SceneObject& screen, std::string name, std::string titleKey, float height) {
+    auto& root = kit::Box(screen, std::move(name), {0.5f, 0.5f}, {0.f, 30.f}, {kCardWidth, height});
+    kit::RaisedCard(root, palette::kCard, palette::kCardRadius, palette::kCardEdge);
+    auto& title = kit::Box(root, "Title", {0.f, 0.f}, {40.f, 24.f}, {kCardWidth - 180.f, 70.f}, {0.f, 0.f});
+    kit::Term(title, std::move(titleKey), 46.f, palette::kSand, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    auto& closeObject = kit::Box(root, "closeButton", {1.f, 0.f}, {-20.f, 20.f}, {84.f, 84.f}, {1.f, 0.f});
+    kit::Card(closeObject, palette::kEarthLight, palette::kButtonRadius);
+    auto& close = closeObject.AddComponent<rt::Button>();
+    auto& cross = kit::Box(closeObject, "Icon", {0.5f, 0.5f}, {0.f, 0.f}, {48.f, 48.f});
+    kit::Emoji(cross, "✖️");
+    auto& body = kit::Fill(root, "Content");
+    root.SetActive(false);
+    return {root, body, close};
+}
+
+// The tile's picture and what it holds, under the title.
+void TileHeader(rt::SceneObject& body, ModelBinding& binding, std::function<const Tile*()> tile) {
+    auto& frame = kit::Box(body, "TilePicture", {0.f, 0.f}, {40.f, 110.f}, {150.f, 150.f}, {0.f, 0.f});
+    kit::Card(frame, palette::kEarth, 75.f, palette::kSand);
+    auto& pictureObject = kit::Box(frame, "Picture", {0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f});
+    rt::Image& picture = kit::Emoji(pictureObject, "🌿");
+    rt::Scene& scene = body.scene();
+    auto& content = LeftText(body, "Content", {220.f, 120.f}, {560.f, 60.f}, 44.f, palette::kCream);
+    content.bold = true;
+    auto& place = LeftText(body, "Place", {220.f, 190.f}, {560.f, 50.f}, 32.f, palette::kSand);
+    binding.Text(content, [tile, &scene, &picture] {
+        const Tile* t = tile();
+        picture.picture = rt::Picture::FromEmoji(TilePicture(t));
+        if (!t) return std::string();
+        if (t->tileState() == TileState::Undiscovered) return Term(scene, "Map/Unexplored");
+        const std::string shown = TileTextUpdater::Localize(scene, t->TileContentName());
+        return shown.empty() ? Term(scene, "Tile/Empty") : shown;
+    });
+    binding.Text(place, [tile, &scene] {
+        const Tile* t = tile();
+        GridBuilder* grid = GridBuilder::instance(scene);
+        return t && grid ? Term(scene, "Map/Distance", grid->GetDistanceFromHome(t->name())) : std::string();
+    });
+}
+
+rt::Button& CardButton(rt::SceneObject& parent, std::string name, std::string term, rt::Vec2 position, rt::Vec2 size,
+                       bool primary, std::string_view emoji = {}) {
+    auto& o = kit::Box(parent, std::move(name), {0.f, 1.f}, position, size, {0.f, 1.f});
+    return kit::Button(o, std::move(term), primary ? kit::PrimaryButton() : kit::SecondaryButton(), emoji);
+}
+
+// The number chooser: minus, the chosen number, plus.
+struct Chooser {
+    rt::Button& minus;
+    rt::Button& plus;
+};
+
+Chooser MakeChooser(rt::SceneObject& body, ModelBinding& binding, float y, std::function<std::string()> amount) {
+    auto& row = kit::Box(body, "Chooser", {0.5f, 0.f}, {0.f, y}, {520.f, 110.f}, {0.5f, 0.f});
+    auto square = [&row](std::string name, rt::Vec2 anchor, std::string sign) -> rt::Button& {
+        auto& o = kit::Box(row, std::move(name), anchor, {0.f, 0.f}, {110.f, 110.f}, anchor);
+        kit::Card(o, palette::kEarthLight, palette::kButtonRadius, rt::Color{1, 1, 1, 0.18f});
+        auto& button = o.AddComponent<rt::Button>();
+        auto& text = kit::Fill(o, "Text");
+        kit::Text(text, std::move(sign), 64.f, palette::kCream, true);
+        return button;
+    };
+    rt::Button& minus = square("MinusButton", {0.f, 0.5f}, "−");
+    rt::Button& plus = square("PlusButton", {1.f, 0.5f}, "+");
+    auto& number = kit::Box(row, "amountofWorkers", {0.5f, 0.5f}, {0.f, 0.f}, {260.f, 110.f});
+    kit::Card(number, palette::kEarthDeep, 20.f);
+    auto& numberText = kit::Fill(number, "Text");
+    binding.Text(kit::Text(numberText, "0", 64.f, palette::kAmber, true), std::move(amount));
+    return {minus, plus};
+}
+
+void Press(rt::Button& button, std::function<void()> action) {
+    button.onClick.AddListener(button, std::move(action));
+}
+
+// The chance panels of an exploring pop-up: icon, percentage and bar for each chance shown.
+void ChancePanels(rt::SceneObject& body, ModelBinding& binding, ExploreHandler& handler, float y) {
+    auto& row = kit::Box(body, "resPanels", {0.5f, 0.f}, {0.f, y}, {740.f, 150.f}, {0.5f, 0.f});
+    kit::Card(row, palette::kEarthDeep, 20.f);
+    for (std::size_t i = 0; i < handler.resPanels.size(); ++i) {
+        auto& panel = kit::Box(row, "resPanel" + std::to_string(i), {0.f, 0.5f}, {10.f + 122.f * static_cast<float>(i), 0.f},
+                               {112.f, 136.f}, {0.f, 0.5f});
+        auto& iconObject = kit::Box(panel, "resIcon", {0.5f, 0.f}, {0.f, 4.f}, {60.f, 60.f}, {0.5f, 0.f});
+        rt::Image& icon = kit::Emoji(iconObject, kChanceIcons[0]);
+        auto& text = kit::Box(panel, "Text", {0.5f, 0.f}, {0.f, 66.f}, {112.f, 40.f}, {0.5f, 0.f});
+        rt::Label& label = kit::Text(text, {}, 34.f, palette::kCream, true);
+        auto& back = kit::Box(panel, "barBack", {0.5f, 1.f}, {0.f, -6.f}, {96.f, 16.f}, {0.5f, 1.f});
+        kit::Card(back, palette::kEarth, 8.f);
+        auto& bar = kit::Box(back, "bar", {0.f, 0.f}, {0.f, 0.f}, {96.f, 16.f}, {0.f, 0.f});
+        rt::Image& fill = kit::Card(bar, palette::kGrass, 8.f);
+        binding.Shown(panel, [&handler, i] { return handler.resPanels[i].shown; });
+        binding.Text(label, [&handler, i, &icon, &fill] {
+            const ExploreHandler::ResPanel& p = handler.resPanels[i];
+            icon.picture = rt::Picture::FromEmoji(kChanceIcons[p.resIcon % 6]);
+            fill.fillAmount = p.bar;
+            return p.Text;
+        });
+    }
+    auto& nothing = kit::Fill(row, "nothingText");
+    kit::Term(nothing, "Map/NothingKnown", 36.f, palette::kSand);
+    binding.Shown(nothing, [&handler] { return handler.nothingText; });
+}
+
+HarvestPopup& BuildHarvestCard(rt::SceneObject& screen, std::string name, std::string titleKey, MenuController& menus) {
+    Card card = MakeCard(screen, std::move(name), std::move(titleKey), 640.f);
+    auto& popUp = card.root.AddComponent<HarvestPopup>();
+    popUp.router.Set(&menus);
+    auto& binding = card.root.AddComponent<ModelBinding>();
+    TileHeader(card.body, binding, [&popUp] { return popUp.currentTile(); });
+    auto& chooserLabel = kit::Box(card.body, "WorkersLabel", {0.5f, 0.f}, {0.f, 262.f}, {700.f, 44.f}, {0.5f, 0.f});
+    kit::Term(chooserLabel, "Map/Workers", 32.f, palette::kSand);
+    Chooser chooser = MakeChooser(card.body, binding, 310.f, [&popUp] { return popUp.amountofWorkers; });
+    for (rt::Button* b : {&chooser.minus, &chooser.plus}) b->gameObject().AddComponent<LongPress>().instance = &popUp;
+    rt::Scene& scene = screen.scene();
+    auto& turns = kit::Box(card.body, "textTurnsUntilDone", {0.5f, 0.f}, {0.f, 430.f}, {700.f, 44.f}, {0.5f, 0.f});
+    binding.Text(kit::Text(turns, {}, 32.f, palette::kCream),
+                 [&popUp, &scene] { return Term(scene, "Map/TurnsUntilDone") + " " + popUp.textTurnsUntilDone; });
+    rt::Button& send = CardButton(card.body, "sendWorkersButton", "Button/Harvest", {60.f, -40.f}, {700.f, 120.f}, true, "🐜");
+    binding.Button(chooser.minus, [&popUp] { return popUp.minusButton; });
+    binding.Button(chooser.plus, [&popUp] { return popUp.plusButton; });
+    binding.Button(send, [&popUp] { return popUp.sendWorkersButton; });
+    popUp.AddPressable("minusButton", chooser.minus.gameObject());
+    popUp.AddPressable("plusButton", chooser.plus.gameObject());
+    popUp.AddPressable("sendWorkersButton", send.gameObject());
+    popUp.AddPressable("closeButton", card.close.gameObject());
+    return popUp;
+}
+
+void BuildHarvestMenus(rt::SceneObject& screen, MenuController& menus, OutpostPopUp& outpost) {
+    HarvestPopup& harvest = BuildHarvestCard(screen, "HarvestPopUp", "Map/HarvestTitle", menus);
+    rt::SceneObject& send = *harvest.Pressables()[2].object;
+    Press(*send.GetComponent<rt::Button>(), [&harvest] { harvest.ButtonPress(0); });
+    Press(*harvest.Pressables()[3].object->GetComponent<rt::Button>(), [&harvest] { harvest.ButtonPress(1); });
+    menus.harvestMenu = &harvest;
+
+    // The outpost's worker chooser sends with the outpost's own button.
+    HarvestPopup& chooser = BuildHarvestCard(screen, "OutpostHarvestPopUp", "Map/FetchTitle", menus);
+    Press(*chooser.Pressables()[2].object->GetComponent<rt::Button>(), [&outpost] { outpost.SendWorkersToHarvest(); });
+    Press(*chooser.Pressables()[3].object->GetComponent<rt::Button>(), [&chooser, &menus] {
+        chooser.CloseMenu();
+        menus.ToggleBackToNestButton(false); // the outpost card is still open
+    });
+    outpost.harvestpopup = &chooser;
+}
+
+void BuildScoutCard(rt::SceneObject& screen, MenuController& menus, rt::SceneObject& scoutButton) {
+    Card card = MakeCard(screen, "ScoutPopUp", "Map/ScoutTitle", 560.f);
+    auto& popUp = card.root.AddComponent<ScoutPopUp>();
+    popUp.router.Set(&menus);
+    popUp.scoutButton = &scoutButton;
+    auto& binding = card.root.AddComponent<ModelBinding>();
+    auto& explain = kit::Box(card.body, "Explain", {0.5f, 0.f}, {0.f, 110.f}, {740.f, 90.f}, {0.5f, 0.f});
+    kit::Term(explain, "Map/ScoutExplain", 32.f, palette::kCream);
+    Chooser chooser = MakeChooser(card.body, binding, 215.f, [&popUp] { return popUp.amountofWorkers; });
+    rt::Scene& scene = screen.scene();
+    auto& accuracy = kit::Box(card.body, "text_accuracy", {0.5f, 0.f}, {0.f, 335.f}, {700.f, 44.f}, {0.5f, 0.f});
+    binding.Text(kit::Text(accuracy, {}, 34.f, palette::kAmber, true),
+                 [&popUp, &scene] { return Term(scene, "Map/Accuracy") + " " + popUp.text_accuracy; });
+    rt::Button& send = CardButton(card.body, "sendWorkersButton", "Button/Send", {60.f, -40.f}, {700.f, 120.f}, true, "🔍");
+    binding.Button(chooser.minus, [&popUp] { return popUp.minusButton; });
+    binding.Button(chooser.plus, [&popUp] { return popUp.plusButton; });
+    binding.Button(send, [&popUp] { return popUp.sendWorkersButton; });
+    Press(chooser.minus, [&popUp] { popUp.MinusWasPressed(); });
+    Press(chooser.plus, [&popUp] { popUp.PlusWasPressed(); });
+    Press(send, [&popUp] { popUp.ButtonPress(0); });
+    Press(card.close, [&popUp] { popUp.ButtonPress(1); });
+    popUp.AddPressable("minusButton", chooser.minus.gameObject());
+    popUp.AddPressable("plusButton", chooser.plus.gameObject());
+    popUp.AddPressable("sendWorkersButton", send.gameObject());
+    popUp.AddPressable("closeButton", card.close.gameObject());
+    menus.scoutMenu = &popUp;
+}
+
+void BuildCancelHarvestCard(rt::SceneObject& screen, MenuController& menus) {
+    Card card = MakeCard(screen, "CancelHarvest", "Map/CancelHarvestTitle", 520.f);
+    auto& popUp = card.root.AddComponent<CancelHarvest>();
+    popUp.router.Set(&menus);
+    auto& binding = card.root.AddComponent<ModelBinding>();
+    TileHeader(card.body, binding, [&popUp] { return popUp.currentTile(); });
+    rt::Scene& scene = screen.scene();
+    auto& ants = kit::Box(card.body, "antsOnTileText", {0.5f, 0.f}, {0.f, 280.f}, {700.f, 50.f}, {0.5f, 0.f});
+    binding.Text(kit::Text(ants, {}, 36.f, palette::kCream, true),
+                 [&popUp, &scene] { return Term(scene, "Map/AntsOnTile") + " " + popUp.antsOnTileText; });
+    rt::Button& callBack = CardButton(card.body, "returnButton", "Button/CallBack", {60.f, -40.f}, {700.f, 120.f}, true, "↩️");
+    Press(callBack, [&popUp] { popUp.ButtonPress(0); });
+    Press(card.close, [&popUp] { popUp.ButtonPress(17); });
+    popUp.AddPressable("returnButton", callBack.gameObject());
+    popUp.AddPressable("closeButton", card.close.gameObject());
+    menus.cancelHarvestMenu = &popUp;
+}
+
+void BuildExploreCard(rt::SceneObject& screen, MenuController& menus) {
+    Card card = MakeCard(screen, "ExplorePopUp", "Map/ExploreTitle", 640.f);
+    auto& popUp = card.root.AddComponent<ExploreHandler>();
+    popUp.router.Set(&menus);
+    auto& binding = card.root.AddComponent<ModelBinding>();
+    TileHeader(card.body, binding, [&popUp] { return popUp.currentTile(); });
+    auto& chances = kit::Box(card.body, "ChancesLabel", {0.5f, 0.f}, {0.f, 262.f}, {740.f, 40.f}, {0.5f, 0.f});
+    kit::Term(chances, "Map/Chances", 30.f, palette::kSand);
+    ChancePanels(card.body, binding, popUp, 305.f);
+    rt::Button& workers = CardButton(card.body, "sendWorkers", "Button/Send 10 Workers", {40.f, -40.f}, {360.f, 120.f}, true, "🐜");
+    rt::Button& soldiers =
+        CardButton(card.body, "sendSoldiers", "Button/Send 5 Soldiers", {420.f, -40.f}, {360.f, 120.f}, false, "⚔️");
+    for (rt::Button* b : {&workers, &soldiers}) b->gameObject().Find("Text")->GetComponent<rt::Label>()->fontSize = 34.f;
+    binding.Button(workers, [&popUp] { return popUp.sendWorkers; });
+    binding.Button(soldiers, [&popUp] { return popUp.sendSoldiers; });
+    Press(workers, [&popUp] { popUp.ButtonPress(0); });
+    Press(soldiers, [&popUp] { popUp.ButtonPress(1); });
+    Press(card.close, [&popUp] { popUp.ButtonPress(2); });
+    popUp.AddPressable("sendWorkers", workers.gameObject());
+    popUp.AddPressable("sendSoldiers", soldiers.gameObject());
+    popUp.AddPressable("closeButton", card.close.gameObject());
+    menus.exploreMenu = &popUp;
+}
+
+OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
+    Card card = MakeCard(screen, "OutpostPopUp", "Map/OutpostTitle", 700.f);
+    auto& popUp = card.root.AddComponent<OutpostPopUp>();
+    popUp.router.Set(&menus);
+    auto& binding = card.root.AddComponent<ModelBinding>();
+    TileHeader(card.body, binding, [&popUp] { return popUp.currentTile(); });
+    rt::Scene& scene = screen.scene();
+
+    // Building: the chances around the tile, the cost and the nest's price per turn.
+    auto& build = kit::Fill(card.body, "constructionGroup");
+    auto& chanceObject = kit::Fill(build, "localHandler");
+    auto& chances = chanceObject.AddComponent<ExploreHandler>();
+    auto& chanceBinding = chanceObject.AddComponent<ModelBinding>();
+    auto& around = kit::Box(chanceObject, "ChancesLabel", {0.5f, 0.f}, {0.f, 262.f}, {740.f, 40.f}, {0.5f, 0.f});
+    kit::Term(around, "Map/ChancesAround", 30.f, palette::kSand);
+    ChancePanels(chanceObject, chanceBinding, chances, 305.f);
+    popUp.localHandler = &chances;
+    auto& cost = kit::Box(build, "Cost", {0.5f, 0.f}, {0.f, 465.f}, {740.f, 44.f}, {0.5f, 0.f});
+    binding.Text(kit::Text(cost, {}, 30.f, palette::kCream), [&popUp, &scene] {
+        return Term(scene, "Map/OutpostCost") + "   " + Term(scene, "Map/NestHealthPerTurn") + " " + popUp.nh_malus_text;
+    });
+    rt::Button& construct = CardButton(build, "constructButton", "Button/BuildOutpost", {60.f, -40.f}, {700.f, 120.f}, true, "🛖");
+    Press(construct, [&popUp] { popUp.ConstructButtonDown(); });
+    binding.Shown(build, [&popUp] { return popUp.constructionGroup; });
+
+    // Managing: the store, the next gathering, fetching, upgrades, dismantling.
+    auto& manage = kit::Fill(card.body, "outpostGroup");
+    auto stored = [&](std::string name, float x, const char* emoji, OutpostPopUp::Collected OutpostPopUp::*field) {
+        auto& o = kit::Box(manage, std::move(name), {0.f, 0.f}, {x, 270.f}, {170.f, 80.f}, {0.f, 0.f});
+        kit::Card(o, palette::kEarthDeep, 18.f);
+        auto& icon = kit::Box(o, "Icon", {0.f, 0.5f}, {10.f, 0.f}, {60.f, 60.f}, {0.f, 0.5f});
+        kit::Emoji(icon, emoji);
+        auto& text = kit::Box(o, "Text", {0.f, 0.5f}, {76.f, 0.f}, {90.f, 60.f}, {0.f, 0.5f});
+        binding.Text(kit::Text(text, {}, 38.f, palette::kAmber, true), [&popUp, field] { return (popUp.*field).text; });
+        binding.Shown(o, [&popUp, field] { return (popUp.*field).shown; });
+    };
+    stored("collected_chd", 40.f, "🍯", &OutpostPopUp::collected_chd);
+    stored("collected_prot", 220.f, "🍖", &OutpostPopUp::collected_prot);
+    stored("collected_Mat", 400.f, "🪵", &OutpostPopUp::collected_Mat);
+    auto& storage = kit::Box(manage, "maxStorage", {0.f, 0.f}, {590.f, 270.f}, {190.f, 80.f}, {0.f, 0.f});
+    binding.Text(kit::Text(storage, {}, 34.f, palette::kCream, true), [&popUp] { return popUp.maxStorage; });
+    auto& next = kit::Box(manage, "turnsuntilharvest", {0.5f, 0.f}, {0.f, 365.f}, {740.f, 44.f}, {0.5f, 0.f});
+    binding.Text(kit::Text(next, {}, 30.f, palette::kSand),
+                 [&popUp, &scene] { return Term(scene, "Map/NextGathering") + " " + popUp.turnsuntilharvest; });
+    rt::Button& collect = CardButton(manage, "collectButton", "Button/EmptyStorage", {40.f, -180.f}, {740.f, 110.f}, true, "🐜");
+    binding.Button(collect, [&popUp] { return popUp.collectButton; });
+    Press(collect, [&popUp] { popUp.HarvestButton(); });
+    rt::Button& upgrade = CardButton(manage, "upgradeCHDButton", "Button/UpgradeCHD", {40.f, -40.f}, {240.f, 110.f}, false, "🍯");
+    Press(upgrade, [&popUp] {
+        popUp.OpenBuildRoomMenu(OutpostRoom::CHDRoom);
+        popUp.UpgradeCHDHarvesting();
+    });
+    rt::Button& scouts = CardButton(manage, "addScoutsButton", "Button/AddScouts", {290.f, -40.f}, {240.f, 110.f}, false, "🔍");
+    Press(scouts, [&popUp] {
+        popUp.OpenBuildRoomMenu(OutpostRoom::ScoutRoom);
+        popUp.AddScouts();
+    });
+    rt::Button& destroy = CardButton(manage, "destroyButton", "Button/Dismantle", {540.f, -40.f}, {240.f, 110.f}, false, "🔨");
+    Press(destroy, [&popUp] { popUp.DestroyButtonDown(); });
+    binding.Shown(manage, [&popUp] { return popUp.outpostGroup; });
+
+    // Dismantling asks once more.
+    auto& confirm = kit::Fill(card.body, "confirmDestruction");
+    auto& question = kit::Box(confirm, "Question", {0.5f, 0.f}, {0.f, 280.f}, {740.f, 120.f}, {0.5f, 0.f});
+    kit::Term(question, "Map/ConfirmDismantle", 36.f, palette::kCream, true);
+    rt::Button& yes = CardButton(confirm, "confirmButton", "Button/Dismantle", {40.f, -40.f}, {360.f, 120.f}, true, "🔨");
+    rt::Button& no = CardButton(confirm, "cancelButton", "Button/Keep", {420.f, -40.f}, {360.f, 120.f}, false);
+    Press(yes, [&popUp] { popUp.DestroyOutpost(); });
+    Press(no, [&popUp] { popUp.CancelDestruction(); });
+    binding.Shown(confirm, [&popUp] { return popUp.confirmDestruction; });
+    Press(card.close, [&popUp] { popUp.CloseOutpostMenu(); });
+
+    popUp.AddPressable("constructButton", construct.gameObject());
+    popUp.AddPressable("collectButton", collect.gameObject());
+    popUp.AddPressable("upgradeCHDButton", upgrade.gameObject());
+    popUp.AddPressable("addScoutsButton", scouts.gameObject());
+    popUp.AddPressable("destroyButton", destroy.gameObject());
+    popUp.AddPressable("confirmButton", yes.gameObject());
+    popUp.AddPressable("cancelButton", no.gameObject());
+    popUp.AddPressable("closeButton", card.close.gameObject());
+    menus.outpostMenu = &popUp;
+    return popUp;
+}
+
+rt::SceneObject& BuildCamera(rt::Scene& scene, BackToNest& switcher) {
+    const rt::Vec3 home = kGridOrigin + HexGrid::Placement(HexGrid::HomeRow, HexGrid::HomeColumn);
+    auto& object = scene.CreateObject("MapCamera");
+    object.transform.localPosition = {home.x, home.y, -900.f};
+    auto& camera = object.AddComponent<rt::Camera>();
+    camera.projection = rt::Camera::Projection::Perspective;
+    camera.fieldOfView = 60.f;
+    camera.nearClip = 1.f;
+    camera.farClip = 4000.f;
+    camera.cullingMask = rt::LayerMask::Of(MapTemplates::MapLayer);
+    camera.backgroundColor = kMapBackground;
+    camera.depth = 1.f;
+    object.AddComponent<RTS_NewSyntaxe>();
+    object.SetActive(false);
+    switcher.mapCamera = &camera;
+    return object;
+}
+
+void BuildField(rt::Scene& scene) {
+    auto& gridObject = scene.CreateObject("Grid");
+    gridObject.SetLayer(MapTemplates::MapLayer);
+    gridObject.transform.localPosition = kGridOrigin;
+    MapTemplates::ConfigureFigures(gridObject.AddComponent<MapFigures>());
+    MapTemplates::Configure(gridObject.AddComponent<GridBuilder>());
+}
+
+rt::SceneObject& CornerButton(rt::SceneObject& parent, std::string name, std::string term, float x, std::string_view emoji,
+                              bool primary) {
+    auto& o = kit::Box(parent, std::move(name), {0.f, 1.f}, {x, -40.f}, {330.f, 130.f}, {0.f, 1.f});
+    kit::Button(o, std::move(term), primary ? kit::PrimaryButton() : kit::SecondaryButton(), emoji);
+    return o;
+}
+
+} // namespace
+
+void BuildMapScene(rt::Scene& scene, GUILink& link) {
+    rt::SceneObject& canvas = *link.gameCanvas;
+    auto& manager = scene.CreateObject("MapControllers");
+    auto& switcher = manager.AddComponent<BackToNest>();
+    auto& menus = manager.AddComponent<MenuController>();
+    auto& mapLogic = manager.AddComponent<MapLogic>();
+
+    BuildField(scene);
+    rt::SceneObject& camera = BuildCamera(scene, switcher);
+
+    // The map screen: the map edge to edge under the game canvas's bars, controls in the
+    // bottom-left corner, the season warning as a banner, the pop-ups as cards.
+    auto& screen = kit::Fill(canvas, "MapScreen");
+    auto& back = CornerButton(screen, "backToNest", "Map/BackToNest", 40.f, "🏠", true);
+    auto& scout = CornerButton(screen, "scoutButton", "Map/Scout", 390.f, "🔍", false);
+    auto& centre = kit::Box(screen, "resetCamera", {0.f, 1.f}, {740.f, -40.f}, {130.f, 130.f}, {0.f, 1.f});
+    kit::Card(centre, palette::kEarthLight, palette::kButtonRadius, rt::Color{1, 1, 1, 0.18f});
+    auto& centreButton = centre.AddComponent<rt::Button>();
+    kit::Emoji(kit::Box(centre, "Icon", {0.5f, 0.5f}, {0.f, 0.f}, {72.f, 72.f}), "🎯");
+    auto* controller = camera.GetComponent<RTS_NewSyntaxe>();
+    Press(centreButton, [controller] { controller->ResetPosition(); });
+
+    auto& banner = kit::Box(screen, "seasonWarning", {0.5f, 0.f}, {0.f, 150.f}, {1100.f, 90.f}, {0.5f, 0.f});
+    kit::RaisedCard(banner, palette::kAlert.WithAlpha(0.92f), 45.f, palette::kCream);
+    auto& bannerIcon = kit::Box(banner, "Icon", {0.f, 0.5f}, {24.f, 0.f}, {60.f, 60.f}, {0.f, 0.5f});
+    kit::Emoji(bannerIcon, "❄️");
+    auto& bannerText = kit::Box(banner, "Text", {0.f, 0.f}, {100.f, 0.f}, {980.f, 90.f}, {0.f, 0.f});
+    kit::Text(bannerText, {}, 38.f, palette::kCream, true);
+    banner.SetActive(false);
+    mapLogic.seasonWarning = &banner;
+
+    OutpostPopUp& outpost = BuildOutpostCard(screen, menus);
+    BuildHarvestMenus(screen, menus, outpost);
+    BuildScoutCard(screen, menus, scout);
+    BuildCancelHarvestCard(screen, menus);
+    BuildExploreCard(screen, menus);
+    screen.SetActive(false);
+
+    menus.backToNest = &back;
+    switcher.backButton = &back;
+    switcher.scoutButton = &scout;
+    switcher.mapScreen = &screen;
+    Press(*back.GetComponent<rt::Button>(), [&switcher] { switcher.ExecuteBackToNest(); });
+    Press(*scout.GetComponent<rt::Button>(), [&menus] { menus.OpenScoutingMenu(); });
+
+    // The nest screen's way to the map.
+    auto& nestControls = kit::Box(canvas, "NestMapControl", {0.f, 1.f}, {40.f, -200.f}, {300.f, 130.f}, {0.f, 1.f});
+    auto& mapButton = kit::Fill(nestControls, "mapButton");
+    Press(kit::Button(mapButton, "Nest/Map", kit::SecondaryButton(), "🗺️"), [&switcher] { switcher.ShowMap(); });
+    switcher.buttonGroup = &nestControls;
+}
+
+} // namespace myrmica

@@ -1,0 +1,140 @@
+#include "ui/RTS_NewSyntaxe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "map/ClickHandler.h"
+#include "map/GridBuilder.h"
+#include "map/HexGrid.h"
+#include "map/MapTemplates.h"
+#include "map/Tile.h"
+#include "runtime/Mathf.h"
+#include "runtime/Scene.h"
+#include "runtime/SceneObject.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
+
+namespace myrmica {
+
+namespace {
+constexpr float kSwipeX = 700.f, kSwipeY = 600.f;
+constexpr float kMinY = -1500.f, kMaxY = 1400.f, kMaxX = 4000.f, kMinX = -600.f;
+constexpr float kTilted = 325.f;
+constexpr float kLevelZ = -900.f, kTiltedZ = -500.f;
+constexpr float kArrived = 10.f;
+constexpr float kTiltedAim = 400.f;
+
+float Wrap360(float degrees) {
+    float e = std::fmod(degrees, 360.f);
+    return e < 0.f ? e + 360.f : e;
+}
+
+// A critically damped spring towards the target, as cameras glide.
+float SmoothDamp(float current, float goal, float& speed, float smoothTime, float dt) {
+    const float omega = 2.f / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - goal;
+    const float temp = (speed + omega * change) * dt;
+    speed = (speed - omega * temp) * decay;
+    float result = goal + (change + temp) * decay;
+    // Never overshoot.
+    if ((goal - current > 0.f) == (result > goal)) {
+        result = goal;
+        speed = dt > 0.f ? (result - goal) / dt : 0.f;
+    }
+    return result;
+}
+} // namespace
+
+void RTS_NewSyntaxe::Awake() {
+    startPos = gameObject().transform.localPosition;
+    startRot = gameObject().transform.localEulerAngles;
+    autoMove = false;
+}
+
+void RTS_NewSyntaxe::ResetPosition() {
+    gameObject().transform.localPosition = startPos;
+    gameObject().transform.localEulerAngles = startRot;
+    autoMove = false;
+}
+
+float RTS_NewSyntaxe::Tilt() const { return Wrap360(gameObject().transform.localEulerAngles.x); }
+
+void RTS_NewSyntaxe::MoveToPosition(rt::Vec3 pos) {
+    const float e = Tilt();
+    const float offset = e < 1.f ? 0.f : (1.f - rt::InverseLerp(kTilted, 360.f, e)) * kTiltedAim;
+    target = {pos.x, pos.y - offset, gameObject().transform.localPosition.z};
+    autoMove = true;
+}
+
+Tile* RTS_NewSyntaxe::TileAtScreenPoint(rt::Vec2 screenPoint) const {
+    const auto* camera = gameObject().GetComponent<rt::Camera>();
+    GridBuilder* grid = GridBuilder::instance(scene());
+    if (!camera || !grid) return nullptr;
+    const rt::Vec3 gridAt = grid->gameObject().WorldPosition();
+    const auto hit = camera->ScreenToPlaneZ(screenPoint, rt::Input::Of(scene()).screenSize(), gridAt.z);
+    if (!hit) return nullptr;
+    // The tiles' trigger areas overlap, so the nearest centre decides.
+    const auto cell = HexGrid::NearestTile(hit->x - gridAt.x, hit->y - gridAt.y, MapTemplates::HexRadius);
+    return cell ? grid->TileAt(static_cast<std::size_t>(HexGrid::Columns * cell->first + cell->second)) : nullptr;
+}
+
+void RTS_NewSyntaxe::HandleGesture(const rt::Gesture& g) {
+    if (autoMove) return;
+    switch (g.kind) {
+    case rt::Gesture::Kind::Tap:
+        if (Tile* tile = TileAtScreenPoint(g.position))
+            if (ClickHandler* handler = tile->clickHandler(); handler && handler->IsActiveAndEnabled()) handler->TileWasClicked();
+        break;
+    case rt::Gesture::Kind::Swipe:
+        if (g.touchCount == 1) Swipe(g.delta);
+        break;
+    case rt::Gesture::Kind::Pinch: Pinch(g.pinchDelta); break;
+    case rt::Gesture::Kind::LongPress: break;
+    }
+}
+
+void RTS_NewSyntaxe::Swipe(rt::Vec2 delta) {
+    const rt::Vec2 screen = rt::Input::Of(scene()).screenSize();
+    rt::SceneObject& self = gameObject();
+    rt::Vec3 p = self.WorldPosition();
+    // Screen y runs downward, the map's y upward: the map follows the finger.
+    p.x -= delta.x / screen.x * kSwipeX;
+    p.y += delta.y / screen.y * kSwipeY;
+    p.y = std::max(p.y, kMinY);
+    p.y = std::min(p.y, kMaxY);
+    p.x = std::min(p.x, kMaxX);
+    p.x = std::max(p.x, kMinX);
+    self.SetWorldPosition(p);
+}
+
+void RTS_NewSyntaxe::Pinch(float change) {
+    rt::Transform& t = gameObject().transform;
+    float e = Wrap360(t.localEulerAngles.x + scene().deltaTime() * change * 5.f);
+    if (e > 0.f && e < 60.f) e = 0.f;
+    else if (e > 10.f && e < kTilted) e = kTilted;
+    t.localEulerAngles = {e, 0.f, 0.f};
+    const float a = e < 324.f ? 360.f : e;
+    t.localPosition.z = rt::Lerp(kTiltedZ, kLevelZ, rt::InverseLerp(kTilted, 360.f, a));
+}
+
+void RTS_NewSyntaxe::Glide() {
+    rt::Vec3& p = gameObject().transform.localPosition;
+    const float dt = scene().deltaTime();
+    p = {SmoothDamp(p.x, target.x, velocity.x, SmoothTime, dt), SmoothDamp(p.y, target.y, velocity.y, SmoothTime, dt),
+         SmoothDamp(p.z, target.z, velocity.z, SmoothTime, dt)};
+    if (rt::Distance(target, p) < kArrived) autoMove = false;
+}
+
+void RTS_NewSyntaxe::Update() {
+    if (autoMove) {
+        Glide();
+        return;
+    }
+    // Copied: a tap may open a pop-up, which must not change the list under us.
+    const std::vector<rt::Gesture> gestures = rt::Input::Of(scene()).FrameGestures();
+    for (const rt::Gesture& g : gestures) HandleGesture(g);
+}
+
+} // namespace myrmica

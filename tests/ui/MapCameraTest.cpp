@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "map/ClickHandler.h"
+#include "map/HarvestPopup.h"
+#include "map/MapWorld.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
+#include "ui/MenuController.h"
+#include "ui/RTS_NewSyntaxe.h"
+
+namespace myrmica {
+namespace {
+
+// The map world with its camera controller and the pop-up router with one harvest pop-up.
+struct CameraWorld : testing::MapWorld {
+    CameraWorld()
+        : cameraObject(scene.CreateObject("MapCamera")),
+          camera(cameraObject.AddComponent<rt::Camera>()),
+          menus(scene.CreateObject("Menus").AddComponent<MenuController>()),
+          harvest(scene.CreateObject("HarvestPopUp").AddComponent<HarvestPopup>()) {
+        camera.projection = rt::Camera::Projection::Perspective;
+        camera.farClip = 4000.f;
+        rt::Input::Of(scene).SetScreenSize({1000.f, 600.f});
+        grid.PrepareGrid(false);
+        const rt::Vec3 home = Home().gameObject().WorldPosition();
+        cameraObject.transform.localPosition = {home.x, home.y, -900.f};
+        controller = &cameraObject.AddComponent<RTS_NewSyntaxe>();
+        harvest.router.Set(&menus);
+        harvest.gameObject().SetActive(false);
+        menus.harvestMenu = &harvest;
+        scene.RunPendingStarts();
+    }
+    rt::Gesture Swipe(rt::Vec2 delta, int touches = 1) {
+        rt::Gesture g;
+        g.kind = rt::Gesture::Kind::Swipe;
+        g.touchCount = touches;
+        g.delta = delta;
+        return g;
+    }
+    rt::Gesture Pinch(float change) {
+        rt::Gesture g;
+        g.kind = rt::Gesture::Kind::Pinch;
+        g.touchCount = 2;
+        g.pinchDelta = change;
+        return g;
+    }
+    // A tap where the tile's centre shows on the screen, moved by `offset` map units.
+    rt::Gesture TapOn(Tile& tile, rt::Vec3 offset = {}) {
+        rt::Gesture g;
+        const rt::Vec3 s = camera.WorldToScreen(tile.gameObject().WorldPosition() + offset, {1000.f, 600.f});
+        g.position = {s.x, s.y};
+        return g;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.Tick(1.f / 60.f);
+    }
+    rt::Vec3& Position() { return cameraObject.transform.localPosition; }
+
+    rt::SceneObject& cameraObject;
+    rt::Camera& camera;
+    MenuController& menus;
+    HarvestPopup& harvest;
+    RTS_NewSyntaxe* controller = nullptr;
+};
+
+TEST(MapCamera, SwipesPanAndStopAtTheBounds) {
+    CameraWorld w;
+    w.Position() = {1000.f, 0.f, -900.f};
+    const rt::Vec3 before = w.Position();
+    w.controller->HandleGesture(w.Swipe({100.f, 60.f})); // a tenth of the screen each way
+    EXPECT_FLOAT_EQ(w.Position().x, before.x - 70.f);
+    EXPECT_FLOAT_EQ(w.Position().y, before.y + 60.f);
+    EXPECT_FLOAT_EQ(w.Position().z, before.z);
+    for (int i = 0; i < 20; ++i) w.controller->HandleGesture(w.Swipe({-1000.f, -600.f}));
+    EXPECT_FLOAT_EQ(w.Position().x, 4000.f);
+    EXPECT_FLOAT_EQ(w.Position().y, -1500.f);
+    for (int i = 0; i < 20; ++i) w.controller->HandleGesture(w.Swipe({1000.f, 600.f}));
+    EXPECT_FLOAT_EQ(w.Position().x, -600.f);
+    EXPECT_FLOAT_EQ(w.Position().y, 1400.f);
+
+    const rt::Vec3 still = w.Position();
+    w.controller->HandleGesture(w.Swipe({300.f, 300.f}, 2)); // two fingers neither pan nor tilt
+    EXPECT_EQ(w.Position(), still);
+    EXPECT_FLOAT_EQ(w.controller->Tilt(), 0.f);
+}
+
+TEST(MapCamera, PinchTiltsBetweenLevelAndThirtyFiveDegrees) {
+    CameraWorld w;
+    w.Frames(1);
+    const float dt = w.scene.deltaTime();
+    const auto pinchTo = [&](float degrees) { w.controller->HandleGesture(w.Pinch(degrees / (dt * 5.f))); };
+    pinchTo(3.f); // forward from level snaps back
+    EXPECT_FLOAT_EQ(w.controller->Tilt(), 0.f);
+    EXPECT_FLOAT_EQ(w.Position().z, -900.f);
+    pinchTo(-50.f); // to 310, stops at 325
+    EXPECT_FLOAT_EQ(w.controller->Tilt(), 325.f);
+    EXPECT_FLOAT_EQ(w.Position().z, -500.f);
+    pinchTo(17.5f); // half way back to level
+    EXPECT_NEAR(w.controller->Tilt(), 342.5f, 1e-3f);
+    EXPECT_NEAR(w.Position().z, -700.f, 0.1f);
+}
+
+TEST(MapCamera, GlideAimsBelowTheTileByTheTilt) {
+    CameraWorld w;
+    w.controller->MoveToPosition({100.f, 200.f, 0.f});
+    EXPECT_EQ(w.controller->target, (rt::Vec3{100.f, 200.f, -900.f}));
+    w.cameraObject.transform.localEulerAngles = {342.5f, 0.f, 0.f};
+    w.controller->MoveToPosition({100.f, 200.f, 0.f});
+    EXPECT_NEAR(w.controller->target.y, 0.f, 1e-3f);
+}
+
+TEST(MapCamera, TapsOpenTheNearestTileButNotWhileGlidingOrLocked) {
+    CameraWorld w;
+    Tile& below = w.At(14, 8); // touching home, unlocked at the start
+    w.Edit(14, 8, [](TileContent& c) { c.tileState = TileState::HasFood; });
+    // Near the edge towards its neighbour, where the trigger spheres of both reach.
+    w.controller->MoveToPosition(w.cameraObject.transform.localPosition + rt::Vec3{0.f, 50.f, 0.f});
+    w.controller->HandleGesture(w.TapOn(below, {0.f, 30.f, 0.f}));
+    EXPECT_FALSE(w.harvest.gameObject().activeSelf()) << "a tap during a glide does nothing";
+    w.Frames(120);
+    ASSERT_FALSE(w.controller->autoMove);
+    EXPECT_EQ(w.controller->TileAtScreenPoint({w.TapOn(below, {0.f, 80.f, 0.f}).position}), &below);
+    w.controller->HandleGesture(w.TapOn(below, {0.f, 30.f, 0.f}));
+    EXPECT_TRUE(w.harvest.gameObject().activeSelf());
+    EXPECT_EQ(w.harvest.currentTile(), &below);
+    EXPECT_TRUE(w.menus.lockMap);
+
+    // While it is open, another tile opens nothing.
+    Tile& other = w.At(16, 8);
+    w.Edit(16, 8, [](TileContent& c) { c.tileState = TileState::HasFood; });
+    w.menus.OpenMenu("harvest", other);
+    EXPECT_EQ(w.harvest.currentTile(), &below);
+    w.harvest.ButtonPress(1);
+    EXPECT_FALSE(w.menus.lockMap);
+    w.menus.OpenMenu("harvest", other);
+    EXPECT_EQ(w.harvest.currentTile(), &other);
+}
+
+TEST(MenuController, AMissingPopUpLeavesTheMapUnlocked) {
+    CameraWorld w;
+    w.menus.OpenMenu("ainest", w.At(14, 8));
+    EXPECT_FALSE(w.menus.lockMap);
+    EXPECT_TRUE(w.Logged("No map pop-up for \"ainest\" on 14 8"));
+}
+
+} // namespace
+} // namespace myrmica
