@@ -452,9 +452,13 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     Press(*back.GetComponent<rt::Button>(), [&switcher] { switcher.ExecuteBackToNest(); });
     Press(*scout.GetComponent<rt::Button>(), [&menus] { menus.OpenScoutingMenu(); });
 
-    // The nest screen's way to the map.
-    auto& nestControls = kit::Box(canvas, "NestMapControl", {0.f, 1.f}, {40.f, -200.f}, {300.f, 130.f}, {0.f, 1.f});
-    auto& mapButton = kit::Fill(nestControls, "mapButton");
+    // The nest screen's controls, hidden together while the map is shown: the action bar, the
+    // build control and the way to the map.
+    auto& nestControls = kit::Fill(canvas, "NestControls");
+    for (const char* name : {"ActionBar", "buildButton"})
+        if (rt::SceneObject* control = canvas.Find(name)) control->SetParent(&nestControls);
+    auto& mapControl = kit::Box(nestControls, "NestMapControl", {0.f, 1.f}, {40.f, -200.f}, {300.f, 130.f}, {0.f, 1.f});
+    auto& mapButton = kit::Fill(mapControl, "mapButton");
     Press(kit::Button(mapButton, "Nest/Map", kit::SecondaryButton(), "🗺️"), [&switcher] { switcher.ShowMap(); });
     switcher.buttonGroup = &nestControls;
 }

@@ -21,14 +21,17 @@ namespace {
 bool Shown(const rt::Weak<rt::SceneObject>& o) { return o && o->activeInHierarchy(); }
 
 // A control of the switch that the player must be able to see and press.
-Outcome PressSwitchControl(Driver& driver, const Args& args, const char* name, rt::Weak<rt::SceneObject> BackToNest::*control) {
+// A control of the map switch, given by where it lies.
+Outcome PressSwitchControl(Driver& driver, const Args& args, const char* name,
+                           rt::SceneObject* (*controlOf)(const BackToNest&)) {
     if (!args.empty()) return Outcome::Malformed(std::string(name) + " takes no arguments");
     BackToNest* switcher = BackToNest::instance(driver.scene());
     if (!switcher) return Outcome::Refused("there is no map in this scene");
-    const rt::Weak<rt::SceneObject>& object = switcher->*control;
+    rt::SceneObject* object = controlOf(*switcher);
     auto* button = object ? object->GetComponent<rt::Button>() : nullptr;
     if (!button) button = object ? object->GetComponentInChildren<rt::Button>() : nullptr;
-    if (!Shown(object) || !button || !button->Click()) return Outcome::Refused(std::string("the ") + name + " control is not shown");
+    if (!object || !object->activeInHierarchy() || !button || !button->Click())
+        return Outcome::Refused(std::string("the ") + name + " control is not shown");
     driver.AdvanceFrames(1);
     return Outcome::Done();
 }
@@ -38,9 +41,17 @@ MapMenu* OpenPopUp(Driver& driver) {
     return menus ? menus->OpenPopUp() : nullptr;
 }
 
-Outcome Map(Driver& driver, const Args& args) { return PressSwitchControl(driver, args, "map", &BackToNest::buttonGroup); }
-Outcome Nest(Driver& driver, const Args& args) { return PressSwitchControl(driver, args, "nest", &BackToNest::backButton); }
-Outcome Scout(Driver& driver, const Args& args) { return PressSwitchControl(driver, args, "scout", &BackToNest::scoutButton); }
+Outcome Map(Driver& driver, const Args& args) {
+    return PressSwitchControl(driver, args, "map", [](const BackToNest& s) -> rt::SceneObject* {
+        return s.buttonGroup ? s.buttonGroup->Find("NestMapControl/mapButton") : nullptr;
+    });
+}
+Outcome Nest(Driver& driver, const Args& args) {
+    return PressSwitchControl(driver, args, "nest", [](const BackToNest& s) { return s.backButton.get(); });
+}
+Outcome Scout(Driver& driver, const Args& args) {
+    return PressSwitchControl(driver, args, "scout", [](const BackToNest& s) { return s.scoutButton.get(); });
+}
 
 Outcome Tap(Driver& driver, const Args& args) {
     if (args.size() != 2) return Outcome::Malformed("tap takes a row and a column");
