@@ -38,6 +38,8 @@ std::string FightingCount(int n) { return n == 0 ? std::string("1") : std::to_st
 
 } // namespace
 
+Tile* LiveFightPopUp::currentTile() const { return currentTile_.get(); }
+
 float LiveFightPopUp::Share() const {
     const Tile* t = currentTile();
     if (!t) return 0.f;

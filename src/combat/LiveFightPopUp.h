@@ -38,7 +38,7 @@ public:
     }
 
     // --- The fight -------------------------------------------------------------------------
-    Tile* currentTile() const { return currentTile_.get(); }
+    Tile* currentTile() const;
     // The rival colony fought (forager and nest fights), as it stood when the screen opened.
     std::optional<RivalForces> currentAI;
     RivalNestScreen* linkToNest() const { return linkOwner_ ? linkToNest_ : nullptr; }
