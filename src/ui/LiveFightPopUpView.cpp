@@ -1,7 +1,6 @@
 #include "ui/LiveFightPopUpView.h"
 
 #include "combat/LiveFightPopUp.h"
-#include "map/Tile.h"
 #include "runtime/ui/RectTransform.h"
 
 namespace myrmica {
