@@ -1,0 +1,13 @@
+#pragma once
+
+namespace myrmica {
+
+// The map event feed's watcher on a screen that covers it (EventToggler): told to keep the
+// feed hidden when the screen closes into another covering screen.
+class FeedCover {
+public:
+    virtual ~FeedCover() = default;
+    virtual void KeepHidden() = 0;
+};
+
+} // namespace myrmica

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "combat/FightPopUp.h"
+#include "combat/LiveFightPopUp.h"
+#include "map/MapWorld.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Label.h"
+#include "scene/FightScreens.h"
+#include "sim/PlayerControls.h"
+#include "sim/UiDump.h"
+
+namespace myrmica {
+namespace {
+
+using sim::FindControl;
+using sim::PressControl;
+
+std::string TextOf(rt::Scene& scene, std::string_view owner, std::string_view field) {
+    const rt::SceneObject* o = FindControl(scene, owner, field);
+    const auto* label = o ? o->GetComponentInChildren<rt::Label>(true) : nullptr;
+    return label ? label->text : std::string("<none>");
+}
+
+bool Shown(rt::Scene& scene, std::string_view owner, std::string_view field) {
+    const rt::SceneObject* o = FindControl(scene, owner, field);
+    return o && o->activeInHierarchy();
+}
+
+// Prepared, fought and fled by pressing the screens' controls by their field names.
+TEST(FightScreens, AFightIsPlayedThroughItsControls) {
+    testing::MapWorld w;
+    w.grid.PrepareGrid(false);
+    auto& canvas = w.scene.CreateObject("GameCanvas");
+    canvas.AddComponent<rt::Canvas>();
+    const FightPopUps popups = BuildFightPopUps(canvas);
+    w.colony.SetSoldierStrength(10);
+    w.colony.SetSoldierAnts(20);
+    Tile& t = w.Edit(14, 8, [](TileContent& c) {
+        c.tileState = TileState::HasEnemy;
+        c.tileHasEnemy = true;
+        c.tileEnemyDifficulty = 10;
+        c.tileEnemyCount = 10;
+        c.contentFallback = "Bee!";
+    });
+
+    popups.preparation.PrepareMenu(&t);
+    EXPECT_EQ(TextOf(w.scene, "FightPopUp", "amountofSoldiers"), "5");
+    EXPECT_EQ(PressControl(w.scene, "FightPopUp", "minusButton").kind, sim::Outcome::Kind::Refused);
+    EXPECT_EQ(PressControl(w.scene, "FightPopUp", "plusButton").kind, sim::Outcome::Kind::Done);
+    EXPECT_EQ(TextOf(w.scene, "FightPopUp", "amountofSoldiers"), "10");
+    EXPECT_EQ(TextOf(w.scene, "FightPopUp", "kill_textchanceOfWinning"), "<color=orange> Description/Indecisive</color>");
+    EXPECT_EQ(PressControl(w.scene, "FightPopUp", "sendSoldiersButton").kind, sim::Outcome::Kind::Done);
+    EXPECT_EQ(w.colony.SoldierAnts(), 10);
+    EXPECT_FALSE(Shown(w.scene, "FightPopUp", "sendSoldiersButton"));
+
+    w.map.MasterTurn();
+    popups.live.PrepareMenu(&t);
+    EXPECT_TRUE(Shown(w.scene, "LiveFightPopUp", "startFightButton"));
+    EXPECT_FALSE(Shown(w.scene, "LiveFightPopUp", "fleeButton"));
+    EXPECT_EQ(TextOf(w.scene, "LiveFightPopUp", "enemyFighting"), "10");
+    EXPECT_EQ(PressControl(w.scene, "LiveFightPopUp", "startFightButton").kind, sim::Outcome::Kind::Done);
+    EXPECT_FALSE(Shown(w.scene, "LiveFightPopUp", "cancelButton"));
+    for (int frame = 0; frame < 120; ++frame) w.scene.Tick(1.f / 60.f);
+    EXPECT_TRUE(Shown(w.scene, "LiveFightPopUp", "fleeButton"));
+    EXPECT_NE(sim::DumpUi(w.scene).find("\"LiveFightPopUp.fleeButton\":{\"shown\":true,\"interactable\":true"), std::string::npos);
+    EXPECT_EQ(PressControl(w.scene, "LiveFightPopUp", "fleeButton").kind, sim::Outcome::Kind::Done);
+    EXPECT_EQ(TextOf(w.scene, "LiveFightPopUp", "sliderText"), "<color=orange>Fled</color>");
+    EXPECT_TRUE(Shown(w.scene, "LiveFightPopUp", "soldiersLost"));
+    EXPECT_EQ(PressControl(w.scene, "LiveFightPopUp", "cancelButton").kind, sim::Outcome::Kind::Done);
+    EXPECT_FALSE(Shown(w.scene, "LiveFightPopUp", "cancelButton"));
+    EXPECT_EQ(w.colony.SoldierAnts() + w.colony.DeadSoldierAnts(), 20);
+    EXPECT_GT(w.colony.DeadSoldierAnts(), 0);
+}
+
+} // namespace
+} // namespace myrmica
