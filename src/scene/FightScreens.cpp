@@ -1,5 +1,7 @@
 #include "scene/FightScreens.h"
 
+#include <utility>
+
 #include <functional>
 
 #include "combat/FightPopUp.h"
@@ -13,6 +15,7 @@
 #include "scene/UiKit.h"
 #include "ui/FightPopUpView.h"
 #include "ui/LiveFightPopUpView.h"
+#include "ui/OverlayPanel.h"
 
 namespace myrmica {
 
@@ -98,6 +101,8 @@ FightPopUp& BuildPreparation(rt::SceneObject& canvas) {
     auto& send = kit::Button(sendObject, "Button/Fight", kit::PrimaryButton(), "⚔️");
     view.sendSoldiersButton = &send;
     Wire(send, view, [&menu] { menu.ButtonPress(0); });
+    for (auto [field, button] : {std::pair{"minusButton", &minus}, {"plusButton", &plus}, {"sendSoldiersButton", &send}, {"closeButton", &close}})
+        menu.AddPressable(field, button->gameObject());
 
     root.SetActive(false);
     return menu;
@@ -122,6 +127,8 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
     root.AddComponent<rt::Image>(palette::kShade, rt::Picture::Box());
     root.AddComponent<rt::AudioSource>("drums", 1.f, true);
     auto& screen = root.AddComponent<LiveFightPopUp>();
+    // Covers the map while a fight is shown: only its own controls can be used.
+    root.AddComponent<OverlayPanel>();
     auto& view = root.AddComponent<LiveFightPopUpView>();
     view.screen = &screen;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "combat/FightPopUp.h"
 #include "core/Terms.h"
 #include "map/CancelHarvest.h"
 #include "map/ExploreHandler.h"
@@ -21,6 +22,7 @@
 #include "runtime/render/Camera.h"
 #include "runtime/render/LayerMask.h"
 #include "runtime/ui/Image.h"
+#include "scene/FightScreens.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
@@ -443,6 +445,9 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     BuildScoutCard(screen, menus, scout);
     BuildCancelHarvestCard(screen, menus);
     BuildExploreCard(screen, menus);
+    const FightPopUps fights = BuildFightPopUps(screen);
+    menus.prepareFightMenu = &fights.preparation;
+    menus.fightMenu = &fights.live;
     screen.SetActive(false);
 
     menus.backToNest = &back;

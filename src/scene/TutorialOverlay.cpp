@@ -8,6 +8,7 @@
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/TutorialControl.h"
+#include "ui/OverlayPanel.h"
 
 namespace myrmica {
 
@@ -66,6 +67,8 @@ TutorialControl& BuildTutorialOverlay(rt::Scene& scene, int sortingOrder) {
 
     // The shade takes every tap, so nothing behind the open screen can be pressed.
     auto& master = kit::Fill(canvas, "tutMaster");
+    // Lies over every screen while shown: only its own close control can be used.
+    master.AddComponent<OverlayPanel>();
     kit::Card(master, palette::kShade, 0.f);
     auto& card = kit::Box(master, "Card", {0.5f, 0.5f}, {0.f, 0.f}, kCardSize);
     kit::Card(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);

@@ -21,8 +21,9 @@ MapMenu* MenuController::MenuFor(std::string_view name, const Tile& tile) const 
     if (name == "cancelHarvest") return cancelHarvestMenu.get();
     if (name == "ainest") return aiNestMenu.get();
     if (name == "outpost") return outpostMenu.get();
-    if (name == "aifight") return tile.IsDone() ? fightMenu.get() : aiFightMenu.get();
-    if (name == "preparefight") return tile.IsDone() ? fightMenu.get() : prepareFightMenu.get();
+    // A fight that is done opens the live fight screen instead (OpenMenu).
+    if (name == "aifight") return tile.IsDone() ? nullptr : aiFightMenu.get();
+    if (name == "preparefight") return tile.IsDone() ? nullptr : prepareFightMenu.get();
     if (name == "harvest") return harvestMenu.get();
     if (name == "explore") return exploreMenu.get();
     return nullptr;
@@ -35,6 +36,12 @@ void MenuController::OpenMenu(std::string_view name, Tile& tile) {
     }
     tile.SetBorderColor(Constants::GameColors::Red);
     ToggleBackToNestButton(false);
+    if ((name == "aifight" || name == "preparefight") && tile.IsDone()) {
+        if (LiveFightPopUp* live = fightMenu.get()) {
+            live->PrepareMenu(&tile);
+            return;
+        }
+    }
     MapMenu* menu = MenuFor(name, tile);
     if (!menu) {
         // No pop-up would ever close and unlock the map again.
@@ -60,7 +67,7 @@ void MenuController::ToggleBackToNestButton(bool state) {
 }
 
 MapMenu* MenuController::OpenPopUp() const {
-    for (const rt::Weak<MapMenu>* menu : {&exploreMenu, &harvestMenu, &prepareFightMenu, &fightMenu, &aiFightMenu,
+    for (const rt::Weak<MapMenu>* menu : {&exploreMenu, &harvestMenu, &prepareFightMenu, &aiFightMenu,
                                           &aiNestMenu, &outpostMenu, &cancelHarvestMenu, &scoutMenu})
         if (MapMenu* m = menu->get(); m && m->gameObject().activeInHierarchy()) return m;
     return nullptr;

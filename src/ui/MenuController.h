@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "combat/LiveFightPopUp.h"
 #include "map/MapMenu.h"
 #include "map/MapMenuRouter.h"
 #include "runtime/Component.h"
@@ -21,7 +22,7 @@ public:
     rt::Weak<MapMenu> exploreMenu;
     rt::Weak<MapMenu> harvestMenu;
     rt::Weak<MapMenu> prepareFightMenu;
-    rt::Weak<MapMenu> fightMenu;
+    rt::Weak<LiveFightPopUp> fightMenu;
     rt::Weak<MapMenu> aiFightMenu;
     rt::Weak<MapMenu> aiNestMenu;
     rt::Weak<MapMenu> outpostMenu;
