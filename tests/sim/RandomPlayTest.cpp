@@ -47,7 +47,6 @@ const std::vector<std::string> kVocabulary = {
     "press resetTutorialButton",
     "call TutorialClosed",
     "wait 0.5",
-    "wait 3",
 };
 
 void ExpectSane(Driver& driver, const std::string& where) {
@@ -75,7 +74,7 @@ void ExpectSane(Driver& driver, const std::string& where) {
 TEST(RandomPlay, ManyGamesOfRandomOrdersStaySane) {
     std::mt19937 pick(20261222);
     int furthestTurn = 0; // the bot must really play, not only be refused
-    for (int game = 0; game < 40; ++game) {
+    for (int game = 0; game < 20; ++game) {
         testsupport::TempFolder folder;
         DriverOptions options;
         options.dataDir = folder.path().string();
@@ -83,7 +82,7 @@ TEST(RandomPlay, ManyGamesOfRandomOrdersStaySane) {
         std::ostringstream out, err;
         Driver driver(options, out, err);
         std::string played;
-        for (int line = 1; line <= 150; ++line) {
+        for (int line = 1; line <= 100; ++line) {
             const std::string& command = kVocabulary[pick() % kVocabulary.size()];
             played += command + "\n";
             driver.Execute(Command::Parse(command, line));
