@@ -1,62 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "app/DrawListBuilder.h"
-#include "app/DrawListPainter.h"
-#include "app/FontLibrary.h"
-#include "app/ImageLibrary.h"
+#include "app/SoftwarePainting.h"
+#include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
 #include "map/GridBuilder.h"
 #include "map/MapLogic.h"
 #include "map/Tile.h"
-#include "runtime/SceneManager.h"
 #include "runtime/input/Input.h"
-#include "scene/GameServices.h"
-#include "scene/Scenes.h"
-#include "support/TempFolder.h"
 #include "ui/BackToNest.h"
 #include "ui/GUILink.h"
 #include "ui/MenuController.h"
 #include "ui/RTS_NewSyntaxe.h"
-#include "core/GameLogic.h"
 #include "ui/TutorialControl.h"
 
 namespace {
 
 using namespace myrmica;
 
-// The map screen painted by the real painter with SDL's software renderer. With
-// MYRMICA_RENDER_DIR set the frames are kept as PNG files to look at.
-class MapRenderTest : public ::testing::Test {
+// The map screen of a new game, painted with SDL's software renderer.
+class MapRenderTest : public testsupport::SoftwarePainting {
 protected:
-    static constexpr int kWidth = 1280, kHeight = 720;
-
     void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        GameServices::Options options;
-        options.dataDir = folder.path().string();
-        options.language = "en";
-        services = std::make_unique<GameServices>(options);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        fonts = std::make_unique<app::FontLibrary>(app::FontLibrary::SearchDirs({}), services->log());
-        images = std::make_unique<app::ImageLibrary>(renderer, std::vector<std::string>{MYRMICA_SOURCE_DATA_DIR}, services->log());
-        painter = std::make_unique<app::DrawListPainter>(renderer, *fonts, *images, services->log());
-        scenes.SetConfigure([this](rt::Scene& scene) { services->Configure(scene); });
-        RegisterScenes(scenes);
-        scenes.LoadScene(kGameScene);
-        scenes.ProcessPendingLoad();
+        SoftwarePainting::SetUp();
         rt::Input::Of(scene()).SetScreenSize({kWidth, kHeight});
         Tick(2);
         // A new game (its first tutorial put away), then the world map.
@@ -66,19 +34,6 @@ protected:
         tutorials.TutorialClosed();
         BackToNest::instance(scene())->ShowMap();
         Tick(2);
-    }
-    void TearDown() override {
-        scenes.Shutdown();
-        painter.reset();
-        images.reset();
-        fonts.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        TTF_Quit();
-    }
-    rt::Scene& scene() { return *scenes.Current(); }
-    void Tick(int frames) {
-        for (int i = 0; i < frames; ++i) scene().Tick(1.f / 60.f);
     }
     // Reveals the field around home with what each tile holds, as after some turns of exploring.
     void Explore() {
@@ -93,49 +48,18 @@ protected:
             }
         Tick(2);
     }
-    void Paint(const char* pngName) {
-        app::DrawListBuilder(*painter).Build(scene(), {kWidth, kHeight}, list);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        painter->Paint(list);
-        SDL_RenderPresent(renderer);
-        if (const char* dir = std::getenv("MYRMICA_RENDER_DIR"))
-            IMG_SavePNG(surface, (std::string(dir) + "/" + pngName).c_str());
-    }
     void Tilt(float degrees) {
         auto* camera = scene().FindObjectOfType<RTS_NewSyntaxe>();
         camera->gameObject().transform.localEulerAngles = {degrees, 0.f, 0.f};
         camera->gameObject().transform.localPosition.z = degrees > 1.f ? -500.f : -900.f;
         camera->gameObject().transform.localPosition.y -= degrees > 1.f ? 400.f : 0.f;
     }
-    SDL_Color Pixel(int x, int y) const {
-        Uint32 px;
-        SDL_memcpy(&px, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
-        SDL_Color c;
-        SDL_GetRGBA(px, surface->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
-    bool HasText(const std::string& text) const {
-        for (const auto& t : list.texts())
-            if (t.text.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    testsupport::TempFolder folder;
-    std::unique_ptr<GameServices> services;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<app::FontLibrary> fonts;
-    std::unique_ptr<app::ImageLibrary> images;
-    std::unique_ptr<app::DrawListPainter> painter;
-    rt::SceneManager scenes;
-    app::DrawList list;
 };
 
 TEST_F(MapRenderTest, SummerMapShowsExploredTilesWithTheirContent) {
     Explore();
     Paint("map-summer-level.png");
-    EXPECT_TRUE(HasText("To the nest"));
+    EXPECT_TRUE(Shows("To the nest"));
     // Home sits in the middle of the view: its outline and nest, not the dark background.
     const SDL_Color middle = Pixel(kWidth / 2, kHeight / 2);
     EXPECT_GT(middle.r + middle.g + middle.b, 120);
@@ -158,7 +82,7 @@ TEST_F(MapRenderTest, WinterMapIsSnowyAndShowsTheWarning) {
     MapLogic::Instance(scene())->SetSeasonWarning();
     Tick(2);
     Paint("map-winter-level.png");
-    EXPECT_TRUE(HasText("inter"));
+    EXPECT_TRUE(Shows("inter"));
     Tilt(325.f);
     Paint("map-winter-tilted.png");
 }
@@ -186,7 +110,7 @@ TEST_F(MapRenderTest, PopUpsAreCardsOverTheMap) {
     menus.OpenScoutingMenu();
     Tick(2);
     Paint("popup-scout.png");
-    EXPECT_TRUE(HasText("%"));
+    EXPECT_TRUE(Shows("%"));
 }
 
 } // namespace
