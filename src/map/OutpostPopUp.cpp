@@ -27,7 +27,11 @@ void OutpostPopUp::Error(int type) {
     if (ErrorPopUp* popUp = errorPopUp.Get(scene())) popUp->ShowErrorMessage(type);
 }
 
-void OutpostPopUp::PrepareMenu(Tile* clickedTile) { PrepareOutpost(clickedTile); }
+void OutpostPopUp::PrepareMenu(Tile* clickedTile) {
+    PrepareOutpost(clickedTile);
+    // Outposts are built on tiles harvested empty: the moment to explain them.
+    if (auto* requests = tutorials.Get(scene())) requests->ShowTutorial("empty");
+}
 
 void OutpostPopUp::ResetMenu() {
     selectedRoom.reset();

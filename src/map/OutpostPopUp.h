@@ -4,6 +4,7 @@
 
 #include "core/ButtonModel.h"
 #include "core/Hooks/ErrorPopUp.h"
+#include "core/Hooks/TutorialRequests.h"
 #include "core/SceneHook.h"
 #include "map/MapMenu.h"
 #include "map/OutpostRoom.h"
@@ -40,6 +41,7 @@ public:
     std::string turnsuntilharvest;
     std::optional<OutpostRoom> selectedRoom;
     SceneHook<ErrorPopUp> errorPopUp;
+    SceneHook<TutorialRequests> tutorials;
 
     // Opened by the router for an emptied tile or an outpost.
     void PrepareMenu(Tile* clickedTile) override;

@@ -13,6 +13,7 @@
 #include "ui/MaintenancePanelView.h"
 #include "ui/OverlayPanel.h"
 #include "ui/UIManager.h"
+#include "ui/TutorialControl.h"
 
 namespace myrmica {
 
@@ -131,6 +132,7 @@ void BuildNestScreen(rt::SceneObject& gameCanvas, GUILink& link) {
 
     auto& layEgg = tile("layEggButton", "Nest/LayEgg", "🥚");
     panelkit::OnPress(layEgg, Call(scene, &GameLogic::LayEggs));
+    panelkit::OnPress(layEgg, [&scene] { TutorialControl::Request(scene, "eggs"); });
     actions.layEggButton = &layEgg;
     auto& eggs = CornerBadge(layEgg.gameObject(), "eggCounterText", {76.f, 52.f});
     kit::Card(eggs, palette::kAmber, 26.f).raycastTarget = false;
@@ -166,7 +168,10 @@ void BuildNestScreen(rt::SceneObject& gameCanvas, GUILink& link) {
     link.gears = &gears;
 
     auto& dronePanel = tile("dronePanelButton", "Nest/Drones", "🔭");
-    panelkit::OnPress(dronePanel, [&drones] { drones.Open(); });
+    panelkit::OnPress(dronePanel, [&drones, &scene] {
+        drones.Open();
+        TutorialControl::Request(scene, "drones");
+    });
     actions.dronePanelButton = &dronePanel;
 
     auto& language = tile("languageButton", "Menu/Language", "🌐");

@@ -5,6 +5,7 @@
 #include "map/Tile.h"
 #include "runtime/Scene.h"
 #include "ui/GUILink.h"
+#include "ui/TutorialControl.h"
 
 namespace myrmica {
 
@@ -57,6 +58,8 @@ void BackToNest::ShowMap() {
     Show(mapScreen.get(), true);
     Show(backButton.get(), true);
     if (auto* popUp = scene().FindObjectOfType<ScoutPopUp>(true)) popUp->EnableScoutButton();
+    // The first visit explains scouting; later ones what exploring has found since.
+    TutorialControl::Request(scene(), "scout");
 }
 
 } // namespace myrmica

@@ -2,6 +2,7 @@
 
 #include "nest/BuildingGridLogic.h"
 #include "runtime/Scene.h"
+#include "ui/TutorialControl.h"
 
 namespace myrmica {
 
@@ -25,6 +26,7 @@ void BuildView::Open() {
     if (CameraControl* control = cameraControl.get()) control->ActivateBuildView();
     if (BuildingGridLogic* grid = BuildingGridLogic::instance(scene())) grid->MakeItInteractable();
     SetCaption(caption, "Build/Done");
+    TutorialControl::Request(scene(), "build");
 }
 
 void BuildView::Update() {

@@ -103,4 +103,8 @@ std::vector<NamedControl> TutorialControl::Controls() const {
     return controls;
 }
 
+void TutorialControl::Request(rt::Scene& scene, std::string_view place) {
+    if (auto* tutorials = scene.Instance<TutorialControl>()) tutorials->ShowTutorial(place);
+}
+
 } // namespace myrmica

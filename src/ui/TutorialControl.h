@@ -56,6 +56,8 @@ public:
     rt::Weak<rt::Button> closeButton;
 
     void ShowTutorial(std::string_view place) override;
+    // A control's request: nothing happens in a scene without tutorials.
+    static void Request(rt::Scene& scene, std::string_view place);
     void TutorialClosed();
     // Forgets every screen seen on this device: deletes the keys and clears the flags.
     void ResetTutorial();

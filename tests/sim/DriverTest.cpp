@@ -8,6 +8,7 @@
 
 #include "sim/Command.h"
 #include "sim/Driver.h"
+#include "support/SeenTutorials.h"
 #include "support/TempFolder.h"
 
 namespace myrmica::sim {
@@ -18,13 +19,6 @@ struct Played {
     std::string out;
     std::string err;
 };
-
-// A device on which every tutorial screen has been seen already, so that none covers the
-// controls a script presses.
-void SeenAllTutorials(const testsupport::TempFolder& dir) {
-    dir.Write("settings.json", R"({"int":{"build":0,"dead":0,"drones":0,"eggs":0,"empty":0,"enemy":0,"food":0,)"
-                               R"("harvest":0,"health":0,"overflow":0,"saving":0,"scout":0,"start":0,"winternew":0}})");
-}
 
 Played Play(const std::string& script, const std::filesystem::path& dataDir, std::uint64_t seed = 1,
             std::optional<std::string> language = std::nullopt) {
@@ -132,7 +126,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // changes nothing; a maintenance order given from its panel shows on the panel and the bar.
 TEST(DriverTest, NewGameTurnsEggsAndMaintenance) {
     testsupport::TempFolder dir;
-    SeenAllTutorials(dir);
+    testsupport::SeenAllTutorials(dir);
     const Played run = Play("new-game protein=30\n"
                             "lay-egg\nlay-egg\nnext-turn\nend-turn\nnext-turn\nend-turn\n"
                             "dump save\n"
@@ -192,7 +186,7 @@ TEST(DriverTest, MenuPanelsOpenOneAtATime) {
 // The end-of-turn panel holds the nest's orders until it is closed.
 TEST(DriverTest, TheTurnWaitsForThePanel) {
     testsupport::TempFolder dir;
-    SeenAllTutorials(dir);
+    testsupport::SeenAllTutorials(dir);
     const Played run = Play("new-game\nnext-turn\nnext-turn\ndump ui\nend-turn\nend-turn\ndump ui\n", dir.path(), 1, "keys");
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(Has(run.err, "line 3: refused: ActionBar.nextTurnButton is not shown")) << run.err;

@@ -9,6 +9,7 @@
 #include "nest/BuildingGridLogic.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
+#include "support/SeenTutorials.h"
 #include "support/TempFolder.h"
 #include "ui/BuildPanel.h"
 #include "ui/BuildView.h"
@@ -21,6 +22,7 @@ namespace {
 struct NestDriver {
     NestDriver() : driver(Options(folder), out, err) {}
     static DriverOptions Options(const testsupport::TempFolder& f) {
+        testsupport::SeenAllTutorials(f);
         DriverOptions o;
         o.dataDir = f.path().string();
         o.language = "keys";
@@ -29,7 +31,6 @@ struct NestDriver {
     // The nest screen of a new game with plenty to build with.
     void ShowNest() {
         EXPECT_EQ(Run("new-game workers=60 material=30"), "");
-        EXPECT_EQ(Run("call TutorialClosed"), "");
         driver.AdvanceFrames(1);
     }
     std::string Run(const std::string& line) {
