@@ -11,6 +11,8 @@
 #include "scene/UiKit.h"
 #include "ui/EndScreenView.h"
 #include "ui/TextMirror.h"
+#include "ui/MainMenu.h"
+#include "ui/OverlayPanel.h"
 
 namespace myrmica {
 
@@ -20,6 +22,8 @@ namespace {
 rt::SceneObject& Screen(rt::SceneObject& canvas, std::string name, rt::Vec2 cardSize, rt::Color edge, rt::SceneObject*& card) {
     auto& screen = kit::Fill(canvas, std::move(name));
     screen.AddComponent<rt::Image>(palette::kShade);
+    // Covers what lies below it: only its own controls can be used.
+    screen.AddComponent<OverlayPanel>();
     card = &kit::Box(screen, "Card", {0.5f, 0.5f}, {}, cardSize);
     kit::Card(*card, palette::kCard, palette::kCardRadius, edge);
     screen.SetActive(false);
@@ -77,8 +81,9 @@ rt::Button& BuildGameOverScreen(rt::SceneObject& canvas, GUILink& link, EndScree
 }
 
 void BackButton(rt::SceneObject& card, rt::SceneObject& screen, const EndScreenView& view) {
-    BottomButton(card, "backButton", "EndScreen/Back", kit::SecondaryButton(), "↩️")
-        .onClick.AddListener(view, [&screen] { screen.SetActive(false); });
+    auto& back = BottomButton(card, "backButton", "EndScreen/Back", kit::SecondaryButton(), "↩️");
+    back.onClick.AddListener(view, [&screen] { screen.SetActive(false); });
+    screen.GetComponent<OverlayPanel>()->closeButton = &back;
 }
 
 rt::SceneObject& BuildScoreBoard(rt::SceneObject& canvas, EndScreenView& view) {
@@ -141,13 +146,18 @@ void BuildMenuEntries(GUILink& link, const EndScreenView& view, rt::SceneObject&
     auto* menu = link.mainMenu.get();
     if (!menu) return;
     auto& row = kit::Box(*menu, "EndScreenEntries", {0.f, 1.f}, {90.f, -60.f}, {620.f, 110.f}, {0.f, 1.f});
-    auto entry = [&](std::string name, std::string term, std::string_view emoji, rt::Vec2 anchor, rt::SceneObject& screen) {
+    auto entry = [&](std::string name, std::string term, std::string_view emoji, rt::Vec2 anchor, rt::SceneObject& screen) -> rt::SceneObject& {
         auto& o = kit::Box(row, std::move(name), anchor, {}, {300.f, 110.f}, anchor);
         kit::Button(o, std::move(term), kit::SecondaryButton(), emoji)
             .onClick.AddListener(view, [&screen] { screen.SetActive(true); });
+        return o;
     };
-    entry("highScoresButton", "Menu/HighScores", "🏅", {0.f, 0.5f}, scoreBoard);
-    entry("statisticsButton", "Menu/Statistics", "📊", {1.f, 0.5f}, statistics);
+    auto& highScores = entry("highScoresButton", "Menu/HighScores", "🏅", {0.f, 0.5f}, scoreBoard);
+    auto& statisticsEntry = entry("statisticsButton", "Menu/Statistics", "📊", {1.f, 0.5f}, statistics);
+    if (auto* mainMenu = menu->GetComponent<MainMenu>()) {
+        mainMenu->highScoresButton = &highScores;
+        mainMenu->statisticsButton = &statisticsEntry;
+    }
 }
 
 } // namespace

@@ -108,6 +108,8 @@ Outcome Open(Driver& driver, const Args& args) {
         {"LanguagePanel", "MainMenu", "languageButton"},
         {"Options", "MainMenu", "optionsButton"},
         {"StartGamePanelController", "MainMenu", "newGameButton"},
+        {"ScoreBoard", "MainMenu", "highScoresButton"},
+        {"ShowStats", "MainMenu", "statisticsButton"},
     };
     rt::Scene& scene = driver.scene();
     const Opener* usable = nullptr;

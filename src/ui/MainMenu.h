@@ -13,6 +13,8 @@ public:
     rt::Weak<rt::SceneObject> optionsButton;
     rt::Weak<rt::SceneObject> languageButton;
     rt::Weak<rt::SceneObject> quitButton;
+    rt::Weak<rt::SceneObject> highScoresButton;
+    rt::Weak<rt::SceneObject> statisticsButton;
 
     std::vector<NamedControl> Controls() const override;
 
