@@ -19,15 +19,15 @@ namespace {
 // The feed's interface unit in reference pixels: an entry's row of 60 units is then a
 // comfortable touch target.
 constexpr float kUnit = 1.25f;
-// In interface units: the column of entries, which the slide hides completely, the tab that
-// stays in view beside it, the title over the entries, and the tallest the column may grow
+// In interface units: the column of entries, which the slide hides completely (its shadow
+// included: the slide is 265 units), the tab that stays in view beside it, the title over the entries, and the tallest the column may grow
 // before it would reach the map's corner controls.
 constexpr float kPanelWidth = 330.f;
-constexpr float kColumnWidth = 262.f;
+constexpr float kColumnWidth = 258.f;
 constexpr float kTabWidth = 62.f;
 constexpr float kTabHeight = 110.f;
 constexpr float kTitleHeight = 44.f;
-constexpr float kEntryWidth = 246.f;
+constexpr float kEntryWidth = 242.f;
 constexpr float kEntryHeight = 56.f;
 constexpr float kIconSize = 40.f;
 
