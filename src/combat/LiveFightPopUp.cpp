@@ -334,7 +334,7 @@ void LiveFightPopUp::Back() {
     if (t && finished) {
         Resolve(*t);
         if (link) {
-            if (auto* cover = gameObject().GetComponent<FeedCover>()) cover->KeepHidden();
+            if (auto* cover = gameObject().GetComponent<FeedCover>()) cover->KeepFeedHidden();
             link->SetupMenu(t);
         } else {
             t->SetBorderColor(Colors::AntColor);

@@ -39,6 +39,27 @@ inline double RoundHalfEven(double v) {
 
 inline int RoundToInt(double v) { return TruncToInt(RoundHalfEven(v)); }
 
+// One frame of a critically damped spring from `current` towards `goal`, as cameras and
+// sliding panels glide. `speed` carries the motion between frames; the step never overshoots
+// and never moves faster than `maxSpeed` units per second.
+inline float SmoothDamp(float current, float goal, float& speed, float smoothTime, float dt,
+                        float maxSpeed = std::numeric_limits<float>::infinity()) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - goal, -maxChange, maxChange);
+    const float temp = (speed + omega * change) * dt;
+    speed = (speed - omega * temp) * decay;
+    float result = current - change + (change + temp) * decay;
+    if ((goal - current > 0.f) == (result > goal)) {
+        result = goal;
+        speed = 0.f;
+    }
+    return result;
+}
+
 // Integer arithmetic that saturates instead of overflowing (colony counts fed by cheat-sized
 // start values must never wrap).
 inline int SaturatingAdd(int a, int b) {

@@ -23,6 +23,7 @@
 #include "runtime/render/LayerMask.h"
 #include "runtime/ui/Image.h"
 #include "scene/FightScreens.h"
+#include "scene/MapEventFeed.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
@@ -448,6 +449,7 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     const FightPopUps fights = BuildFightPopUps(screen);
     menus.prepareFightMenu = &fights.preparation;
     menus.fightMenu = &fights.live;
+    BuildMapEventFeed(screen, switcher, menus);
     screen.SetActive(false);
 
     menus.backToNest = &back;

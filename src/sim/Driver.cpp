@@ -10,6 +10,7 @@
 #include "sim/TutorialCommands.h"
 #include "sim/NestCommands.h"
 #include "sim/MapCommands.h"
+#include "sim/FeedCommands.h"
 
 namespace myrmica::sim {
 
@@ -41,6 +42,7 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     AddTutorialCommands(commands_);
     AddNestCommands(commands_);
     AddMapCommands(commands_);
+    AddFeedCommands(commands_);
     scenes_.LoadScene(kStartupScene);
     scenes_.ProcessPendingLoad();
     for (int i = 0; i < kStartupFrameLimit && scenes_.CurrentIndex() != kGameScene; ++i) AdvanceFrames(1);

@@ -1,5 +1,6 @@
 #include "ui/BackToNest.h"
 
+#include "events/MapEventHandler.h"
 #include "map/MapSpawner.h"
 #include "map/ScoutPopUp.h"
 #include "map/Tile.h"
@@ -56,6 +57,7 @@ void BackToNest::ShowMap() {
     Show(mapCamera.get(), true);
     Show(buttonGroup.get(), false);
     Show(mapScreen.get(), true);
+    if (MapEventHandler* feed = MapEventHandler::instance(scene())) feed->MakePanelVisible();
     Show(backButton.get(), true);
     if (auto* popUp = scene().FindObjectOfType<ScoutPopUp>(true)) popUp->EnableScoutButton();
     // The first visit explains scouting; later ones what exploring has found since.

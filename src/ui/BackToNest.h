@@ -18,6 +18,7 @@ public:
     rt::Weak<rt::Camera> mapCamera;
     // Empty: the nest camera of the interface links.
     rt::Weak<rt::Camera> nestCamera;
+    // The map event feed's panel.
     rt::Weak<rt::SceneObject> mapEventHandler;
     // The nest screen's controls, hidden while the map is shown.
     rt::Weak<rt::SceneObject> buttonGroup;
@@ -30,7 +31,7 @@ public:
 
     void ExecuteBackToNest() override;
     // The nest screen's map control: the map with its controls replaces the nest view; the
-    // scout control shows while the colony has a scout room.
+    // scout control shows while the colony has a scout room; the event feed shows the turn's news.
     void ShowMap();
     bool MapShown() const;
 

@@ -28,23 +28,6 @@ float Wrap360(float degrees) {
     float e = std::fmod(degrees, 360.f);
     return e < 0.f ? e + 360.f : e;
 }
-
-// A critically damped spring towards the target, as cameras glide.
-float SmoothDamp(float current, float goal, float& speed, float smoothTime, float dt) {
-    const float omega = 2.f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - goal;
-    const float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * decay;
-    float result = goal + (change + temp) * decay;
-    // Never overshoot.
-    if ((goal - current > 0.f) == (result > goal)) {
-        result = goal;
-        speed = dt > 0.f ? (result - goal) / dt : 0.f;
-    }
-    return result;
-}
 } // namespace
 
 void RTS_NewSyntaxe::Awake() {
@@ -122,8 +105,8 @@ void RTS_NewSyntaxe::Pinch(float change) {
 void RTS_NewSyntaxe::Glide() {
     rt::Vec3& p = gameObject().transform.localPosition;
     const float dt = scene().deltaTime();
-    p = {SmoothDamp(p.x, target.x, velocity.x, SmoothTime, dt), SmoothDamp(p.y, target.y, velocity.y, SmoothTime, dt),
-         SmoothDamp(p.z, target.z, velocity.z, SmoothTime, dt)};
+    p = {rt::SmoothDamp(p.x, target.x, velocity.x, SmoothTime, dt), rt::SmoothDamp(p.y, target.y, velocity.y, SmoothTime, dt),
+         rt::SmoothDamp(p.z, target.z, velocity.z, SmoothTime, dt)};
     if (rt::Distance(target, p) < kArrived) autoMove = false;
 }
 

@@ -15,6 +15,8 @@
 #include "ui/MenuController.h"
 #include "ui/RTS_NewSyntaxe.h"
 #include "ui/TutorialControl.h"
+#include "core/EventManager.h"
+#include "events/MapEventHandler.h"
 
 namespace {
 
@@ -111,6 +113,33 @@ TEST_F(MapRenderTest, PopUpsAreCardsOverTheMap) {
     Tick(2);
     Paint("popup-scout.png");
     EXPECT_TRUE(Shows("%"));
+}
+
+TEST_F(MapRenderTest, EventFeedSlidesInFromTheLeft) {
+    Explore();
+    GridBuilder& grid = *GridBuilder::instance(scene());
+    const struct {
+        const char* message;
+        int row, column;
+    } news[] = {{"TE_explored", 14, 8}, {"TE_doneHarvesting", 16, 8}, {"TE_AIfound", 12, 9},  {"TE_OutpostHarvest", 17, 8},
+                {"TE_scouted", 11, 6},  {"TE_AntsAboutToFreeze", 13, 10}, {"TE_scoutingfailed", 15, 8}};
+    for (const auto& n : news)
+        EventManager::TriggerEvent(scene(), EventManager::TileEventName, n.message,
+                                   grid.TileAt(static_cast<std::size_t>(17 * n.row + n.column)));
+    MapEventHandler& feed = *MapEventHandler::instance(scene());
+    feed.MakePanelVisible();
+    Tick(2);
+    Paint("feed-collapsed.png");
+    EXPECT_TRUE(HasText(">>"));
+    EXPECT_FALSE(HasText("<<"));
+    feed.ExpandPanel();
+    Tick(20);
+    Paint("feed-sliding.png");
+    Tick(100);
+    Paint("feed-open.png");
+    EXPECT_TRUE(HasText("<<"));
+    EXPECT_TRUE(HasText("Scouts found food"));
+    EXPECT_TRUE(HasText("This turn"));
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace myrmica {
 class FeedCover {
 public:
     virtual ~FeedCover() = default;
-    virtual void KeepHidden() = 0;
+    virtual void KeepFeedHidden() = 0;
 };
 
 } // namespace myrmica

@@ -1,0 +1,176 @@
+#include "events/MapEventHandler.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/Constants/GenericEventMessages.h"
+#include "core/Constants/TEventMessages.h"
+#include "core/EventManager.h"
+#include "core/Terms.h"
+#include "events/EventPanelItem.h"
+#include "map/Tile.h"
+#include "runtime/Mathf.h"
+#include "runtime/Scene.h"
+#include "ui/TutorialControl.h"
+
+namespace myrmica {
+
+namespace {
+
+using Messages = Constants::TEventMessages;
+
+// What the feed shows for each tile-event message: its text and the icon's index in the pool.
+struct FeedLine {
+    std::string_view message;
+    std::string_view term;
+    int icon;
+};
+constexpr FeedLine kLines[] = {
+    {Messages::TE_tileExplored, "MapEventMenu/TileExplored", 0},
+    {Messages::TE_harvestDone, "MapEventMenu/TileHarvested", 1},
+    {Messages::TE_readyToFight, "MapEventMenu/AntsReadyToFight", 2},
+    {Messages::TE_AIattacksTile, "MapEventMenu/AntsAreAttackingUs", 2},
+    {Messages::TE_AIfound, "MapEventMenu/AntsFound", 3},
+    {Messages::TE_outpostConstructed, "MapEventMenu/OutpostConstructed", 4},
+    {Messages::TE_outpostHarvest, "MapEventMenu/AnOutpostGatheredResources", 4},
+    {Messages::TE_outpostDeconstructed, "MapEventMenu/OutpostDestroyed", 5},
+    {Messages::TE_returning, "MapEventMenu/AntsReturnedHome", 6},
+    {Messages::TE_tileFrozen, "MapEventMenu/TileFroze", 7},
+    {Messages::TE_tileAntsInFreezingDanger, "MapEventMenu/AntsAboutToFreeze", 8},
+    {Messages::TE_tileScouted, "MapEventMenu/Scouts", 9},
+    {Messages::TE_scoutingfailed, "MapEventMenu/ScoutingFailed", 10},
+};
+
+constexpr std::string_view kCollapsedLabel = ">>";
+constexpr std::string_view kExpandedLabel = "<<";
+
+bool IsZero(rt::Vec2 v) { return v.x == 0.f && v.y == 0.f; }
+
+} // namespace
+
+MapEventHandler* MapEventHandler::instance(const rt::Scene& scene) { return scene.Instance<MapEventHandler>(); }
+
+bool MapEventHandler::OnAttach() {
+    scene().SetInstance(this);
+    return true;
+}
+
+void MapEventHandler::OnDestroy() { scene().ClearInstance(this); }
+
+void MapEventHandler::OnEnable() {
+    EventManager::StartListening(scene(), EventManager::TileEventName, this,
+                                 TileEvent::Handler([this](const std::string& id, Tile* tile) { TileEventreceiver(id, tile); }));
+    EventManager::StartListening(scene(), Constants::GenericEventMessages::GE_NextTurn, this,
+                                 EventManager::GenericEvent::Handler([this] { NextTurnEvent(); }));
+}
+
+void MapEventHandler::OnDisable() {
+    EventManager::StopTileListening(scene(), EventManager::TileEventName, this);
+    EventManager::StopListening(scene(), Constants::GenericEventMessages::GE_NextTurn, this);
+}
+
+void MapEventHandler::NextTurnEvent() {
+    for (const rt::Weak<EventPanelItem>& item : activeEvents)
+        if (EventPanelItem* entry = item.get()) scene().Destroy(&entry->gameObject());
+    activeEvents.clear();
+}
+
+void MapEventHandler::TileEventreceiver(const std::string& id, Tile* tile) {
+    for (const FeedLine& line : kLines) {
+        if (line.message != id) continue;
+        // An event without its tile has nowhere to lead to.
+        if (!tile) {
+            scene().log().Warning("Tile event without a tile: " + id);
+            return;
+        }
+        if (line.message == Messages::TE_harvestDone) TutorialControl::Instance(scene())->tilewasHarvested = true;
+        AddEntry(*tile, std::string(line.term), line.icon);
+        return;
+    }
+    scene().log().Message("Default triggered with: " + id);
+}
+
+void MapEventHandler::AddEntry(Tile& tile, const std::string& term, int icon) {
+    rt::SceneObject* parent = contentPanel ? &contentPanel->gameObject() : nullptr;
+    if (!parent || !eventItem) return;
+    rt::SceneObject& object = scene().Instantiate(eventItem, {}, {}, parent);
+    auto* entry = object.GetComponent<EventPanelItem>();
+    if (!entry) return;
+    activeEvents.emplace_back(entry);
+    // The camera sits at the top of the scene, so the tile's place in the world is where it glides.
+    entry->PopulateItem(tile.gameObject().WorldPosition(), Term(scene(), term), icon, mainCam.get());
+    // An entry that comes while the feed is shown takes its row at once.
+    PlaceEntries();
+}
+
+void MapEventHandler::PlaceEntries() {
+    if (rt::RectTransform* content = contentPanel.get())
+        content->sizeDelta.y = (EntryHeight * static_cast<float>(activeEvents.size()) + ContentMargin) * unitScale;
+    // Our canvas's y runs downward: entry i sits i rows below the first.
+    for (std::size_t i = 0; i < activeEvents.size(); ++i) {
+        EventPanelItem* entry = activeEvents[i].get();
+        auto* rect = entry ? entry->gameObject().GetComponent<rt::RectTransform>() : nullptr;
+        if (rect) rect->anchoredPosition.y = (EntryHeight / 2.f + EntryHeight * static_cast<float>(i)) * unitScale;
+    }
+}
+
+void MapEventHandler::HidePanel() {
+    if (rt::SceneObject* panel = mainPanel.get()) panel->SetActive(false);
+}
+
+void MapEventHandler::MakePanelVisible() {
+    rt::SceneObject* panel = mainPanel.get();
+    if (!panel) return;
+    if (activeEvents.empty()) {
+        panel->SetActive(false);
+        return;
+    }
+    panel->SetActive(true);
+    PlaceEntries();
+    if (isExpanded) {
+        SetAnchoredPosition(collapsedPos);
+        isExpanded = false;
+        SetExpandLabel(false);
+    }
+}
+
+void MapEventHandler::ExpandPanel() {
+    // While sliding, the press turns the slide round; at rest it goes the other way.
+    const bool open = IsZero(target) ? isExpanded : target == expandedPos;
+    target = open ? collapsedPos : expandedPos;
+}
+
+void MapEventHandler::Update() {
+    if (IsZero(target)) return;
+    const rt::Vec2 at = AnchoredPosition();
+    const float dt = scene().deltaTime();
+    const rt::Vec2 next{rt::SmoothDamp(at.x, target.x, velocity.x, SmoothTime, dt, MaxSpeed),
+                        rt::SmoothDamp(at.y, target.y, velocity.y, SmoothTime, dt, MaxSpeed)};
+    SetAnchoredPosition(next);
+    if ((target - next).Length() >= Arrived) return;
+    isExpanded = target == expandedPos;
+    SetExpandLabel(isExpanded);
+    target = {};
+}
+
+rt::Vec2 MapEventHandler::AnchoredPosition() const {
+    const rt::RectTransform* rect = mainPanelRec.get();
+    return rect && unitScale != 0.f ? rect->anchoredPosition * (1.f / unitScale) : rt::Vec2{};
+}
+
+void MapEventHandler::SetAnchoredPosition(rt::Vec2 units) {
+    if (rt::RectTransform* rect = mainPanelRec.get()) rect->anchoredPosition = units * unitScale;
+}
+
+void MapEventHandler::SetExpandLabel(bool expanded) {
+    if (rt::Label* label = expandDesc.get()) label->text = expanded ? kExpandedLabel : kCollapsedLabel;
+}
+
+std::vector<NamedControl> MapEventHandler::Controls() const {
+    std::vector<NamedControl> controls{{"expandButton", ObjectOf(expandButton)}};
+    for (std::size_t i = 0; i < activeEvents.size(); ++i)
+        controls.push_back({"activeEvents[" + std::to_string(i) + "]", ObjectOf(activeEvents[i])});
+    return controls;
+}
+
+} // namespace myrmica

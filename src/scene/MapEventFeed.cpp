@@ -1,0 +1,111 @@
+#include "scene/MapEventFeed.h"
+
+#include "combat/LiveFightPopUp.h"
+#include "map/Tile.h"
+#include "events/EventPanelItem.h"
+#include "events/EventToggler.h"
+#include "events/MapEventHandler.h"
+#include "runtime/Scene.h"
+#include "scene/Palette.h"
+#include "scene/UiKit.h"
+#include "ui/BackToNest.h"
+#include "ui/MenuController.h"
+#include "ui/RTS_NewSyntaxe.h"
+
+namespace myrmica {
+
+namespace {
+
+// The feed's interface unit in reference pixels: an entry's row of 60 units is then a
+// comfortable touch target.
+constexpr float kUnit = 1.25f;
+// In interface units: the column of entries, which the slide hides completely (its shadow
+// included: the slide is 265 units), the tab that stays in view beside it, the title over the entries, and the tallest the column may grow
+// before it would reach the map's corner controls.
+constexpr float kPanelWidth = 330.f;
+constexpr float kColumnWidth = 258.f;
+constexpr float kTabWidth = 62.f;
+constexpr float kTabHeight = 110.f;
+constexpr float kTitleHeight = 44.f;
+constexpr float kEntryWidth = 242.f;
+constexpr float kEntryHeight = 56.f;
+constexpr float kIconSize = 40.f;
+
+constexpr float Px(float units) { return units * kUnit; }
+
+// The icons by the index the feed gives each message.
+const char* const kIcons[] = {"🧭", "🧺", "⚔️", "🐜", "🛖", "🏚️", "🏠", "🧊", "🥶", "🔍", "🌫️"};
+
+// One entry: a card with the icon at the left and the text beside it; the whole card is the tap.
+void BuildEntry(rt::SceneObject& root) {
+    root.AddComponent<rt::RectTransform>().SetFixed({0.5f, 0.f}, {0.f, Px(MapEventHandler::EntryHeight / 2.f)},
+                                                    {Px(kEntryWidth), Px(kEntryHeight)});
+    kit::Card(root, palette::kEarth, Px(14.f), rt::Color{1, 1, 1, 0.12f});
+    auto& button = root.AddComponent<rt::Button>();
+    auto& item = root.AddComponent<EventPanelItem>();
+    for (const char* icon : kIcons) item.img_pool.push_back(rt::Picture::FromEmoji(icon));
+    auto& icon = kit::Box(root, "eImage", {0.f, 0.5f}, {Px(8.f), 0.f}, {Px(kIconSize), Px(kIconSize)}, {0.f, 0.5f});
+    item.eImage = &kit::Emoji(icon, "📜");
+    const float textLeft = 8.f + kIconSize + 8.f;
+    auto& text = kit::Box(root, "eText", {0.f, 0.5f}, {Px(textLeft), 0.f}, {Px(kEntryWidth - textLeft - 6.f), Px(kEntryHeight - 6.f)},
+                          {0.f, 0.5f});
+    auto& label = kit::Text(text, {}, Px(19.f), palette::kCream);
+    label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    label.minFontSize = Px(14.f);
+    item.eText = &label;
+    button.onClick.AddListener(item, [&item] { item.GoToEventLocation(); });
+}
+
+// The tab at the column's right: a scroll and the arrow that says which way the feed will go.
+void BuildTab(rt::SceneObject& panel, MapEventHandler& feed) {
+    auto& tab = kit::Box(panel, "expandButton", {0.f, 0.f}, {Px(kColumnWidth + 4.f), 0.f}, {Px(kTabWidth), Px(kTabHeight)}, {0.f, 0.f});
+    kit::RaisedCard(tab, palette::kEarthLight, Px(14.f), palette::kCardEdge);
+    auto& button = tab.AddComponent<rt::Button>();
+    button.onClick.AddListener(feed, [&feed] { feed.ExpandPanel(); });
+    auto& icon = kit::Box(tab, "Icon", {0.5f, 0.f}, {0.f, Px(10.f)}, {Px(42.f), Px(42.f)}, {0.5f, 0.f});
+    kit::Emoji(icon, "📜");
+    auto& arrow = kit::Box(tab, "expandDesc", {0.5f, 1.f}, {0.f, Px(-8.f)}, {Px(kTabWidth), Px(44.f)}, {0.5f, 1.f});
+    feed.expandDesc = &kit::Text(arrow, ">>", Px(26.f), palette::kCream, true);
+    feed.expandButton = &button;
+}
+
+} // namespace
+
+void BuildMapEventFeed(rt::SceneObject& mapScreen, BackToNest& switcher, MenuController& menus) {
+    rt::Scene& scene = mapScreen.scene();
+    // The feed listens from an object that stays active in the nest too: the turn's news
+    // comes while the nest is shown.
+    auto& feed = scene.CreateObject("MapEventHandler").AddComponent<MapEventHandler>();
+    feed.unitScale = kUnit;
+    if (rt::Camera* camera = switcher.mapCamera.get()) feed.mainCam = camera->gameObject().GetComponent<RTS_NewSyntaxe>();
+
+    // Under everything else on the map screen: the pop-ups and the fight draw over it.
+    auto& panel = kit::Box(mapScreen, "MapEventFeed", {0.f, 0.f}, feed.collapsedPos * kUnit, {Px(kPanelWidth), Px(kTabHeight)},
+                           {0.5f, 0.f});
+    panel.SetAsFirstSibling();
+    feed.mainPanel = &panel;
+    feed.mainPanelRec = panel.GetComponent<rt::RectTransform>();
+
+    // The column grows with its entries: its backdrop hangs from the content and reaches up
+    // behind the title.
+    auto& window = kit::Box(panel, "contentWindow", {0.f, 0.f}, {}, {Px(kColumnWidth), Px(kTitleHeight)}, {0.f, 0.f});
+    feed.contentWindow = &window;
+    auto& content = kit::Box(window, "contentPanel", {0.5f, 0.f}, {0.f, Px(kTitleHeight)},
+                             {Px(kColumnWidth), Px(MapEventHandler::ContentMargin)}, {0.5f, 0.f});
+    feed.contentPanel = content.GetComponent<rt::RectTransform>();
+    auto& backdrop = scene.CreateObject("Backdrop", &content);
+    backdrop.AddComponent<rt::RectTransform>().SetStretch(0.f, -Px(kTitleHeight), 0.f, 0.f);
+    kit::RaisedCard(backdrop, palette::kCard.WithAlpha(0.94f), Px(18.f), palette::kCardEdge);
+    auto& title = kit::Box(window, "Title", {0.f, 0.f}, {Px(12.f), Px(4.f)}, {Px(kColumnWidth - 24.f), Px(kTitleHeight - 8.f)},
+                           {0.f, 0.f});
+    kit::Term(title, "MapEventMenu/Title", Px(22.f), palette::kSand, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    BuildTab(panel, feed);
+    feed.eventItem = rt::Prefab{"EventPanelItem", BuildEntry};
+
+    panel.SetActive(false);
+    switcher.mapEventHandler = &panel;
+    // The live fight covers the whole map.
+    if (LiveFightPopUp* fight = menus.fightMenu.get()) fight->gameObject().AddComponent<EventToggler>();
+}
+
+} // namespace myrmica
