@@ -130,16 +130,16 @@ TEST_F(MapRenderTest, EventFeedSlidesInFromTheLeft) {
     feed.MakePanelVisible();
     Tick(2);
     Paint("feed-collapsed.png");
-    EXPECT_TRUE(HasText(">>"));
-    EXPECT_FALSE(HasText("<<"));
+    EXPECT_TRUE(Shows(">>"));
+    EXPECT_FALSE(Shows("<<"));
     feed.ExpandPanel();
     Tick(20);
     Paint("feed-sliding.png");
     Tick(100);
     Paint("feed-open.png");
-    EXPECT_TRUE(HasText("<<"));
-    EXPECT_TRUE(HasText("Scouts found food"));
-    EXPECT_TRUE(HasText("This turn"));
+    EXPECT_TRUE(Shows("<<"));
+    EXPECT_TRUE(Shows("Scouts found food"));
+    EXPECT_TRUE(Shows("This turn"));
 }
 
 } // namespace
