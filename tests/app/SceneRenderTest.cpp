@@ -24,6 +24,7 @@
 #include "ui/GUILink.h"
 #include "core/GameLogic.h"
 #include "ui/TutorialControl.h"
+#include "ui/ActionBar.h"
 
 namespace {
 
@@ -190,6 +191,27 @@ TEST_F(SceneRenderTest, AGrownNestShowsChambersAntsAndTheBuildPanel) {
         EXPECT_GT(up.z, -1e-3f) << "no ant walks upside down";
         EXPECT_NEAR(up.y, 0.f, 1e-3f) << "every ant lies in the nest's plane";
     }
+}
+
+// The nest's action bar leads to the cull panel: a card of five rows over the nest, the queen's
+// control last, with its warning.
+TEST_F(SceneRenderTest, TheCullPanelOpensFromTheActionBar) {
+    rt::Scene& scene = *scenes.Current();
+    GameLogic::instance(scene)->StartGame(false);
+    TutorialControl& tutorials = *TutorialControl::Instance(scene);
+    tutorials.tutMaster->SetActive(false);
+    tutorials.TutorialClosed();
+    Tick(2);
+    Paint("nest-bar.png");
+    EXPECT_TRUE(HasText(list, "Cull"));
+    EXPECT_FALSE(HasText(list, "Cull ants"));
+
+    ASSERT_TRUE(scene.FindObjectOfType<ActionBar>()->cullButton->Click());
+    Tick(2);
+    Paint("cull-panel.png");
+    for (const char* text : {"Cull ants", "Workers", "Soldiers at home", "Drones", "Larvae", "The queen", "Kill the queen",
+                             "Killing her ends the game.", "20"})
+        EXPECT_TRUE(HasText(list, text)) << text;
 }
 
 } // namespace
