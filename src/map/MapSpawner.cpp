@@ -30,6 +30,18 @@ int MapSpawner::HarvestFigureCount(float distance, int workersOnTile, int rivalW
     return 15;
 }
 
+void MapSpawner::SpawnTopWorkers(ResType load) {
+    if (SurfaceWorkers* top = workersTop.Get(scene())) {
+        auto made = top->SpawnWorkers(load);
+        topWorkers.insert(topWorkers.end(), made.begin(), made.end());
+    }
+}
+
+void MapSpawner::KillTopWorkers() {
+    if (SurfaceWorkers* top = workersTop.Get(scene())) top->KillWorkers(topWorkers);
+    topWorkers.clear();
+}
+
 void MapSpawner::KillDiscoveryAnts(rt::Scene& scene) {
     for (rt::SceneObject* figure : scene.FindGameObjectsWithTag(DiscoveryTag)) scene.Destroy(figure);
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "core/SceneHook.h"
 #include "map/ResType.h"
+#include "map/SurfaceWorkers.h"
 #include "map/TileFigures.h"
 #include "runtime/Component.h"
 #include "runtime/Prefab.h"
@@ -27,13 +29,16 @@ public:
 
     std::vector<rt::Weak<rt::SceneObject>> antObjects;
     std::vector<rt::Weak<rt::SceneObject>> outpostAntObjects;
+    // The tile's workers above the nest while it is harvested.
+    std::vector<rt::Weak<rt::SceneObject>> topWorkers;
+    SceneHook<SurfaceWorkers> workersTop;
 
     void SpawnHarvestAnts(ResType load) override;
     void SpawnRivalForagers() override;
     void KillAnts() override;
-    // The top bar's surface workers belong to the nest screen; the map has none of its own.
-    void SpawnTopWorkers(ResType) override {}
-    void KillTopWorkers() override {}
+    // Harvested again, the tile sends more of them.
+    void SpawnTopWorkers(ResType load) override;
+    void KillTopWorkers() override;
     void SpawnDiscoveryAnts(bool soldiers) override;
     void SpawnOutpostAnts(const std::vector<Tile*>& targets) override;
     void KillOutpostAnts() override;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "nest/Movement.h"
+#include "nest/FigureHeading.h"
 #include "runtime/render/Sprite.h"
 
 namespace myrmica {
@@ -12,19 +12,26 @@ namespace {
 constexpr float kDegrees = 180.f / std::numbers::pi_v<float>;
 }
 
-void FigureFacing::Start() { movement_ = gameObject().GetComponent<Movement>(); }
+void FigureFacing::Start() {
+    for (const auto& c : gameObject().Components())
+        if (const auto* heading = dynamic_cast<const FigureHeading*>(c.get())) {
+            walk_ = heading;
+            walkOwner_ = c.get();
+            return;
+        }
+}
 
 void FigureFacing::Update() {
-    const Movement* walk = movement_.get();
+    const FigureHeading* walk = walkOwner_ ? walk_ : nullptr;
     rt::SceneObject* picture = body.get();
-    if (!walk || !picture || walk->animationSpeed == 0.f) return;
-    const rt::Vec3 d = walk->lookDirection;
+    if (!walk || !picture || !walk->Walking()) return;
+    const rt::Vec3 d = walk->Heading();
     if (d.x == 0.f && d.z == 0.f) return;
     const float heading = std::atan2(d.z, d.x) * kDegrees;
     const bool towardsPlusX = d.x >= 0.f;
     // Mirrored so that the head leads and the legs stay below.
     const bool mirrored = towardsPlusX == facesLeft;
-    picture->transform.localEulerAngles = {180.f, 0.f, towardsPlusX ? heading : heading - 180.f};
+    picture->transform.localEulerAngles = {restAngles.x, restAngles.y, restAngles.z + (towardsPlusX ? heading : heading - 180.f)};
     if (auto* sprite = picture->GetComponent<rt::Sprite>()) sprite->flipX = mirrored;
 }
 

@@ -1,28 +1,34 @@
 #pragma once
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
+#include "runtime/Vector.h"
 #include "runtime/Weak.h"
 
 namespace myrmica {
 
-class Movement;
+class FigureHeading;
 
-// Turns a nest figure's picture to where it walks. The nest lies in the world's x/z plane and
-// is seen from above; figures are made turned 270 degrees about x, so their picture (the child
-// `body`) is turned back by 180 and then about the view axis. A side-on ant is mirrored rather
-// than turned upside down when it walks the other way.
+// Turns a figure's picture to where it walks (the figure's FigureHeading: its nest walk, or its
+// walk on the surface above the nest). The nest lies in the world's x/z plane and is seen from
+// above; the picture (the child `body`) rests at `restAngles` under its figure, which makes it
+// lie upright in that plane, and is then turned about the view axis. A side-on ant is mirrored
+// rather than turned upside down when it walks the other way.
 class FigureFacing : public rt::Component {
 public:
     rt::Weak<rt::SceneObject> body;
     // The picture's head points to local -x (as the ant emoji does); false for +x.
     bool facesLeft = true;
+    // Nest figures are made turned 270 degrees about x and their pictures turned back by 180;
+    // surface figures are made turned (90, 180, 0) and their pictures turned 180 about z.
+    rt::Vec3 restAngles{180.f, 0.f, 0.f};
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    rt::Weak<Movement> movement_;
+    const FigureHeading* walk_ = nullptr;
+    rt::Weak<rt::Component> walkOwner_;
 };
 
 } // namespace myrmica

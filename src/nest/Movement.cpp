@@ -1,7 +1,7 @@
 #include "nest/Movement.h"
 
+#include "nest/FigureStep.h"
 #include "nest/NavPointManager.h"
-#include "runtime/Mathf.h"
 #include "runtime/Scene.h"
 
 namespace myrmica {
@@ -75,19 +75,7 @@ void Movement::Update() {
             return;
         }
     }
-    StepTowardsTarget();
-}
-
-void Movement::StepTowardsTarget() {
-    const rt::Vec3 position = gameObject().WorldPosition();
-    const rt::Vec3 toTarget = currentTarget - position;
-    const float distance = toTarget.Length();
-    const float step = speed * scene().deltaTime();
-    if (distance <= 0.f) return;
-    const rt::Vec3 heading = toTarget * (1.f / distance);
-    gameObject().SetWorldPosition(distance <= step ? currentTarget : position + heading * step);
-    const float t = rt::Clamp01(scene().deltaTime() * RotationSpeed);
-    lookDirection = (lookDirection + (heading - lookDirection) * t).Normalized();
+    StepTowards(gameObject(), currentTarget, speed, RotationSpeed, scene().deltaTime(), lookDirection);
 }
 
 } // namespace myrmica

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "nest/FigureHeading.h"
 #include "nest/NavObject.h"
 #include "runtime/Component.h"
 #include "runtime/Vector.h"
@@ -15,7 +16,7 @@ class NavPointManager;
 // A nest figure's walk: a stroll through the room, out along a tunnel into a linked room,
 // and the same again from there. It walks only while the nest camera shows the nest (rival
 // figures always walk).
-class Movement : public rt::Component {
+class Movement : public rt::Component, public FigureHeading {
 public:
     NavObject nav;
     // The room the figure was born in.
@@ -37,6 +38,9 @@ public:
     bool isAI = false;
     rt::Weak<rt::Camera> nestCamera;
 
+    rt::Vec3 Heading() const override { return lookDirection; }
+    bool Walking() const override { return animationSpeed != 0.f; }
+
 protected:
     void Start() override;
     void Update() override;
@@ -44,7 +48,6 @@ protected:
 private:
     // Strolls through the room it has just reached; the next trip starts from there.
     void ArriveIn(NavPointManager& room);
-    void StepTowardsTarget();
 };
 
 } // namespace myrmica

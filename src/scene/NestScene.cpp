@@ -10,6 +10,7 @@
 #include "nest/FigureFacing.h"
 #include "nest/NavPointManager.h"
 #include "nest/NestHelper.h"
+#include "nest/WorkersTop.h"
 #include "runtime/Scene.h"
 #include "runtime/physics/TriggerArea.h"
 #include "runtime/render/Camera.h"
@@ -98,6 +99,10 @@ void BuildBackdrop(rt::Scene& scene) {
     }
     Piece(ground, "Grass", {kMiddleX, kSurfaceZ + 0.8f}, rt::Picture::Box(), {width, 2.4f}, palette::kGrass, kBackdropOrder + 1);
     Piece(ground, "Turf", {kMiddleX, kSurfaceZ - 0.6f}, rt::Picture::Box(), {width, 1.2f}, palette::kGrassDark, kBackdropOrder + 1);
+    // The nest's way in, where the surface workers bring their loads.
+    Piece(ground, "NestEntrance", {kMiddleX, kSurfaceZ + 0.4f}, rt::Picture::Circle(), {11.f, 3.6f}, kTopsoil, kDecorOrder + 1);
+    Piece(ground, "EntranceHole", {kMiddleX, kSurfaceZ + 0.2f}, rt::Picture::Circle(), {3.6f, 1.6f}, kDeepSoil.WithAlpha(0.95f),
+          kDecorOrder + 2);
 
     // Flecks of lighter soil and a few stones, always the same, so the earth has some grain.
     static constexpr std::array<std::array<float, 4>, 14> kFlecks{{
@@ -284,12 +289,65 @@ rt::Prefab NestFigure(const FigureLook& look) {
             }};
 }
 
-// A surface drone: made turned (90, 180, 0), which shows its picture upside down.
+// Surface figures are made turned (90, 180, 0), which shows their picture upside down; the
+// picture turned 180 about z rights it.
+const rt::Vec3 kSurfaceRest{0.f, 0.f, 180.f};
+
+void FaceAlongTheSurface(rt::SceneObject& root) {
+    auto& facing = root.AddComponent<FigureFacing>();
+    facing.body = root.Find("Body");
+    facing.restAngles = kSurfaceRest;
+}
+
 rt::Prefab SurfaceDrone(const char* name, float size) {
     FigureLook look = kDrone;
     look.name = name;
     look.size = size;
-    return {name, [look](rt::SceneObject& root) { AddFigureBody(root, look, {0.f, 0.f, 180.f}); }};
+    return {name, [look](rt::SceneObject& root) {
+                AddFigureBody(root, look, kSurfaceRest);
+                FaceAlongTheSurface(root);
+            }};
+}
+
+// A surface worker with its three loads on its back, all hidden until it is given one.
+rt::Prefab SurfaceWorker() {
+    FigureLook look = kWorker;
+    look.name = "SurfaceWorker";
+    return {look.name, [look](rt::SceneObject& root) {
+                AddFigureBody(root, look, kSurfaceRest);
+                rt::SceneObject& body = *root.Find("Body");
+                for (const auto& [name, emoji] : {std::pair{"leaf", "🍃"}, std::pair{"wood", "🪵"}, std::pair{"prot", "🍖"}}) {
+                    auto& load = Piece(body, name, {0.4f, look.size * 0.42f}, rt::Picture::FromEmoji(emoji),
+                                       {look.size * 0.6f, look.size * 0.6f}, rt::Color{}, kFigureOrder + 1);
+                    load.gameObject().transform.localPosition.z = -0.1f;
+                    load.gameObject().SetActive(false);
+                }
+                FaceAlongTheSurface(root);
+            }};
+}
+
+// Two lanes of surface workers, from the edges of the strip above the nest to its entrance in
+// the middle (each lane's last point).
+void BuildSurfaceWorkers(rt::Scene& scene, rt::SceneObject& parent) {
+    constexpr int kLanePoints = 8;
+    constexpr float kLaneZ = kSurfaceZ + 1.f;
+    constexpr float kEntranceGap = 6.f;
+    constexpr float kLaneLength = 140.f;
+    auto& top = scene.CreateObject("WorkersTop");
+    auto lane = [&](const char* name, float towards) -> rt::SceneObject& {
+        auto& holder = scene.CreateObject(name, &top);
+        for (int i = 0; i < kLanePoints; ++i) {
+            const float fromEntrance = kEntranceGap + kLaneLength * static_cast<float>(kLanePoints - 1 - i) / (kLanePoints - 1);
+            auto& point = scene.CreateObject(std::to_string(i + 1), &holder);
+            point.transform.localPosition = {kMiddleX + towards * fromEntrance, 0.f, kLaneZ};
+        }
+        return holder;
+    };
+    auto& workers = top.AddComponent<WorkersTop>();
+    workers.workerWaypointsLeftHolder = &lane("workerWaypointsLeftHolder", -1.f);
+    workers.workerWaypointsRightHolder = &lane("workerWaypointsRightHolder", 1.f);
+    workers.workerParent = &parent;
+    workers.surfaceWorker = SurfaceWorker();
 }
 
 void BuildFigures(rt::Scene& scene, Ant& ants, rt::Camera& camera) {
@@ -318,6 +376,7 @@ void BuildFigures(rt::Scene& scene, Ant& ants, rt::Camera& camera) {
     drones.flyingDrone = SurfaceDrone("FlyingDrone", 5.f);
     drones.droneParent = &folders;
     ants.dronesTop.Set(&drones);
+    BuildSurfaceWorkers(scene, folders);
 }
 
 rt::Camera& BuildCamera(rt::Scene& scene, GUILink& link) {

@@ -4,6 +4,7 @@
 #include "core/NestDronePanel.h"
 #include "core/NestMaintenance.h"
 #include "runtime/Scene.h"
+#include "scene/CullPanel.h"
 #include "scene/Palette.h"
 #include "scene/PanelKit.h"
 #include "scene/UiKit.h"
@@ -20,8 +21,8 @@ namespace myrmica {
 namespace {
 
 constexpr float kBarHeight = 190.f;
-constexpr float kTileWidth = 172.f;
-constexpr float kTileStep = kTileWidth + 14.f;
+constexpr float kTileWidth = 150.f;
+constexpr float kTileStep = kTileWidth + 12.f;
 
 // A click that calls one of the turn controller's operations.
 std::function<void()> Call(rt::Scene& scene, void (GameLogic::*operation)()) {
@@ -116,6 +117,7 @@ void BuildNestScreen(rt::SceneObject& gameCanvas, GUILink& link) {
     rt::Scene& scene = gameCanvas.scene();
     OverlayPanel& maintenance = BuildMaintenancePanel(gameCanvas, link);
     OverlayPanel& drones = BuildDronePanel(gameCanvas);
+    OverlayPanel& cull = BuildCullPanel(gameCanvas);
 
     auto& bar = kit::Box(gameCanvas, "ActionBar", {0.5f, 1.f}, {0.f, -16.f}, {1888.f, kBarHeight}, {0.5f, 1.f});
     kit::Card(bar, palette::kCard, palette::kCardRadius, palette::kCardEdge);
@@ -173,6 +175,10 @@ void BuildNestScreen(rt::SceneObject& gameCanvas, GUILink& link) {
         TutorialControl::Request(scene, "drones");
     });
     actions.dronePanelButton = &dronePanel;
+
+    auto& cullPanel = tile("cullButton", "Nest/Cull", "⚰️");
+    panelkit::OnPress(cullPanel, [&cull] { cull.Open(); });
+    actions.cullButton = &cullPanel;
 
     auto& language = tile("languageButton", "Menu/Language", "🌐");
     panelkit::OnPress(language, [&scene] {

@@ -6,6 +6,7 @@
 
 #include "scene/Scenes.h"
 #include "sim/BuiltinCommands.h"
+#include "sim/CullCommands.h"
 #include "sim/GameCommands.h"
 #include "sim/TutorialCommands.h"
 #include "sim/NestCommands.h"
@@ -43,6 +44,7 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     AddNestCommands(commands_);
     AddMapCommands(commands_);
     AddFeedCommands(commands_);
+    AddCullCommands(commands_);
     scenes_.LoadScene(kStartupScene);
     scenes_.ProcessPendingLoad();
     for (int i = 0; i < kStartupFrameLimit && scenes_.CurrentIndex() != kGameScene; ++i) AdvanceFrames(1);

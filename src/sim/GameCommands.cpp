@@ -104,6 +104,7 @@ Outcome Open(Driver& driver, const Args& args) {
     static constexpr Opener kOpeners[] = {
         {"NestMaintenance", "ActionBar", "maintenanceButton"},
         {"NestDronePanel", "ActionBar", "dronePanelButton"},
+        {"KillAnts", "ActionBar", "cullButton"},
         {"LanguagePanel", "ActionBar", "languageButton"},
         {"LanguagePanel", "MainMenu", "languageButton"},
         {"Options", "MainMenu", "optionsButton"},

@@ -4,9 +4,9 @@ namespace myrmica {
 
 std::vector<NamedControl> ActionBar::Controls() const {
     return {
-        {"layEggButton", ObjectOf(layEggButton)},   {"maintenanceButton", ObjectOf(maintenanceButton)},
-        {"dronePanelButton", ObjectOf(dronePanelButton)}, {"languageButton", ObjectOf(languageButton)},
-        {"nextTurnButton", ObjectOf(nextTurnButton)},
+        {"layEggButton", ObjectOf(layEggButton)},         {"maintenanceButton", ObjectOf(maintenanceButton)},
+        {"dronePanelButton", ObjectOf(dronePanelButton)}, {"cullButton", ObjectOf(cullButton)},
+        {"languageButton", ObjectOf(languageButton)},     {"nextTurnButton", ObjectOf(nextTurnButton)},
     };
 }
 

@@ -7,12 +7,13 @@
 namespace myrmica {
 
 // The nest screen's controls along the bottom that GUILink does not hold: laying an egg, the
-// maintenance and drone panels, the language choice and the next turn.
+// maintenance, drone and cull panels, the language choice and the next turn.
 class ActionBar : public rt::Component, public ControlSource {
 public:
     rt::Weak<rt::Button> layEggButton;
     rt::Weak<rt::Button> maintenanceButton;
     rt::Weak<rt::Button> dronePanelButton;
+    rt::Weak<rt::Button> cullButton;
     rt::Weak<rt::Button> languageButton;
     rt::Weak<rt::Button> nextTurnButton;
 

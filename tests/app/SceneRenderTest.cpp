@@ -10,6 +10,11 @@
 #include "ui/BuildView.h"
 #include "ui/GUILink.h"
 #include "ui/TutorialControl.h"
+#include "ui/ActionBar.h"
+#include "nest/DronesTop.h"
+#include "nest/WorkersTop.h"
+#include "nest/FigureHeading.h"
+#include "runtime/render/Sprite.h"
 
 namespace {
 
@@ -111,6 +116,76 @@ TEST_F(SceneRenderTest, AGrownNestShowsChambersAntsAndTheBuildPanel) {
         EXPECT_GT(up.z, -1e-3f) << "no ant walks upside down";
         EXPECT_NEAR(up.y, 0.f, 1e-3f) << "every ant lies in the nest's plane";
     }
+}
+
+// The nest's action bar leads to the cull panel: a card of five rows over the nest, the queen's
+// control last, with its warning.
+TEST_F(SceneRenderTest, TheCullPanelOpensFromTheActionBar) {
+    rt::Scene& scene = *scenes.Current();
+    GameLogic::instance(scene)->StartGame(false);
+    TutorialControl& tutorials = *TutorialControl::Instance(scene);
+    tutorials.tutMaster->SetActive(false);
+    tutorials.TutorialClosed();
+    Tick(2);
+    Paint("nest-bar.png");
+    EXPECT_TRUE(ShowsExactly("Cull"));
+    EXPECT_FALSE(ShowsExactly("Cull ants"));
+
+    ASSERT_TRUE(scene.FindObjectOfType<ActionBar>()->cullButton->Click());
+    Tick(2);
+    Paint("cull-panel.png");
+    for (const char* text : {"Cull ants", "Workers", "Soldiers at home", "Drones", "Larvae", "The queen", "Kill the queen",
+                             "Killing her ends the game.", "20"})
+        EXPECT_TRUE(ShowsExactly(text)) << text;
+}
+
+// Above the nest: workers carrying a harvested tile's goods and the drones of a leaving swarm,
+// upright and facing where they walk.
+TEST_F(SceneRenderTest, TheSurfaceShowsHarvestersAndLeavingDrones) {
+    rt::Scene& scene = *scenes.Current();
+    GameLogic::instance(scene)->StartGame(false);
+    TutorialControl& tutorials = *TutorialControl::Instance(scene);
+    tutorials.tutMaster->SetActive(false);
+    tutorials.TutorialClosed();
+    PlayerColonyController& colony = *PlayerColonyController::Instance(scene);
+    PlayerColony record = colony.Colony();
+    record.drones = 6;
+    record.dronesLeaving = true;
+    record.droneStages = 1;
+    colony.SetPlayerColony(record);
+    WorkersTop& workers = *WorkersTop::instance(scene);
+    workers.SpawnWorkers(ResType::Chd);
+    workers.SpawnWorkers(ResType::Mat);
+    scene.FindObjectOfType<Ant>(true)->SyncAnts();
+    Tick(240);
+    Paint("surface.png");
+    // Close up over the left lane.
+    rt::Camera& camera = *GUILink::instance(scene)->nestCamera;
+    camera.orthographicSize = 30.f;
+    camera.gameObject().transform.localPosition = {170.f, camera.gameObject().transform.localPosition.y, 40.f};
+    Tick(1);
+    Paint("surface-close.png");
+    std::vector<rt::SceneObject*> figures;
+    for (const auto& w : workers.activeWorkers) figures.push_back(w.get());
+    for (const auto& d : DronesTop::instance(scene)->activeDrones) figures.push_back(d.get());
+    ASSERT_EQ(figures.size(), 26u);
+    int walkingSideways = 0;
+    for (rt::SceneObject* figure : figures) {
+        ASSERT_NE(figure, nullptr);
+        const rt::Rotation turn = figure->Find("Body")->WorldRotation();
+        const rt::Vec3 up = turn.Apply({0.f, 1.f, 0.f});
+        EXPECT_GT(up.z, 0.9f) << figure->name() << " walks upright";
+        EXPECT_NEAR(up.y, 0.f, 1e-3f) << figure->name() << " lies in the nest's plane";
+        // The ant picture's head is at its left; a mirrored picture has it at its right.
+        const bool mirrored = figure->Find("Body")->GetComponent<rt::Sprite>()->flipX;
+        const rt::Vec3 head = turn.Apply({mirrored ? 1.f : -1.f, 0.f, 0.f});
+        const rt::Vec3 look = figure->GetComponent<FigureHeading>() ? figure->GetComponent<FigureHeading>()->Heading() : rt::Vec3{};
+        if (std::abs(look.x) > 0.5f) {
+            ++walkingSideways;
+            EXPECT_GT(head.x * look.x, 0.f) << figure->name() << " heads where it walks";
+        }
+    }
+    EXPECT_GT(walkingSideways, 20);
 }
 
 } // namespace

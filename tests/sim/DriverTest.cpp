@@ -175,7 +175,7 @@ TEST(DriverTest, MenuPanelsOpenOneAtATime) {
     EXPECT_TRUE(Has(run.err, "line 2: refused: the Options panel is open over MainMenu.languageButton")) << run.err;
     EXPECT_TRUE(Has(run.err, "line 8: refused: no panel is open")) << run.err;
     EXPECT_TRUE(Has(run.err, "line 9: refused: GUILink.loadGameButton cannot be pressed now")) << run.err;
-    EXPECT_TRUE(Has(run.err, "line 10: refused: no panel KillAnts can be opened")) << run.err;
+    EXPECT_TRUE(Has(run.err, "line 10: refused: ActionBar.cullButton is not shown")) << run.err;
     EXPECT_TRUE(Has(run.out, "\"panel\":\"languagePanel\"")) << run.out;
     EXPECT_TRUE(Has(run.out, "\"LanguagePanel.de_Button\":{\"shown\":true,\"interactable\":false")) << run.out;
     EXPECT_TRUE(Has(run.out, "\"LanguagePanel.en_Button\":{\"shown\":true,\"interactable\":true")) << run.out;
