@@ -8,36 +8,15 @@
 
 #include "sim/Command.h"
 #include "sim/Driver.h"
+#include "support/SimPlay.h"
 #include "support/TempFolder.h"
 
 namespace myrmica::sim {
 namespace {
 
-struct Played {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// A device on which every tutorial screen has been seen already, so that none covers the
-// controls a script presses.
-void SeenAllTutorials(const testsupport::TempFolder& dir) {
-    dir.Write("settings.json", R"({"int":{"build":0,"dead":0,"drones":0,"eggs":0,"empty":0,"enemy":0,"food":0,)"
-                               R"("harvest":0,"health":0,"overflow":0,"saving":0,"scout":0,"start":0,"winternew":0}})");
-}
-
-Played Play(const std::string& script, const std::filesystem::path& dataDir, std::uint64_t seed = 1,
-            std::optional<std::string> language = std::nullopt) {
-    DriverOptions options;
-    options.dataDir = dataDir.string();
-    options.seed = seed;
-    options.language = std::move(language);
-    std::ostringstream out, err;
-    Driver driver(options, out, err);
-    std::istringstream in(script);
-    const int status = driver.Run(in);
-    return {status, out.str(), err.str()};
-}
+using testsupport::Play;
+using testsupport::Played;
+using testsupport::SeenAllTutorials;
 
 TEST(CommandParse, WordsCommentsAndNumbers) {
     const Command c = Command::Parse("  new-game  workers=40 chd=5   # start big", 3);

@@ -1,0 +1,160 @@
+// Whole games played through the driver from the scripts in tests/fixtures/scenarios: the
+// script's orders, then the end state the rules give for them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Season.h"
+#include "runtime/Mathf.h"
+#include "support/ScenarioRun.h"
+
+namespace myrmica::sim {
+namespace {
+
+using testsupport::ScenarioRun;
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& part) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+// The capacity factor the nest's health gives.
+double FactorOf(int health) { return health >= 67 ? 1.0 : health >= 34 ? 0.8 : health >= 11 ? 0.6 : 0.4; }
+int Capped(double factor, int raw) { return rt::TruncToInt(factor * raw); }
+
+// Three years of a colony with seed 5: a drone swarm in the first spring, a hibernation in
+// the first winter, a second year played through every season on the food beside home, and
+// a third year in which nothing is fetched any more.
+TEST(ScenarioTest, ColonyLivesThreeYearsAndStarves) {
+    const ScenarioRun run("colony.txt", 5);
+    // The only refusal is the end-of-turn panel's control pressed while the win screen lay
+    // over it; the dead colony's next turn is refused by the game-over screen.
+    EXPECT_EQ(run.played().status, 2);
+    std::istringstream errLines(run.played().err);
+    std::vector<std::string> refusals;
+    for (std::string l; std::getline(errLines, l);) refusals.push_back(l);
+    ASSERT_EQ(refusals.size(), 2u) << run.played().err;
+    EXPECT_NE(refusals[0].find("refused: the winScreen panel is open over EventPanelHandler.endTurnButton"), std::string::npos);
+    EXPECT_NE(refusals[1].find("refused: the gameOverScreen panel is open over ActionBar.nextTurnButton"), std::string::npos);
+    ASSERT_EQ(run.saves().size(), 5u);
+    ASSERT_EQ(run.uiCount(), 3u);
+
+    // The swarm: released, then one stage a turn; ten drones reach the fourth stage with
+    // this seed, which founds a colony. The founding turn carries no random event (the swarm
+    // report replaces it), so its score is the doubled score plus the turn's 25.
+    const std::size_t released = run.Find("message: Released Drones");
+    ASSERT_LT(released, run.log().size());
+    std::size_t at = released;
+    for (int stage = 0; stage < 4; ++stage) {
+        const std::size_t turn = run.Find("message: Turn: ", at + 1);
+        at = run.Find("message: Drones are leaving dStage: " + std::to_string(stage), at + 1);
+        ASSERT_LT(at, run.log().size()) << stage;
+        EXPECT_LT(turn, at) << "stage " << stage << " runs in the next turn";
+        EXPECT_LT(at, run.Find("message: Turn: ", turn + 1)) << "stage " << stage << " and no more in that turn";
+    }
+    const PlayerColony& beforeFounding = run.saves()[0].playerColony;
+    const PlayerColony& founded = run.saves()[1].playerColony;
+    EXPECT_TRUE(beforeFounding.dronesLeaving);
+    EXPECT_EQ(beforeFounding.droneStages, 3);
+    EXPECT_FALSE(run.saves()[0].gameWon);
+    EXPECT_TRUE(run.saves()[1].gameWon);
+    EXPECT_FALSE(founded.dronesLeaving);
+    EXPECT_EQ(founded.drones, 0);
+    EXPECT_EQ(founded.droneStages, 0);
+    EXPECT_EQ(founded.score, 2 * beforeFounding.score + 25);
+    EXPECT_TRUE(run.Control(0, "GUILink.winScreen").shown);
+    EXPECT_EQ(run.Control(0, "EventPanelHandler.eventDescribtion").text,
+              "EventPanelDrones/DroneStage: 4/4: EventPanelDrones/YourDronesSurvivedAndstartedanest");
+
+    // The hibernation is planned in early winter: the next-turn control says so.
+    const PlayerColony& winter = run.saves()[2].playerColony;
+    ASSERT_EQ(winter.seasons.at(static_cast<std::size_t>(winter.turn)), Season::EarlyWinter);
+    EXPECT_EQ(run.Where(1, "panel"), "NestMaintenance");
+    EXPECT_EQ(run.Control(1, "GUILink.NM_HibernateButton").text, "Button/Planned");
+    EXPECT_EQ(run.Control(1, "GUILink.nextTurnButtonText").text, "Button/Hibernate");
+    EXPECT_FALSE(run.Control(1, "GUILink.winScreen").shown) << "the win screen was closed";
+
+    // The hibernating turn jumps to the year's end: no feeding, no event, no map turn. Only
+    // the year-end trimming to the nest's capacities (computed with the factor of the health
+    // before the turn), a third of the nest's health and the turn's 25 points.
+    for (const TileContent& tile : run.saves()[2].tileList)
+        ASSERT_EQ(tile.workersOnTile + tile.soldiersOnTile, 0) << "nobody is out to freeze";
+    const PlayerColony& spring = run.saves()[3].playerColony;
+    const double f = winter.nestHealthFactor;
+    const int workerCap = std::max(0, Capped(f, winter.workerMax - winter.deadWorkerAnts));
+    const int excess = std::max(0, winter.workerAnts - workerCap);
+    EXPECT_GT(excess, 0) << "the start's 45 workers are more than the nest holds";
+    EXPECT_EQ(spring.workerAnts, winter.workerAnts - excess);
+    EXPECT_EQ(spring.deadWorkerAnts, winter.deadWorkerAnts + excess);
+    EXPECT_TRUE(run.Logged("message: Workers killed from nest size: " + std::to_string(excess)));
+    EXPECT_EQ(spring.foodCarbon, std::min(winter.foodCarbon, Capped(f, winter.carbonMax)));
+    EXPECT_EQ(spring.foodProtein, std::min(winter.foodProtein, Capped(f, winter.proteinMax)));
+    EXPECT_EQ(spring.constructionMaterial, std::min(winter.constructionMaterial, Capped(f, winter.constructionMaterialMax)));
+    EXPECT_LT(spring.foodProtein, winter.foodProtein) << "the protein store was above its capacity";
+    const int health = winter.nestHealth - rt::RoundToInt(winter.nestHealth * 0.33);
+    EXPECT_EQ(spring.nestHealth, health);
+    EXPECT_EQ(spring.nestHealthFactor, FactorOf(health));
+    EXPECT_EQ(spring.score, winter.score + 25);
+    EXPECT_EQ(spring.turn, 0);
+    EXPECT_EQ(spring.yearCounter, winter.yearCounter + 1);
+    EXPECT_FALSE(spring.NM_hibernate) << "a hibernation lasts one turn";
+    EXPECT_EQ(Count(run.log(), "message: Enabled Hibernation"), 1);
+    EXPECT_EQ(Count(run.log(), "message: Disabled Hibernation"), 1);
+
+    // Every season of the year has been played: each "Turn: i/n Year: y" line ends season i
+    // of the calendar that the log drew for year y.
+    std::vector<std::vector<std::string>> calendars;
+    std::set<std::string> played;
+    for (const std::string& line : run.log()) {
+        const auto words = Words(line);
+        if (line.starts_with("message: Year length: ")) calendars.emplace_back(words.begin() + 4, words.end());
+        if (!line.starts_with("message: Turn: ")) continue;
+        const std::string position = words[2]; // "i/n"
+        const std::size_t i = std::stoul(position.substr(0, position.find('/')));
+        const std::size_t year = std::stoul(words[4]);
+        ASSERT_LT(year, calendars.size()) << line;
+        ASSERT_LT(i, calendars[year].size()) << line;
+        played.insert(calendars[year][i]);
+    }
+    EXPECT_EQ(played.size(), static_cast<std::size_t>(kSeasonCount));
+
+    // Both year ends trimmed the workers to the nest's size.
+    EXPECT_EQ(Count(run.log(), "message: Workers killed from nest size: "), 2);
+
+    // The third year: with nothing fetched, the workers eat the store empty, and in the next
+    // turn the queen finds no carbohydrate. That ends the game at once (reason 0), before the
+    // loneliness check could, and the save is gone.
+    const std::size_t starved = run.Find("message: Workers starved: ");
+    const std::size_t gameOver = run.Find("message: GameOver, Reason: ");
+    ASSERT_LT(gameOver, run.log().size());
+    EXPECT_EQ(run.log()[gameOver], "message: GameOver, Reason: 0");
+    EXPECT_LT(starved, gameOver);
+    EXPECT_EQ(Count(run.log(), "GameOver, Reason"), 1);
+    const PlayerColony& dead = run.saves()[4].playerColony;
+    EXPECT_EQ(dead.foodCarbon, 0);
+    EXPECT_EQ(dead.workerAnts, 0) << "the last workers starved with the queen";
+    EXPECT_EQ(dead.yearCounter, 3);
+    EXPECT_TRUE(run.Control(2, "GUILink.gameOverScreen").shown);
+    EXPECT_EQ(run.Control(2, "EndScreenView.gameOverTitle").text, "GameOver/Queenstarved3 GameOver/years");
+    EXPECT_TRUE(run.Control(2, "EndScreenView.menuButton").interactable);
+    const auto files = run.folder().Files();
+    EXPECT_EQ(std::count(files.begin(), files.end(), "ant.nest"), 0) << "the dead colony's save is deleted";
+
+    // The same script and seed play the same game.
+    const ScenarioRun again("colony.txt", 5);
+    EXPECT_EQ(again.played().out, run.played().out);
+    EXPECT_EQ(again.played().err, run.played().err);
+}
+
+} // namespace
+} // namespace myrmica::sim
