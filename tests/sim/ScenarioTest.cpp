@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Season.h"
+#include "map/TileState.h"
 #include "runtime/Mathf.h"
 #include "support/ScenarioRun.h"
 
@@ -154,6 +155,104 @@ TEST(ScenarioTest, ColonyLivesThreeYearsAndStarves) {
     const ScenarioRun again("colony.txt", 5);
     EXPECT_EQ(again.played().out, run.played().out);
     EXPECT_EQ(again.played().err, run.played().err);
+}
+
+} // namespace
+} // namespace myrmica::sim
+
+namespace myrmica::sim {
+namespace {
+
+const TileContent& TileAt(const SaveValues& save, int row, int column) { return save.tileList.at(static_cast<std::size_t>(17 * row + column)); }
+
+// Two fights with seed 5, ordered on one turn and fought on the next: five soldiers of
+// strength 50 against one bug of difficulty 189 (share 250/439, about 0.57: a victory,
+// watched to its end), and five against four bugs of 187 (share 250/998, about 0.25: a
+// defeat, fled a second into the fight).
+TEST(ScenarioTest, FightsAgainstInsects) {
+    const ScenarioRun run("fight.txt", 5);
+    EXPECT_EQ(run.played().status, 0) << run.played().err;
+    ASSERT_EQ(run.saves().size(), 5u);
+    ASSERT_EQ(run.uiCount(), 5u);
+
+    // The preparation menus: the band of the share, plus only while ten soldiers are home.
+    EXPECT_EQ(run.Control(0, "FightPopUp.kill_textchanceOfWinning").text, "<color=green>Description/LikelyVictory</color>");
+    EXPECT_TRUE(run.Control(0, "FightPopUp.plusButton").interactable) << "twelve soldiers at home";
+    EXPECT_EQ(run.Control(1, "FightPopUp.kill_textchanceOfWinning").text, "<color=red>Description/SureDefeat</color>");
+    EXPECT_FALSE(run.Control(1, "FightPopUp.plusButton").interactable) << "seven soldiers at home";
+
+    // Sent: the soldiers leave at once and the tiles wait a turn.
+    const SaveValues& sent = run.saves()[0];
+    EXPECT_EQ(sent.playerColony.soldierAnts, 12 - 5 - 5);
+    for (const auto& [row, column] : {std::pair{15, 9}, std::pair{14, 8}}) {
+        EXPECT_EQ(TileAt(sent, row, column).tileState, TileState::Fighting);
+        EXPECT_EQ(TileAt(sent, row, column).soldiersOnTile, 5);
+        EXPECT_EQ(TileAt(run.saves()[1], row, column).tileState, TileState::HasEnemy) << "ready to fight";
+        EXPECT_TRUE(TileAt(run.saves()[1], row, column).isDone);
+    }
+
+    // The single bug: a victory watched to its end. Survivors (int)((0.57 + r) * 5) with r
+    // from -0.1 to 0.1 are 2 or 3; the insect is gone and the victory is booked at once.
+    EXPECT_EQ(run.Control(2, "LiveFightPopUp.sliderText").text, "Ready to start");
+    EXPECT_EQ(run.Control(2, "LiveFightPopUp.enemyFighting").text, "1");
+    EXPECT_EQ(run.Control(3, "LiveFightPopUp.sliderText").text, "<color=green>Victory</color>");
+    EXPECT_EQ(run.Control(3, "LiveFightPopUp.foodGainedDescribtion").text, "75 Fight/ProteinsGained");
+    EXPECT_EQ(run.Control(3, "LiveFightPopUp.enemyFighting").text, "0");
+    const std::string survivorsText = run.Control(3, "LiveFightPopUp.soldiersFighting").text;
+    ASSERT_TRUE(survivorsText == "2" || survivorsText == "3") << survivorsText;
+    const int survivors = std::stoi(survivorsText);
+    EXPECT_EQ(run.Control(3, "LiveFightPopUp.soldiersLost").text, std::to_string(5 - survivors) + " Tile/SoldiersDied");
+    const TileContent& fought = TileAt(run.saves()[2], 15, 9);
+    EXPECT_TRUE(fought.isDone);
+    EXPECT_FALSE(fought.tileHasEnemy);
+    EXPECT_EQ(fought.tileEnemyCount, 0);
+    EXPECT_EQ(fought.tileEnemyDifficulty, 0) << "189 a bug times none left";
+    EXPECT_EQ(fought.soldiersOnTile, 5) << "the soldiers come home when the screen closes";
+
+    // Closed: the dead become corpses, the survivors come home with the bug's 75 protein,
+    // the score gains 50, and the tile gets new loot.
+    const PlayerColony& ready = run.saves()[1].playerColony;
+    const PlayerColony& won = run.saves()[3].playerColony;
+    EXPECT_EQ(won.soldierAnts, ready.soldierAnts + survivors);
+    EXPECT_EQ(won.deadSoldierAnts, ready.deadSoldierAnts + 5 - survivors);
+    EXPECT_EQ(won.foodProtein, ready.foodProtein + 75);
+    EXPECT_EQ(won.foodCarbon, ready.foodCarbon) << "a bug holds no carbohydrate";
+    EXPECT_EQ(won.score, ready.score + 50);
+    const TileContent& looted = TileAt(run.saves()[3], 15, 9);
+    EXPECT_TRUE(looted.liberated);
+    EXPECT_FALSE(looted.isDone);
+    EXPECT_EQ(looted.soldiersOnTile, 0);
+    EXPECT_EQ(looted.proteine, 0);
+    // This seed draws the mushroom loot: 20 carbohydrate under mushrooms, no enemy.
+    EXPECT_TRUE(looted.tileHasMushroom);
+    EXPECT_EQ(looted.chd, 20);
+    EXPECT_EQ(looted.tileEnemyDifficulty, 1);
+    EXPECT_EQ(looted.tileState, TileState::HasFood);
+
+    // The four bugs: fled about a tenth into the fight (a second after the start, of which
+    // the opening takes 0.6 s). Whatever the draw, 5 - (int)Lerp(5, 0 or 1, ~0.1) = 1 soldier
+    // is lost and (int)Lerp(4, 2, ~0.1) = 3 bugs are left, each of 187 / 4 = 46.
+    EXPECT_EQ(run.Control(4, "LiveFightPopUp.sliderText").text, "<color=orange>Fled</color>");
+    EXPECT_EQ(run.Control(4, "LiveFightPopUp.soldiersLost").text, "1 Tile/SoldiersDied");
+    EXPECT_EQ(run.Control(4, "LiveFightPopUp.enemyFighting").text, "3");
+    EXPECT_FALSE(run.Control(4, "LiveFightPopUp.fleeButton").shown);
+    const PlayerColony& fled = run.saves()[4].playerColony;
+    EXPECT_EQ(fled.soldierAnts, won.soldierAnts + 4);
+    EXPECT_EQ(fled.deadSoldierAnts, won.deadSoldierAnts + 1);
+    EXPECT_EQ(fled.foodProtein, won.foodProtein);
+    EXPECT_EQ(fled.score, won.score) << "no reward for fleeing";
+    const TileContent& kept = TileAt(run.saves()[4], 14, 8);
+    EXPECT_EQ(kept.tileState, TileState::HasEnemy) << "the bugs keep the tile; a new fight can be prepared";
+    EXPECT_FALSE(kept.isDone);
+    EXPECT_TRUE(kept.tileHasEnemy);
+    EXPECT_EQ(kept.tileEnemyCount, 3);
+    EXPECT_EQ(kept.tileEnemyDifficulty, 46 * 3);
+    EXPECT_EQ(kept.proteine, 75);
+    EXPECT_EQ(kept.soldiersOnTile, 0);
+
+    // A fight fled after a given time is the same fight every time.
+    const ScenarioRun again("fight.txt", 5);
+    EXPECT_EQ(again.played().out, run.played().out);
 }
 
 } // namespace
