@@ -10,6 +10,7 @@
 
 #include "core/Season.h"
 #include "map/TileState.h"
+#include "map/WinterState.h"
 #include "runtime/Mathf.h"
 #include "support/ScenarioRun.h"
 
@@ -253,6 +254,104 @@ TEST(ScenarioTest, FightsAgainstInsects) {
     // A fight fled after a given time is the same fight every time.
     const ScenarioRun again("fight.txt", 5);
     EXPECT_EQ(again.played().out, run.played().out);
+}
+
+} // namespace
+} // namespace myrmica::sim
+
+namespace myrmica::sim {
+namespace {
+
+// A year on the map with seed 5: exploring and harvesting beside home, scouting, an outpost
+// built on the harvested fruit tile, upgraded, fetched from and dismantled, ten harvesters
+// frozen on walnuts five steps out, and the map reset at the year's end.
+TEST(ScenarioTest, MapYear) {
+    const ScenarioRun run("map.txt", 5);
+    EXPECT_EQ(run.played().status, 0) << run.played().err;
+    ASSERT_EQ(run.saves().size(), 8u);
+    ASSERT_EQ(run.uiCount(), 4u);
+    const auto tile = [&](std::size_t save, int row, int column) -> const TileContent& { return TileAt(run.saves()[save], row, column); };
+
+    // Turn 2: the fruit tile (10 carbohydrate) and the raspberries are harvested by ten
+    // workers each; five scouts left home from the scout room's control.
+    EXPECT_TRUE(run.saves()[0].playerColony.scoutRoom);
+    EXPECT_EQ(run.Where(0, "popup"), "ScoutPopUp");
+    EXPECT_EQ(run.Control(0, "ScoutPopUp.sendWorkersButton").text, "Button/Send");
+    EXPECT_EQ(tile(0, 17, 8).tileState, TileState::Harvesting);
+    EXPECT_EQ(tile(0, 20, 8).tileState, TileState::Discovering);
+
+    // Turn 3: ten workers took the fruit tile's 10 at once: it is Depleted and scores 25.
+    // The scouts marked one hidden tile.
+    EXPECT_EQ(tile(1, 17, 8).tileState, TileState::Depleted);
+    EXPECT_TRUE(tile(1, 17, 8).isEmpty);
+    EXPECT_EQ(tile(1, 16, 8).chd, 60 - 10) << "ten raspberries a turn";
+    EXPECT_EQ(tile(1, 20, 8).tileState, TileState::HasFood) << "explored far out, in spring: all 50 protein";
+    EXPECT_EQ(tile(1, 20, 8).proteine, 50);
+    int scouted = 0;
+    for (const TileContent& t : run.saves()[1].tileList)
+        if (t.scouted > 0) {
+            ++scouted;
+            EXPECT_EQ(t.tileState, TileState::Forbidden) << "scouts mark a hidden tile";
+        }
+    EXPECT_EQ(scouted, 1);
+
+    // The outpost: 10 workers and 50 material, three turns of building; the upgrade costs
+    // 10 and 10 and raises the carbohydrate rate from 3 to 4.
+    EXPECT_EQ(run.Control(1, "OutpostPopUp.constructButton").text, "Button/BuildOutpost");
+    EXPECT_EQ(run.saves()[2].playerColony.constructionMaterial, run.saves()[1].playerColony.constructionMaterial - 50);
+    EXPECT_EQ(tile(2, 17, 8).tileState, TileState::Outpost);
+    EXPECT_EQ(tile(2, 17, 8).outpostConstructionTimer, -1);
+    EXPECT_EQ(tile(3, 17, 8).tileState, TileState::Outpost) << "an upgrade takes one turn";
+    EXPECT_EQ(tile(3, 17, 8).op_chdHarvestLvl, 4);
+    EXPECT_EQ(run.saves()[3].playerColony.constructionMaterial, run.saves()[2].playerColony.constructionMaterial - 10);
+
+    // Turn 10: the third turn after the upgrade gathered 4 carbohydrate and 3 protein from the
+    // tiles around; one worker is chosen to fetch them (one unit a turn).
+    EXPECT_EQ(tile(4, 17, 8).chd, 4);
+    EXPECT_EQ(tile(4, 17, 8).proteine, 3);
+    EXPECT_EQ(run.Control(2, "OutpostPopUp.collectButton").text, "Button/Collect");
+    EXPECT_EQ(run.Where(3, "popup"), "OutpostHarvestPopUp") << "the chooser lies over the outpost card";
+    EXPECT_FALSE(run.Control(3, "HarvestPopup.minusButton").interactable) << "down to one worker";
+    EXPECT_EQ(tile(5, 17, 8).chd, 3);
+    EXPECT_EQ(tile(5, 17, 8).workersOnTile, 1);
+    EXPECT_TRUE(tile(5, 17, 8).harvesting);
+
+    // Dismantled while its worker fetches: next turn the outpost is gone, the store with it,
+    // and the worker comes home once.
+    const PlayerColony& fetching = run.saves()[5].playerColony;
+    const PlayerColony& dismantled = run.saves()[6].playerColony;
+    EXPECT_EQ(tile(6, 17, 8).tileState, TileState::Depleted);
+    EXPECT_EQ(tile(6, 17, 8).workersOnTile, 0);
+    EXPECT_EQ(tile(6, 17, 8).chd + tile(6, 17, 8).proteine, 0);
+    EXPECT_EQ(tile(6, 17, 8).op_CHDlvl, 0) << "its rates are reset";
+    EXPECT_EQ(dismantled.score, fetching.score + 25) << "only the turn's points: the store was not harvested";
+
+    // The walnuts, five steps out: winter's range (beyond 4) reached them in turn 11, which
+    // warned; turn 12 froze the tile with its ten harvesters.
+    EXPECT_EQ(tile(5, 20, 8).winterstate, WinterState::Freezing);
+    EXPECT_EQ(tile(5, 20, 8).workersOnTile, 10);
+    EXPECT_EQ(tile(6, 20, 8).winterstate, WinterState::Frozen);
+    EXPECT_EQ(tile(6, 20, 8).workersOnTile, 0);
+    EXPECT_EQ(tile(6, 20, 8).tileState, TileState::HasFood) << "a frozen harvest is no harvest any more";
+    EXPECT_EQ(dismantled.deadWorkerAnts, fetching.deadWorkerAnts + 10);
+    EXPECT_TRUE(run.Logged("message: Frozen workers: 10"));
+
+    // The year's end: nothing stays frozen or emptied; the frozen and emptied tiles are
+    // hidden with fresh content (those beside home shown again), explored tiles keep theirs.
+    const SaveValues& spring = run.saves()[7];
+    EXPECT_EQ(spring.playerColony.yearCounter, 1);
+    for (const TileContent& t : spring.tileList) {
+        EXPECT_EQ(t.winterstate, WinterState::None);
+        EXPECT_NE(t.tileState, TileState::Depleted);
+        EXPECT_EQ(t.scouted, 0);
+        EXPECT_EQ(t.workersOnTile, 0);
+    }
+    EXPECT_EQ(tile(7, 17, 8).tileState, TileState::Undiscovered) << "beside home: shown again, fresh";
+    EXPECT_EQ(tile(7, 20, 8).tileState, TileState::Undiscovered) << "beside the bugs' tile, which is shown again";
+    EXPECT_EQ(tile(7, 20, 8).proteine, 50) << "fresh walnuts";
+    EXPECT_EQ(tile(7, 13, 8).tileState, TileState::HasFood) << "the walnuts beside home were never fetched";
+    EXPECT_EQ(tile(7, 13, 8).proteine, tile(6, 13, 8).proteine);
+    EXPECT_EQ(tile(7, 19, 8).tileState, TileState::HasEnemy);
 }
 
 } // namespace
