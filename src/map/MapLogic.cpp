@@ -259,9 +259,11 @@ void MapLogic::HarvestnFight(Tile& mb) {
     if (mb.IsDone()) {
         SettleOutcome(mb, colony);
     } else if (mb.WorkersOnTile() >= 1 && s != TileState::Fighting && s != TileState::Capturing && s != TileState::AINestFight &&
-               !IsOutpostAtWork(s) && s != TileState::Home) {
+               !IsOutpostAtWork(s) && s != TileState::Home && s != TileState::OutpostDeconstruction) {
         // Stray workers on the home tile (a damaged save) are the scouts' report's to drop; a
-        // harvest would clean the home tile out and make it Depleted.
+        // harvest would clean the home tile out and make it Depleted. Workers still fetching
+        // from an outpost being dismantled come home with its dismantling, once: harvesting
+        // its store would leave the outpost standing on a Depleted tile.
         Harvest(mb, colony);
     } else if (IsOutpostAtWork(s) && mb.WorkersOnTile() > 0) {
         FetchFromOutpost(mb, colony);

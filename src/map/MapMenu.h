@@ -18,6 +18,9 @@ public:
     virtual void Setup() = 0;
     // Forgets the tile, gives the back-to-nest control (and the map) back, hides.
     virtual void CloseMenu();
+    // A pop-up of this one's own that is open over it (the outpost's worker chooser), else
+    // nullptr.
+    virtual MapMenu* OpenOver() const { return nullptr; }
 
     Tile* currentTile() const { return currentTile_.get(); }
     SceneHook<MapMenuRouter> router;

@@ -112,6 +112,11 @@ void OutpostPopUp::ConstructButtonDown() {
     CloseOutpostMenu();
 }
 
+MapMenu* OutpostPopUp::OpenOver() const {
+    HarvestPopup* chooser = harvestpopup.get();
+    return chooser && chooser->gameObject().activeInHierarchy() ? chooser : nullptr;
+}
+
 void OutpostPopUp::HarvestButton() {
     Tile* t = currentTile();
     if (!t) return;

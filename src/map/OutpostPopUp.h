@@ -60,6 +60,7 @@ public:
     void UpgradeCHDHarvesting();
     void CloseOutpostMenu();
     void CloseMenu() override { CloseOutpostMenu(); }
+    MapMenu* OpenOver() const override;
 
     bool Call(std::string_view operation, std::optional<int> number) override;
 private:

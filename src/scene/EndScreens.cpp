@@ -58,8 +58,10 @@ void BuildWinScreen(rt::SceneObject& canvas, GUILink& link, EndScreenView& view,
     kit::Term(Row(*card, "Title", 180.f, 90.f), "WinScreen/Title", 60.f, palette::kAmber, true);
     kit::Term(Row(*card, "Text", 280.f, 110.f), "WinScreen/Text", 36.f, palette::kCream);
     view.winScore = &ScoreLabel(Row(*card, "winScore", 400.f, 90.f), saver, false);
-    BottomButton(*card, "continueButton", "WinScreen/Continue", kit::PrimaryButton(), "🐜")
-        .onClick.AddListener(view, [&view] { view.CloseWinScreen(); });
+    rt::Button& continueButton = BottomButton(*card, "continueButton", "WinScreen/Continue", kit::PrimaryButton(), "🐜");
+    continueButton.onClick.AddListener(view, [&view] { view.CloseWinScreen(); });
+    screen.GetComponent<OverlayPanel>()->closeButton = &continueButton;
+    view.continueButton = &continueButton;
     link.winScreen = &screen;
 }
 
@@ -74,10 +76,14 @@ rt::Button& BuildGameOverScreen(rt::SceneObject& canvas, GUILink& link, EndScree
     kit::Term(Row(*card, "ScoreCaption", 450.f, 50.f), "EndScreen/Score", 34.f, palette::kSand, true);
     // Score and the new-best mark on the line below it.
     view.gameOverScore = &ScoreLabel(Row(*card, "gameOverScore", 500.f, 130.f), saver, true);
-    BottomButton(*card, "menuButton", "EndScreen/BackToMenu", kit::PrimaryButton(), "🏠", -240.f)
-        .onClick.AddListener(quit, [&quit] { quit.Restart(); });
+    rt::Button& menuButton = BottomButton(*card, "menuButton", "EndScreen/BackToMenu", kit::PrimaryButton(), "🏠", -240.f);
+    menuButton.onClick.AddListener(quit, [&quit] { quit.Restart(); });
+    screen.GetComponent<OverlayPanel>()->closeButton = &menuButton;
+    view.menuButton = &menuButton;
     link.gameOverScreen = &screen;
-    return BottomButton(*card, "highScoresButton", "Menu/HighScores", kit::SecondaryButton(), "🏅", 240.f);
+    rt::Button& highScores = BottomButton(*card, "highScoresButton", "Menu/HighScores", kit::SecondaryButton(), "🏅", 240.f);
+    view.highScoresButton = &highScores;
+    return highScores;
 }
 
 void BackButton(rt::SceneObject& card, rt::SceneObject& screen, const EndScreenView& view) {

@@ -48,6 +48,9 @@ std::vector<NamedControl> EndScreenView::Controls() const {
         {"gameOverTitle", ObjectOf(gameOverTitle)},
         {"gameOverScore", ObjectOf(gameOverScore)},
         {"winScore", ObjectOf(winScore)},
+        {"continueButton", ObjectOf(continueButton)},
+        {"menuButton", ObjectOf(menuButton)},
+        {"highScoresButton", ObjectOf(highScoresButton)},
     };
     for (std::size_t i = 0; i < hscores.size(); ++i) controls.push_back({"hscores" + std::to_string(i), ObjectOf(hscores[i])});
     const std::pair<const char*, const rt::Weak<rt::Label>*> stats[] = {

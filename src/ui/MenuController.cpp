@@ -69,7 +69,10 @@ void MenuController::ToggleBackToNestButton(bool state) {
 MapMenu* MenuController::OpenPopUp() const {
     for (const rt::Weak<MapMenu>* menu : {&exploreMenu, &harvestMenu, &prepareFightMenu, &aiFightMenu,
                                           &aiNestMenu, &outpostMenu, &cancelHarvestMenu, &scoutMenu})
-        if (MapMenu* m = menu->get(); m && m->gameObject().activeInHierarchy()) return m;
+        if (MapMenu* m = menu->get(); m && m->gameObject().activeInHierarchy()) {
+            MapMenu* over = m->OpenOver();
+            return over ? over : m;
+        }
     return nullptr;
 }
 

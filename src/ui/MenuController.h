@@ -36,7 +36,7 @@ public:
     void OpenScoutingMenu() override;
     // Shows or hides the back-to-nest control; the map is locked while it is hidden.
     void ToggleBackToNestButton(bool state) override;
-    // The map pop-up that is open, or nullptr.
+    // The map pop-up that is open (the one on top when one opens over another), or nullptr.
     MapMenu* OpenPopUp() const;
 
 protected:

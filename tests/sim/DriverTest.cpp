@@ -8,30 +8,15 @@
 
 #include "sim/Command.h"
 #include "sim/Driver.h"
-#include "support/SeenTutorials.h"
+#include "support/SimPlay.h"
 #include "support/TempFolder.h"
 
 namespace myrmica::sim {
 namespace {
 
-struct Played {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Played Play(const std::string& script, const std::filesystem::path& dataDir, std::uint64_t seed = 1,
-            std::optional<std::string> language = std::nullopt) {
-    DriverOptions options;
-    options.dataDir = dataDir.string();
-    options.seed = seed;
-    options.language = std::move(language);
-    std::ostringstream out, err;
-    Driver driver(options, out, err);
-    std::istringstream in(script);
-    const int status = driver.Run(in);
-    return {status, out.str(), err.str()};
-}
+using testsupport::Play;
+using testsupport::Played;
+using testsupport::SeenAllTutorials;
 
 TEST(CommandParse, WordsCommentsAndNumbers) {
     const Command c = Command::Parse("  new-game  workers=40 chd=5   # start big", 3);
@@ -126,7 +111,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // changes nothing; a maintenance order given from its panel shows on the panel and the bar.
 TEST(DriverTest, NewGameTurnsEggsAndMaintenance) {
     testsupport::TempFolder dir;
-    testsupport::SeenAllTutorials(dir);
+    SeenAllTutorials(dir);
     const Played run = Play("new-game protein=30\n"
                             "lay-egg\nlay-egg\nnext-turn\nend-turn\nnext-turn\nend-turn\n"
                             "dump save\n"
@@ -186,7 +171,7 @@ TEST(DriverTest, MenuPanelsOpenOneAtATime) {
 // The end-of-turn panel holds the nest's orders until it is closed.
 TEST(DriverTest, TheTurnWaitsForThePanel) {
     testsupport::TempFolder dir;
-    testsupport::SeenAllTutorials(dir);
+    SeenAllTutorials(dir);
     const Played run = Play("new-game\nnext-turn\nnext-turn\ndump ui\nend-turn\nend-turn\ndump ui\n", dir.path(), 1, "keys");
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(Has(run.err, "line 3: refused: ActionBar.nextTurnButton is not shown")) << run.err;

@@ -9,7 +9,7 @@
 #include "nest/BuildingGridLogic.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
-#include "support/SeenTutorials.h"
+#include "support/SimPlay.h"
 #include "support/TempFolder.h"
 #include "ui/BuildPanel.h"
 #include "ui/BuildView.h"
