@@ -132,7 +132,7 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
     auto& view = root.AddComponent<LiveFightPopUpView>();
     view.screen = &screen;
 
-    auto& card = kit::Box(root, "Card", {0.5f, 0.5f}, {}, {1560.f, 960.f});
+    auto& card = kit::Box(root, "Card", {0.5f, 0.5f}, {0.f, 50.f}, {1560.f, 900.f});
     kit::RaisedCard(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
     auto& icon = kit::Box(card, "fightIcon", {0.f, 0.f}, {40.f, 30.f}, {90.f, 90.f}, {0.f, 0.f});
     view.fightIcon = &kit::Emoji(icon, "🐛");

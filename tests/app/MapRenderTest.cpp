@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/SoftwarePainting.h"
+#include "combat/LiveFightPopUp.h"
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
 #include "map/GridBuilder.h"
@@ -29,12 +30,16 @@ protected:
         SoftwarePainting::SetUp();
         rt::Input::Of(scene()).SetScreenSize({kWidth, kHeight});
         Tick(2);
-        // A new game (its first tutorial put away), then the world map.
-        GameLogic::instance(scene())->StartGame(false);
+        // A new game, then the world map, each first tutorial put away.
         TutorialControl& tutorials = *TutorialControl::Instance(scene());
-        tutorials.tutMaster->SetActive(false);
-        tutorials.TutorialClosed();
+        const auto putAway = [&tutorials] {
+            tutorials.tutMaster->SetActive(false);
+            tutorials.TutorialClosed();
+        };
+        GameLogic::instance(scene())->StartGame(false);
+        putAway();
         BackToNest::instance(scene())->ShowMap();
+        putAway();
         Tick(2);
     }
     // Reveals the field around home with what each tile holds, as after some turns of exploring.
@@ -140,6 +145,47 @@ TEST_F(MapRenderTest, EventFeedSlidesInFromTheLeft) {
     EXPECT_TRUE(Shows("<<"));
     EXPECT_TRUE(Shows("Scouts found food"));
     EXPECT_TRUE(Shows("This turn"));
+}
+
+} // namespace
+
+namespace {
+
+// A fight against a spider: the preparation card, then the live fight ready, running and
+// finished.
+TEST_F(MapRenderTest, FightScreensAtTheirMoments) {
+    Explore();
+    GridBuilder& grid = *GridBuilder::instance(scene());
+    Tile& t = *grid.TileAt(static_cast<std::size_t>(17 * 14 + 8));
+    t.SetTileContentName("Spider!");
+    t.SetTileContentNameOriginal("Spider!");
+    t.SetTileHasEnemy(true);
+    t.SetEnemyDifficulty(150);
+    t.SetEnemyCount(2);
+    PlayerColonyController::Instance(scene())->SetSoldierAnts(30);
+    auto& menus = *MenuController::instance(scene());
+
+    menus.OpenMenu("preparefight", t);
+    Tick(2);
+    Paint("fight-prepare.png");
+    ASSERT_NE(menus.OpenPopUp(), nullptr);
+    menus.OpenPopUp()->CloseMenu();
+    Tick(1);
+
+    t.SetSoldiersOnTile(10);
+    t.SetIsDone(true);
+    menus.OpenMenu("preparefight", t);
+    Tick(2);
+    Paint("fight-ready.png");
+    EXPECT_TRUE(Shows("10"));
+    auto* live = scene().FindObjectOfType<LiveFightPopUp>();
+    ASSERT_NE(live, nullptr);
+    live->StartFight();
+    Tick(90);
+    Paint("fight-running.png");
+    Tick(5 * 60);
+    Paint("fight-finished.png");
+    EXPECT_TRUE(live->finished);
 }
 
 } // namespace
