@@ -86,7 +86,7 @@ void ParseRecord(benchmark::State& state) {
     std::string problem;
     for (auto _ : state) {
         myrmica::SaveValues values;
-        benchmark::DoNotOptimize(SaveLoad::ParseRecord(text, values, problem));
+        benchmark::DoNotOptimize(SaveLoad::ParseRecord(text, 0, values, problem));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }

@@ -148,11 +148,21 @@ TEST(SaveLoad, MissingKeysKeepTheirConstructorValues) {
     EXPECT_FALSE(w.core.logic.gameWon);
 }
 
-// A save written by this game from a colony with every field set.
-std::string GoodSave() {
-    CoreWorld w;
-    SetEveryStoredField(w);
-    return SaveLoad::RecordJson(w.scene);
+// A save written by this game from a colony with every field set (and every tile of the
+// map when the scene has one).
+std::string GoodSave(bool withMap = false) {
+    SaveWorld w{rt::DataFolder{}, withMap};
+    SetEveryStoredField(w.core);
+    return SaveLoad::RecordJson(w.core.scene);
+}
+
+// The good save of a game with the map, its last tile cut off.
+std::string OneTileShort() {
+    SaveValues values;
+    std::string problem;
+    EXPECT_TRUE(SaveLoad::ParseRecord(GoodSave(true), 0, values, problem)) << problem;
+    values.tileList.pop_back();
+    return rt::serial::ToJson(values);
 }
 
 // The files of a folder whose name starts with `prefix`.
@@ -185,12 +195,14 @@ struct FailureCase {
     std::function<void(const PlayerColony&)> check = nullptr;
     // WriteFails: the condition held while saving; null when this machine cannot make it.
     std::function<std::shared_ptr<void>(const TempFolder&)> whileSaving = nullptr;
+    // MovedAside: the scene has the world map, whose tiles the save must hold.
+    bool withMap = false;
 };
 
 void MovedAsideEnding(const FailureCase& c, bool withBackup) {
     SCOPED_TRACE(std::string(c.name) + (withBackup ? ", with a backup" : ", without a backup"));
     TempFolder folder;
-    const std::string good = GoodSave();
+    const std::string good = GoodSave(c.withMap);
     if (c.folder) {
         std::filesystem::create_directory(folder.File("ant.nest"));
         folder.Write("ant.nest/inside", c.content);
@@ -199,7 +211,7 @@ void MovedAsideEnding(const FailureCase& c, bool withBackup) {
     }
     if (withBackup) folder.Write("ant.nest.bak", good);
 
-    SaveWorld w(folder.path());
+    SaveWorld w(folder.path(), c.withMap);
     EXPECT_EQ(SaveLoad::CheckSaves(w.core.scene), withBackup ? SaveLoad::kNoticeBackup : SaveLoad::kNoticeDamaged);
     EXPECT_EQ(SaveLoad::AnySaveExists(w.core.scene), withBackup);
     const auto aside = FilesStartingWith(folder, "ant.nest.damaged-");
@@ -220,7 +232,7 @@ void MovedAsideEnding(const FailureCase& c, bool withBackup) {
         w.core.logic.StartGame(false);
     }
     w.core.logic.Save();
-    SaveWorld again(folder.path());
+    SaveWorld again(folder.path(), c.withMap);
     EXPECT_EQ(SaveLoad::CheckSaves(again.core.scene), "");
     EXPECT_TRUE(SaveLoad::Load(again.core.scene));
     EXPECT_EQ(FilesStartingWith(folder, "ant.nest.damaged-"), aside);
@@ -280,6 +292,7 @@ TEST(SaveLoad, FailuresNeverCrashAndNeverLoseASave) {
         {"valid JSON, the colony of the wrong type", Ending::MovedAside, R"({"version":"1.0","playerColony":[20,30]})"},
         {"text that is not UTF-8", Ending::MovedAside, "{\"playerColony\":{},\"version\":\"\xc3\x28\"}"},
         {"a folder where the file should be", Ending::MovedAside, "not a save", true},
+        {.name = "a tileList one tile shorter than the map", .ending = Ending::MovedAside, .content = OneTileShort(), .withMap = true},
         {"values of the wrong types keep their constructor values", Ending::Loads,
          R"({"playerColony":{"larva":7,"workerAnts":"lots","score":2.5,"NM_repair":1,"seasons":{"0":1},"drones":99999999999,)"
          R"("turn":-99999999999},"eggline":5,"eventData":[1],"gameWon":"yes"})",

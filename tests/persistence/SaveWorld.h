@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/CoreWorld.h"
+#include "map/GridBuilder.h"
+#include "map/MapTemplates.h"
 #include "persistence/SaveLoad.h"
 #include "runtime/DataFolder.h"
 #include "runtime/analytics/MemoryAnalyticsSink.h"
@@ -13,12 +15,19 @@
 
 namespace myrmica::testing {
 
+// With `withMap` the scene also has the world map's grid, whose tiles a save must hold; the
+// turn still reaches the map stand-in.
 struct SaveWorld {
-    explicit SaveWorld(const std::filesystem::path& dataDir) : SaveWorld(rt::DataFolder::Open(dataDir.string(), {})) {}
-    explicit SaveWorld(rt::DataFolder folder) : data(std::move(folder)) {
+    explicit SaveWorld(const std::filesystem::path& dataDir, bool withMap = false)
+        : SaveWorld(rt::DataFolder::Open(dataDir.string(), {}), withMap) {}
+    explicit SaveWorld(rt::DataFolder folder, bool withMap = false) : data(std::move(folder)) {
         core.scene.SetService(&data);
         core.scene.SetService<rt::AnalyticsSink>(&analytics);
         core.scene.CreateObject("Analytics").AddComponent<GameAnalytics>();
+        if (withMap) {
+            MapTemplates::Configure(core.scene.CreateObject("Grid").AddComponent<GridBuilder>());
+            core.scene.RunPendingStarts(); // the grid builds its field
+        }
     }
 
     // The debug log's errors and exceptions, one text each.
