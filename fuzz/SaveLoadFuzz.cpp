@@ -23,6 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (problem.empty()) std::abort(); // a refusal always says why
         return 0;
     }
+    // A game with the world map refuses what is too short for its tiles, and nothing else.
+    SaveValues forMap;
+    std::string why;
+    const std::size_t mapTiles = 31 * 17;
+    if (SaveLoad::ParseRecord(std::string_view(reinterpret_cast<const char*>(data), size), mapTiles, forMap, why) !=
+        (values.tileList.size() >= mapTiles))
+        std::abort();
     const std::string written = rt::serial::ToJson(values);
     SaveValues again;
     if (!SaveLoad::ParseRecord(written, 0, again, problem) || rt::serial::ToJson(again) != written) std::abort();
