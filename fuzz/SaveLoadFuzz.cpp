@@ -19,13 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace myrmica;
     SaveValues values;
     std::string problem;
-    if (!SaveLoad::ParseRecord(std::string_view(reinterpret_cast<const char*>(data), size), values, problem)) {
+    if (!SaveLoad::ParseRecord(std::string_view(reinterpret_cast<const char*>(data), size), 0, values, problem)) {
         if (problem.empty()) std::abort(); // a refusal always says why
         return 0;
     }
+    // A game with the world map refuses what is too short for its tiles, and nothing else.
+    SaveValues forMap;
+    std::string why;
+    const std::size_t mapTiles = 31 * 17;
+    if (SaveLoad::ParseRecord(std::string_view(reinterpret_cast<const char*>(data), size), mapTiles, forMap, why) !=
+        (values.tileList.size() >= mapTiles))
+        std::abort();
     const std::string written = rt::serial::ToJson(values);
     SaveValues again;
-    if (!SaveLoad::ParseRecord(written, again, problem) || rt::serial::ToJson(again) != written) std::abort();
+    if (!SaveLoad::ParseRecord(written, 0, again, problem) || rt::serial::ToJson(again) != written) std::abort();
 
     // Into a running game, and from there through a save and a load into a second one: both
     // games write the same text.
@@ -39,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         values.ApplyValues(scene);
         text = SaveLoad::RecordJson(scene);
         values = SaveValues{};
-        if (!SaveLoad::ParseRecord(text, values, problem)) std::abort();
+        if (!SaveLoad::ParseRecord(text, 0, values, problem)) std::abort();
     }
     if (saved[0] != saved[1]) std::abort();
     return 0;

@@ -354,13 +354,19 @@ std::string Tile::GetNameOfAI() const {
 }
 
 void Tile::ReinitializeState() {
-    const auto reveal = [this] {
+    // A tile the colony had revealed could be tapped when the game was saved (revealing and
+    // unlocking go together on the map), so it can be tapped again after a load.
+    const auto unlock = [this] {
         RemoveShade();
+        if (ClickHandler* click = clickHandler()) click->SetEnabled(true);
+    };
+    const auto reveal = [this, &unlock] {
+        unlock();
         TriggerTileTextChange("save", 0);
     };
     switch (content_.tileState) {
     case TileState::Undiscovered:
-    case TileState::AINestrevealed: RemoveShade(); break;
+    case TileState::AINestrevealed: unlock(); break;
     case TileState::HasEnemy:
     case TileState::HasFood:
     case TileState::HasLost:

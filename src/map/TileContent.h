@@ -71,6 +71,8 @@ struct TileContent {
     // 1 in the first ten years, then one more for every five years, at most 10.
     static int YearYieldModifier(int yearCounter);
 
+    bool operator==(const TileContent&) const = default;
+
     template <class V>
     void VisitFields(V& v) {
         v("chd", chd);

@@ -1,6 +1,7 @@
 #include "nest/BuildingGridLogic.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "nest/NavPointManager.h"
 #include "nest/NestHelper.h"
@@ -117,11 +118,29 @@ void BuildingGridLogic::BuildStartingRooms(bool fromSave) {
             if (RoomLinks* links = LinksOf(*cell)) SetActive(links->linkTop, true);
         }
     }
+    if (fromSave) TakeRestoredOrder();
 }
 
 void BuildingGridLogic::RestorePlacedCells(std::vector<BuildCell> stored) {
-    for (BuildCell& record : stored)
+    restoredOrder_.clear();
+    for (BuildCell& record : stored) {
+        restoredOrder_.push_back(record.name);
         if (record.name != kQueenCell && record.name != kFoodCell) ActivateCell(record, true);
+    }
+}
+
+void BuildingGridLogic::TakeRestoredOrder() {
+    // The starting rooms come last on a load but first in a new game: without this, every
+    // load would reorder the saved nest, and a save after a load would differ from the one
+    // loaded. A record the stored list does not name (none, unless it was damaged) goes last.
+    std::unordered_map<std::string_view, std::size_t> position;
+    for (std::size_t i = 0; i < restoredOrder_.size(); ++i) position.try_emplace(restoredOrder_[i], i);
+    const auto rank = [&](const BuildCell& c) {
+        const auto found = position.find(c.name);
+        return found == position.end() ? restoredOrder_.size() : found->second;
+    };
+    std::stable_sort(MBs.begin(), MBs.end(), [&](const BuildCell& a, const BuildCell& b) { return rank(a) < rank(b); });
+    restoredOrder_.clear();
 }
 
 void BuildingGridLogic::ActivateCell(BuildCell& record, bool fromSave) {

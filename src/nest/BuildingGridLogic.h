@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     // The scene's nest grid (set when it is created), or nullptr.
     static BuildingGridLogic* instance(rt::Scene& scene);
 
-    // The queen's chamber on "6 3" and the food storage below it on "6 4".
+    // The queen's chamber on "6 3" and the food storage below it on "6 4". After a load
+    // (RestorePlacedCells) MBs then takes the stored placing order again.
     void BuildStartingRooms(bool fromSave) override;
     bool HasNursery() const override { return HasRoom(RoomType::nursery); }
     bool HasGuardPost() const override { return HasRoom(RoomType::guardpost); }
@@ -83,11 +85,15 @@ protected:
 
 private:
     void ColorNeighbors(rt::SceneObject& cell, bool fromSave);
+    void TakeRestoredOrder();
     void JoinRooms(RoomLinks& newRoom, RoomLinks& neighbour, Direction d);
     void MakeObstacle(rt::SceneObject& cell, RoomLinks& links);
     void SetOutline(RoomLinks& links, rt::Color color);
     void ShowPart(const rt::Weak<rt::SceneObject>& part, const rt::Picture* picture = nullptr);
     RoomLinks* LinksOf(rt::SceneObject& cell);
+
+    // The names of a load's stored MBs, in their order, until the starting rooms are placed.
+    std::vector<std::string> restoredOrder_;
 };
 
 } // namespace myrmica

@@ -9,6 +9,7 @@
 
 #include "core/Constants/GenericNames.h"
 #include "core/Hooks/TutorialRequests.h"
+#include "map/GridBuilder.h"
 #include "persistence/SaveValues.h"
 #include "runtime/AtomicFile.h"
 #include "runtime/DataFolder.h"
@@ -30,11 +31,18 @@ std::string BackupName() { return std::string(Names::CurrentSaveName) + std::str
 
 // Why a well-formed record still cannot be played. A record without a colony is some other
 // JSON file, or one cut down to nothing: loading it would pass a fresh colony off as the
-// player's. The map's check joins here: a tileList shorter than the map.
+// player's.
 std::string Unplayable(const rt::serial::JsonNode& root) {
     for (std::size_t i = 0; i < root.Size(); ++i)
         if (root.MemberKey(i) == "playerColony") return root.MemberValue(i).IsObject() ? "" : "playerColony is not an object";
     return "no playerColony";
+}
+
+// A tileList shorter than the map (cut off, missing, or not a list) would leave the tiles
+// past its end as the fresh map made them, around a colony that never saw them.
+std::string TooFewTiles(const SaveValues& values, std::size_t mapTiles) {
+    if (values.tileList.size() >= mapTiles) return "";
+    return "tileList holds " + std::to_string(values.tileList.size()) + " tiles, the map has " + std::to_string(mapTiles);
 }
 
 std::string UtcStamp() {
@@ -66,7 +74,8 @@ ReadOutcome ReadSave(rt::Scene& scene, const fs::path& path, SaveValues& values)
     const rt::TextFile::Result file = rt::TextFile::Read(path, rt::serial::JsonTree::kMaxInputBytes);
     if (file.status == rt::TextFile::Status::Missing) return ReadOutcome::Missing;
     std::string problem = file.error;
-    if (file.status == rt::TextFile::Status::Read && SaveLoad::ParseRecord(file.text, values, problem)) return ReadOutcome::Read;
+    if (file.status == rt::TextFile::Status::Read && SaveLoad::ParseRecord(file.text, SaveLoad::MapTiles(scene), values, problem))
+        return ReadOutcome::Read;
     MoveAside(scene, path, problem);
     return ReadOutcome::Damaged;
 }
@@ -129,7 +138,7 @@ std::string SaveLoad::RecordJson(rt::Scene& scene) {
     return rt::serial::ToJson(values);
 }
 
-bool SaveLoad::ParseRecord(std::string_view text, SaveValues& values, std::string& problem) {
+bool SaveLoad::ParseRecord(std::string_view text, std::size_t mapTiles, SaveValues& values, std::string& problem) {
     rt::serial::JsonTree tree;
     if (!tree.Parse(text)) {
         problem = tree.error();
@@ -142,7 +151,14 @@ bool SaveLoad::ParseRecord(std::string_view text, SaveValues& values, std::strin
     problem = Unplayable(tree.root());
     if (!problem.empty()) return false;
     rt::serial::ReadValue(tree.root(), values);
-    return true;
+    problem = TooFewTiles(values, mapTiles);
+    return problem.empty();
+}
+
+std::size_t SaveLoad::MapTiles(rt::Scene& scene) {
+    const GridBuilder* grid = GridBuilder::instance(scene);
+    if (!grid || grid->rows <= 0 || grid->cols <= 0) return 0;
+    return static_cast<std::size_t>(grid->rows) * static_cast<std::size_t>(grid->cols);
 }
 
 void SaveLoad::Save(rt::Scene& scene) {

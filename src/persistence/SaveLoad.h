@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,8 +42,11 @@ public:
 
     // The record of the running game, exactly as Save writes it.
     static std::string RecordJson(rt::Scene& scene);
-    // A text as a record; false (and why) when it is not JSON or not a saved game.
-    static bool ParseRecord(std::string_view text, SaveValues& values, std::string& problem);
+    // A text as a record; false (and why) when it is not JSON, not a saved game, or holds
+    // fewer tiles than a map of `mapTiles` tiles (the map could not be restored from it).
+    static bool ParseRecord(std::string_view text, std::size_t mapTiles, SaveValues& values, std::string& problem);
+    // The tiles a save must hold for the scene's map; 0 when the scene has no map.
+    static std::size_t MapTiles(rt::Scene& scene);
     // True when a save can be loaded: the current one, its backup or the older binary one.
     static bool AnySaveExists(rt::Scene& scene);
     // Where a save file of that name lives; empty when the scene has no data folder. A folder

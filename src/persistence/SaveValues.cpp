@@ -3,6 +3,8 @@
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
 #include "map/GridBuilder.h"
+#include "map/MapLogic.h"
+#include "map/Tile.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
 #include "runtime/Scene.h"
@@ -24,7 +26,7 @@ void SaveValues::Save(rt::Scene& scene) {
         eggline = logic->eggLine;
         gameWon = logic->gameWon;
     }
-    // tileList from the map, activeAI from the rival controller.
+    // activeAI from the rival controller.
 }
 
 void SaveValues::ApplyValues(rt::Scene& scene) const {
@@ -47,10 +49,15 @@ void SaveValues::ApplyValues(rt::Scene& scene) const {
     // 6. The room controller: roomCounter and roomsWithCounter; its construction sites are
     // shown again at once (part of step 8, which needs nothing in between).
     if (auto* rooms = BuildLogic::instance(scene)) rooms->RestoreConstructions(roomCounter, roomsWithCounter);
-    // 7. The map's season warning.
+    // 7. The map's season warning (a scene without the map has none to show).
+    if (auto* map = scene.Instance<MapLogic>()) map->SetSeasonWarning();
     // 8. The nest's placed rooms and obstacles (not the starting cells "6 3", "6 4").
     if (auto* grid = BuildingGridLogic::instance(scene)) grid->RestorePlacedCells(MBs);
-    // 9. The tiles' contents from tileList, in tile order.
+    // 9. The tiles' contents from tileList, in tile order. The loader has refused a list
+    // shorter than the map; tiles past the end of one given here keep what they hold.
+    if (auto* grid = GridBuilder::instance(scene))
+        for (std::size_t i = 0; i < tileList.size(); ++i)
+            if (Tile* tile = grid->TileAt(i)) tile->SetContent(tileList[i]);
 }
 
 } // namespace myrmica

@@ -20,9 +20,9 @@ namespace myrmica {
 // flat top-level copies that older readers expect; they always hold the constructor values,
 // the real ones are inside playerColony.
 //
-// The map's tiles and the rival colonies join this record as those parts of the game store
-// theirs. Each is a field at the marked place, its VisitFields line at the same
-// place, one line in Save and one in ApplyValues (whose steps are numbered in the .cpp).
+// The rival colonies join this record when that part of the game stores them: a field at the
+// marked place, its VisitFields line at the same place, one line in Save and one in
+// ApplyValues (whose steps are numbered in the .cpp).
 struct SaveValues {
     std::string version;
     std::vector<TileContent> tileList;

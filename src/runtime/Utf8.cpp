@@ -33,6 +33,12 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        // Saved games are nearly all ASCII (every key, most texts): a plain byte needs no
+        // sequence check.
+        if (static_cast<std::uint8_t>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t n = SequenceLength(text, i);
         if (n == 0) return false;
         i += n;

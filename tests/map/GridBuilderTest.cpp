@@ -229,6 +229,11 @@ TEST(GridBuilder, LoadingRestoresLandscapesFromTheStates) {
     // A hidden rival nest stays hidden; an explored one shows.
     EXPECT_FALSE(w.At(3, 3).Biome()->activeSelf());
     EXPECT_TRUE(w.At(3, 5).Biome()->activeSelf());
+    // Every tile the colony had revealed can be tapped again; a hidden one cannot.
+    for (const Case& c : cases) {
+        const Tile& t = w.At(c.row, c.column);
+        EXPECT_EQ(t.clickHandler()->enabled(), c.state != TileState::AINest) << t.name();
+    }
 }
 
 TEST(GridBuilder, DamagedBiomeNumberLeavesTheTileBare) {

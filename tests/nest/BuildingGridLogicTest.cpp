@@ -254,13 +254,14 @@ TEST(NestGrid, RestoredNestMatchesTheSavedOneWithoutNewObstacles) {
     after.grid.RestorePlacedCells(before.grid.MBs);
     after.grid.BuildStartingRooms(true);
 
-    auto placedSet = [](const NestWorld& w) {
-        std::set<std::tuple<std::string, RoomType, bool>> s;
-        for (const BuildCell& c : w.grid.MBs) s.insert({c.name, c.roomType, c.isObstacle});
-        return s;
+    // The same records in the same order (the starting rooms are placed last on a load), so
+    // that a save after a load writes the nest as it was.
+    auto placed = [](const NestWorld& w) {
+        std::vector<std::tuple<std::string, RoomType, bool, bool>> list;
+        for (const BuildCell& c : w.grid.MBs) list.emplace_back(c.name, c.roomType, c.isObstacle, c.isActive);
+        return list;
     };
-    EXPECT_EQ(placedSet(after), placedSet(before));
-    EXPECT_EQ(after.grid.MBs.size(), before.grid.MBs.size());
+    EXPECT_EQ(placed(after), placed(before));
     // Every adjacent pair of rooms is joined, whichever was restored first.
     EXPECT_EQ(after.Node("6 2").GetNextBase(Direction::isDown), &after.Node("6 3"));
     EXPECT_EQ(after.Node("6 3").GetNextBase(Direction::isUp), &after.Node("6 2"));

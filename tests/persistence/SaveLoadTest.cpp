@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "SaveWorld.h"
 #include "persistence/SaveValues.h"
@@ -59,6 +60,19 @@ struct LeafComparison {
     }
 };
 
+// Where two saves differ: nothing when they are the same bytes, else the first few leaves
+// whose values differ (or "not JSON").
+std::vector<std::string> Differences(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    rt::serial::JsonTree first, second;
+    if (!first.Parse(a) || !second.Parse(b)) return {"not JSON"};
+    LeafComparison leaves;
+    leaves.Compare(first.root(), second.root(), "");
+    if (leaves.different.empty()) return {"the same values, other bytes"};
+    if (leaves.different.size() > 12) leaves.different.resize(12);
+    return leaves.different;
+}
+
 const JsonNode* Member(const JsonNode& object, std::string_view key) {
     for (std::size_t i = 0; i < object.Size(); ++i)
         if (object.MemberKey(i) == key) return &object.MemberValue(i);
@@ -66,21 +80,47 @@ const JsonNode* Member(const JsonNode& object, std::string_view key) {
 }
 
 // The keys whose values a load puts back into the game; every other key but the version is a
-// copy kept for older readers. The map's, the nest's and the rivals' keys join this list.
-const std::set<std::string, std::less<>> kRestoredKeys{"playerColony", "eggline", "gameWon", "eventData"};
+// copy kept for older readers. The rivals' key joins this list.
+const std::set<std::string, std::less<>> kRestoredKeys{"tileList", "playerColony", "roomCounter", "roomsWithCounter",
+                                                       "MBs", "eggline", "gameWon", "eventData"};
+
+// The paths below `key` (one element of each list) whose leaves hold the constructor value of
+// their record in every element of the saved list.
+std::vector<std::string> LeftAtDefaultInEveryElement(const JsonNode& list, const JsonNode& fresh, const std::string& key) {
+    std::set<std::string> same;
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        LeafComparison leaves;
+        leaves.Compare(list.Element(i), fresh, key);
+        std::set<std::string> here(leaves.same.begin(), leaves.same.end());
+        if (i == 0) same = here;
+        else std::erase_if(same, [&](const std::string& p) { return !here.contains(p); });
+    }
+    return {same.begin(), same.end()};
+}
+
+// Any element of a list of the record type, as a JSON tree.
+template <class T>
+rt::serial::JsonTree FreshRecord() {
+    rt::serial::JsonTree tree;
+    EXPECT_TRUE(tree.Parse(rt::serial::ToJson(T{})));
+    return tree;
+}
 
 TEST(SaveLoad, ARoundTripRestoresEveryStoredFieldAndWritesTheSameBytes) {
     TempFolder folder;
     std::string first;
     PlayerColony colony;
     {
-        SaveWorld w(folder.path());
-        SetEveryStoredField(w.core);
-        colony = w.core.colony.Colony();
-        w.core.logic.Save();
+        GameSceneWorld w(folder.path());
+        w.logic().StartGame(false);
+        SetEveryStoredField(w.colony(), w.logic());
+        SetEveryStoredTileField(w.map());
+        SetEveryStoredNestField(w.rooms(), w.nest());
+        colony = w.colony().Colony();
+        w.logic().Save();
         first = folder.Read("ant.nest");
         // The driver's "dump save" prints what Save writes.
-        EXPECT_EQ(SaveLoad::RecordJson(w.core.scene), first);
+        EXPECT_EQ(SaveLoad::RecordJson(w.scene), first);
     }
     ASSERT_FALSE(first.empty());
 
@@ -100,59 +140,112 @@ TEST(SaveLoad, ARoundTripRestoresEveryStoredFieldAndWritesTheSameBytes) {
     }
     EXPECT_EQ(Member(saved.root(), "workerAnts")->Text(), "20");
     EXPECT_EQ(Member(saved.root(), "nestHealth")->Text(), "100");
+    // Within the lists: every tile has every field set; the running construction has every
+    // field set, and each field of the placed cells is set in one of them at least.
+    const JsonNode& tileList = *Member(saved.root(), "tileList");
+    EXPECT_EQ(tileList.Size(), 31u * 17u);
+    EXPECT_EQ(LeftAtDefaultInEveryElement(tileList, FreshRecord<TileContent>().root(), "tileList"), std::vector<std::string>{});
+    const JsonNode& constructions = *Member(saved.root(), "roomsWithCounter");
+    ASSERT_EQ(constructions.Size(), 2u);
+    LeafComparison running;
+    running.Compare(constructions.Element(1), FreshRecord<BuildCell>().root(), "roomsWithCounter/1");
+    EXPECT_EQ(running.same, std::vector<std::string>{});
+    const JsonNode& placed = *Member(saved.root(), "MBs");
+    std::set<std::string> unset{"/isObstacle", "/roomType", "/isActive", "/name"};
+    for (std::size_t i = 0; i < placed.Size(); ++i) {
+        LeafComparison leaves;
+        leaves.Compare(placed.Element(i), FreshRecord<BuildCell>().root(), "");
+        for (const std::string& path : leaves.different) unset.erase(path);
+    }
+    EXPECT_EQ(unset, std::set<std::string>{});
 
-    SaveWorld loaded(folder.path());
-    loaded.core.logic.StartGame(true);
-    EXPECT_TRUE(loaded.core.Logged("Game started; From save: True"));
-    EXPECT_EQ(loaded.core.colony.Colony(), colony);
-    EXPECT_TRUE(loaded.core.logic.gameWon);
-    EXPECT_EQ(*loaded.core.logic.EventData, (EventPanelData{11, 12, 13, 14, false, 15}));
-    EXPECT_EQ(loaded.core.logic.eggLine, (std::vector<Egg>{{1}, {5}, {-3}}));
-    EXPECT_EQ(loaded.core.EggPicturesShown(), 3);
-    EXPECT_FALSE(loaded.core.screen.mainMenuShown);
-    loaded.core.logic.Save();
-    EXPECT_EQ(folder.Read("ant.nest"), first);
+    GameSceneWorld loaded(folder.path());
+    loaded.logic().StartGame(true);
+    EXPECT_TRUE(loaded.scene.log().Contains("Game started; From save: True"));
+    EXPECT_EQ(loaded.colony().Colony(), colony);
+    EXPECT_TRUE(loaded.logic().gameWon);
+    EXPECT_EQ(*loaded.logic().EventData, (EventPanelData{11, 12, 13, 14, false, 15}));
+    EXPECT_EQ(loaded.logic().eggLine, (std::vector<Egg>{{1}, {5}, {-3}}));
+    EXPECT_EQ(loaded.rooms().roomCounter, 7);
+    loaded.logic().Save();
+    EXPECT_EQ(Differences(folder.Read("ant.nest"), first), std::vector<std::string>{});
     EXPECT_EQ(loaded.Errors(), std::vector<std::string>{});
 }
 
 TEST(SaveLoad, UnknownKeysAtEveryLevelAreSkipped) {
     // The same game twice, once with keys this version does not know at the top level, in
-    // the colony, in the panel record, in an egg and in the statistics.
+    // the colony, in a tile (and one element more in its fixed-size list), in a construction
+    // and a placed cell of the nest, in the panel record, in an egg and in the statistics.
     std::string plain, extra;
     for (auto [name, out] : {std::pair{"plain.json", &plain}, std::pair{"extra-keys.json", &extra}}) {
         TempFolder folder;
         folder.Write("ant.nest", Fixture(name));
-        SaveWorld w(folder.path());
-        ASSERT_TRUE(SaveLoad::Load(w.core.scene)) << name;
-        *out = SaveLoad::RecordJson(w.core.scene);
+        GameSceneWorld w(folder.path());
+        w.logic().StartGame(true);
+        ASSERT_TRUE(w.scene.log().Contains("Game started; From save: True")) << name;
+        ASSERT_FALSE(w.logic().EventData->firstTurn) << name << " was not loaded";
+        *out = SaveLoad::RecordJson(w.scene);
         EXPECT_EQ(w.Errors(), std::vector<std::string>{}) << name;
     }
-    EXPECT_EQ(extra, plain);
-    EXPECT_NE(plain.find("\"score\":4321"), std::string::npos) << plain;
+    EXPECT_EQ(Differences(extra, plain), std::vector<std::string>{});
+    for (const char* part : {"\"score\":4321", "{\"chd\":40,\"material\":10,\"tileContentName\":\"Fruits\"",
+                             "\"expectedContent\":[30,0,40,0,0,30]}",
+                             "\"roomsWithCounter\":[{\"isObstacle\":false,\"roomType\":17,\"turnsUntilFinished\":0,"
+                             "\"isActive\":false,\"name\":\"6 2\"},{\"isObstacle\":false,\"roomType\":0,"
+                             "\"turnsUntilFinished\":3,\"isActive\":false,\"name\":\"7 3\"}]"})
+        EXPECT_NE(plain.find(part), std::string::npos) << part;
 }
 
 TEST(SaveLoad, MissingKeysKeepTheirConstructorValues) {
     TempFolder folder;
     folder.Write("ant.nest", Fixture("missing-keys.json"));
-    SaveWorld w(folder.path());
-    w.core.logic.EventData->tempDeadAnts = 99; // whatever the panel held before
-    ASSERT_TRUE(SaveLoad::Load(w.core.scene));
+    GameSceneWorld w(folder.path());
+    w.logic().EventData->tempDeadAnts = 99; // whatever the panel held before
+    w.rooms().roomCounter = 5;
+    ASSERT_TRUE(SaveLoad::Load(w.scene));
     PlayerColony expected;
     expected.larva = 4;
     expected.score = 4321;
     expected.nestHealthFactor = 0.8;
-    EXPECT_EQ(w.core.colony.Colony(), expected);
-    EXPECT_EQ(*w.core.logic.EventData, EventPanelData{}) << "no eventData: a fresh panel record";
-    EXPECT_TRUE(w.core.logic.EventData->firstTurn);
-    EXPECT_EQ(w.core.logic.eggLine, (std::vector<Egg>{{2}, {1}}));
-    EXPECT_FALSE(w.core.logic.gameWon);
+    EXPECT_EQ(w.colony().Colony(), expected);
+    EXPECT_EQ(*w.logic().EventData, EventPanelData{}) << "no eventData: a fresh panel record";
+    EXPECT_TRUE(w.logic().EventData->firstTurn);
+    EXPECT_EQ(w.logic().eggLine, (std::vector<Egg>{{2}, {1}}));
+    EXPECT_FALSE(w.logic().gameWon);
+
+    TileContent first;
+    first.chd = 40;
+    first.biomeNr = 2;
+    EXPECT_EQ(w.map().TileAt(0)->Content(), first);
+    for (std::size_t i = 1; i < w.map().cellList.size(); ++i) ASSERT_EQ(w.map().TileAt(i)->Content(), TileContent{}) << i;
+
+    EXPECT_EQ(w.rooms().roomCounter, 0) << "no roomCounter";
+    ASSERT_EQ(w.rooms().roomsWithCounter.size(), 1u);
+    const BuildCell& site = w.rooms().roomsWithCounter[0];
+    EXPECT_EQ(std::tuple(site.isObstacle, site.roomType, site.turnsUntilFinished, site.isActive, site.name),
+              std::tuple(false, RoomType::workerbarracks, 2, false, std::string("7 3")));
+    // The placed cell without a kind is the constructor's worker barracks; the one without a
+    // name names no cell of the nest and is left out.
+    ASSERT_EQ(w.nest().MBs.size(), 1u);
+    EXPECT_EQ(w.nest().MBs[0].name, "5 2");
+    EXPECT_EQ(w.nest().MBs[0].roomType, RoomType::workerbarracks);
 }
 
-// A save written by this game from a colony with every field set.
-std::string GoodSave() {
-    CoreWorld w;
-    SetEveryStoredField(w);
-    return SaveLoad::RecordJson(w.scene);
+// A save written by this game from a colony with every field set (and every tile of the
+// map when the scene has one).
+std::string GoodSave(bool withMap = false) {
+    SaveWorld w{rt::DataFolder{}, withMap};
+    SetEveryStoredField(w.core);
+    return SaveLoad::RecordJson(w.core.scene);
+}
+
+// The good save of a game with the map, its last tile cut off.
+std::string OneTileShort() {
+    SaveValues values;
+    std::string problem;
+    EXPECT_TRUE(SaveLoad::ParseRecord(GoodSave(true), 0, values, problem)) << problem;
+    values.tileList.pop_back();
+    return rt::serial::ToJson(values);
 }
 
 // The files of a folder whose name starts with `prefix`.
@@ -185,12 +278,14 @@ struct FailureCase {
     std::function<void(const PlayerColony&)> check = nullptr;
     // WriteFails: the condition held while saving; null when this machine cannot make it.
     std::function<std::shared_ptr<void>(const TempFolder&)> whileSaving = nullptr;
+    // MovedAside: the scene has the world map, whose tiles the save must hold.
+    bool withMap = false;
 };
 
 void MovedAsideEnding(const FailureCase& c, bool withBackup) {
     SCOPED_TRACE(std::string(c.name) + (withBackup ? ", with a backup" : ", without a backup"));
     TempFolder folder;
-    const std::string good = GoodSave();
+    const std::string good = GoodSave(c.withMap);
     if (c.folder) {
         std::filesystem::create_directory(folder.File("ant.nest"));
         folder.Write("ant.nest/inside", c.content);
@@ -199,7 +294,7 @@ void MovedAsideEnding(const FailureCase& c, bool withBackup) {
     }
     if (withBackup) folder.Write("ant.nest.bak", good);
 
-    SaveWorld w(folder.path());
+    SaveWorld w(folder.path(), c.withMap);
     EXPECT_EQ(SaveLoad::CheckSaves(w.core.scene), withBackup ? SaveLoad::kNoticeBackup : SaveLoad::kNoticeDamaged);
     EXPECT_EQ(SaveLoad::AnySaveExists(w.core.scene), withBackup);
     const auto aside = FilesStartingWith(folder, "ant.nest.damaged-");
@@ -220,7 +315,7 @@ void MovedAsideEnding(const FailureCase& c, bool withBackup) {
         w.core.logic.StartGame(false);
     }
     w.core.logic.Save();
-    SaveWorld again(folder.path());
+    SaveWorld again(folder.path(), c.withMap);
     EXPECT_EQ(SaveLoad::CheckSaves(again.core.scene), "");
     EXPECT_TRUE(SaveLoad::Load(again.core.scene));
     EXPECT_EQ(FilesStartingWith(folder, "ant.nest.damaged-"), aside);
@@ -280,6 +375,7 @@ TEST(SaveLoad, FailuresNeverCrashAndNeverLoseASave) {
         {"valid JSON, the colony of the wrong type", Ending::MovedAside, R"({"version":"1.0","playerColony":[20,30]})"},
         {"text that is not UTF-8", Ending::MovedAside, "{\"playerColony\":{},\"version\":\"\xc3\x28\"}"},
         {"a folder where the file should be", Ending::MovedAside, "not a save", true},
+        {.name = "a tileList one tile shorter than the map", .ending = Ending::MovedAside, .content = OneTileShort(), .withMap = true},
         {"values of the wrong types keep their constructor values", Ending::Loads,
          R"({"playerColony":{"larva":7,"workerAnts":"lots","score":2.5,"NM_repair":1,"seasons":{"0":1},"drones":99999999999,)"
          R"("turn":-99999999999},"eggline":5,"eventData":[1],"gameWon":"yes"})",

@@ -6,6 +6,14 @@
 #include <sstream>
 #include <string>
 
+#include "map/ClickHandler.h"
+#include "map/GridBuilder.h"
+#include "map/SnowCover.h"
+#include "map/Tile.h"
+#include "nest/BuildingGridLogic.h"
+#include "nest/RoomLinks.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/WorldText.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
 #include "support/SimPlay.h"
@@ -184,6 +192,89 @@ TEST(DriverTest, TheTurnWaitsForThePanel) {
     EXPECT_TRUE(Has(out[1], "\"EventPanelHandler.storageText\":{\"shown\":false,\"interactable\":false,"
                             "\"text\":\"EventPanel/StorageUnchanged\"")) << out[1];
     EXPECT_TRUE(Has(out[1], "\"ActionBar.nextTurnButton\":{\"shown\":true,\"interactable\":true")) << out[1];
+}
+
+// What the map and the nest show, one line per tile and per nest cell, without what is drawn
+// at random (landscape turns, sprite variants, walking figures).
+std::vector<std::string> WhatIsShown(rt::Scene& scene) {
+    const auto shown = [](const rt::SceneObject* o) { return o && o->activeSelf() ? "1" : "0"; };
+    const auto colour = [](rt::Color c) {
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
+    };
+    std::vector<std::string> lines;
+    for (const auto& cell : GridBuilder::instance(scene)->cellList) {
+        const Tile& t = *cell.get();
+        // The home outline alone follows the order of events rather than the state: an
+        // exploration next to home lights it up again, preparing the map gives it the colony's
+        // colour.
+        const bool home = t.tileState() == TileState::Home;
+        std::string line = "tile " + t.name() + ": shade " + shown(t.shade()) + shown(t.greyShade()) + shown(t.frozenShade()) +
+                           " plate " + shown(t.flathex()) + " border " + (home ? "home" : colour(t.BorderColor()));
+        if (const rt::SceneObject* plate = t.flathex()) {
+            if (const auto* snow = plate->GetComponent<SnowCover>()) line += " snow " + std::to_string(static_cast<int>(snow->level));
+            line += std::string(" fight ") + (plate->Find("FightSign") ? "1" : "0");
+        }
+        if (const rt::SceneObject* land = t.Biome()) line += " land " + land->name() + " " + shown(land);
+        line += std::string(" ants ") + (t.AntMarkerShown() ? (t.AntMarkerPicture() == Tile::MarkerPicture::Workers ? "w" : "s") : "-");
+        if (const rt::SceneObject* text = t.textMeshPro()) {
+            const auto* label = text->GetComponent<rt::WorldText>();
+            line += std::string(" text ") + shown(text) + " \"" + (label ? label->text : "") + "\"";
+        }
+        const ClickHandler* click = t.clickHandler();
+        line += std::string(" tappable ") + (click && click->IsActiveAndEnabled() ? "1" : "0");
+        line += std::string(" scouted ") + (t.shade() && t.shade()->Find("ScoutedCHD") ? "1" : "0");
+        lines.push_back(std::move(line));
+    }
+    for (rt::SceneObject* cell : BuildingGridLogic::instance(scene)->childCells) {
+        const RoomLinks& r = *cell->GetComponent<RoomLinks>();
+        std::string line = "cell " + cell->name() + ": parts " + shown(r.baseRoom.get()) + shown(r.linkTop.get()) +
+                           shown(r.linkBottom.get()) + shown(r.linkLeft.get()) + shown(r.linkRight.get()) +
+                           shown(r.textFinishedIn.get()) + shown(r.textXTurns.get());
+        if (const auto* outline = r.spriteLink ? r.spriteLink->GetComponent<rt::Sprite>() : nullptr)
+            line += " outline " + colour(outline->color) + " " + outline->picture.name;
+        if (const auto* inside = r.interior ? r.interior->GetComponent<rt::Sprite>() : nullptr) line += " inside " + inside->picture.name;
+        if (const auto* turns = r.textXTurns ? r.textXTurns->GetComponent<rt::WorldText>() : nullptr)
+            if (r.textXTurns->activeSelf()) line += " turns " + turns->text;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// A game is played, the end-of-turn panel's close saves it, and a second run on the same data
+// folder loads it: its record is the one the first run last wrote, and its map and nest show
+// what the first run's showed.
+TEST(DriverTest, ALoadedGameIsTheGameThatWasSaved) {
+    testsupport::TempFolder dir;
+    SeenAllTutorials(dir);
+    DriverOptions options;
+    options.dataDir = dir.path().string();
+    options.language = "keys";
+    std::ostringstream out1, err1, out2, err2;
+    Driver first(options, out1, err1);
+    // Explore a tile next to home, build a room, play two turns; then harvest the explored
+    // tile, explore another and start a second room, and play a turn more.
+    std::istringstream script1("new-game workers=80 material=40\n"
+                               "map\ntap 14 8\npress sendWorkers\nnest\n"
+                               "build 6 2 workerbarracks\n"
+                               "next-turn\nend-turn\nnext-turn\nend-turn\n"
+                               "map\ntap 14 8\npress sendWorkersButton\ntap 16 8\npress sendWorkers\nnest\n"
+                               "build 6 1 nursery\n"
+                               "next-turn\nend-turn\n"
+                               "dump save\n");
+    ASSERT_EQ(first.Run(script1), 0) << err1.str();
+    const auto saved = Lines(out1.str());
+    ASSERT_EQ(saved.size(), 1u);
+    for (const char* part : {"\"tileState\":4", "\"name\":\"6 2\"", "\"name\":\"6 1\""})
+        EXPECT_TRUE(Has(saved[0], part)) << part << " in the first run's save";
+
+    options.seed = 99; // nothing the load rebuilds may depend on the game generator
+    Driver second(options, out2, err2);
+    std::istringstream script2("load-game\ndump save\n");
+    ASSERT_EQ(second.Run(script2), 0) << err2.str();
+    EXPECT_EQ(Lines(out2.str()), saved);
+    const auto loaded = WhatIsShown(second.scene()), played = WhatIsShown(first.scene());
+    ASSERT_EQ(loaded.size(), played.size());
+    for (std::size_t i = 0; i < loaded.size(); ++i) EXPECT_EQ(loaded[i], played[i]);
 }
 
 } // namespace

@@ -12,7 +12,15 @@ namespace {
 
 // The main menu as the game scene builds it, over a data folder; terms show as their keys.
 TEST(MainMenu, TheLoadControlAndTheNoticeFollowTheSavesThatCanBeRead) {
-    const std::string save = R"({"playerColony":{"score":5}})";
+    // The smallest save the game scene can load: a colony and a record for each of its
+    // 31 x 17 tiles.
+    const auto saveWithTiles = [](int count) {
+        std::string tiles;
+        for (int i = 0; i < count; ++i) tiles += i ? ",{}" : "{}";
+        return R"({"tileList":[)" + tiles + R"(],"playerColony":{"score":5}})";
+    };
+    const std::string save = saveWithTiles(31 * 17);
+    const std::string tileShort = saveWithTiles(31 * 17 - 1);
     struct Case {
         const char* name;
         const char* current; // null: no such file
@@ -24,6 +32,7 @@ TEST(MainMenu, TheLoadControlAndTheNoticeFollowTheSavesThatCanBeRead) {
         {"no save", nullptr, nullptr, false, ""},
         {"a save", save.c_str(), nullptr, true, ""},
         {"a damaged save", "{\"playerColony\":", nullptr, false, SaveLoad::kNoticeDamaged},
+        {"a save a tile short of the map", tileShort.c_str(), nullptr, false, SaveLoad::kNoticeDamaged},
         {"a damaged save and its backup", "", save.c_str(), true, SaveLoad::kNoticeBackup},
     };
     for (const Case& c : cases) {

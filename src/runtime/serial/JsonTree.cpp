@@ -93,6 +93,10 @@ bool JsonTree::Parse(std::string_view text) {
     buffer_.insert(buffer_.end(), 4, '\0');
 
     JsonTreeBuilder builder(nodes_, repaired_);
+    // A saved game has a value every ten bytes or so; growing from nothing would copy the
+    // nodes over and over.
+    nodes_.reserve(text.size() / 16);
+    builder.pending.reserve(1024);
     rapidjson::Reader reader;
     rapidjson::InsituStringStream stream(buffer_.data());
     constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag |
