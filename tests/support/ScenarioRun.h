@@ -43,7 +43,7 @@ public:
             if (line.starts_with("{\"version\"")) {
                 myrmica::SaveValues& values = saves_.emplace_back();
                 std::string problem;
-                EXPECT_TRUE(myrmica::SaveLoad::ParseRecord(line, values, problem)) << problem;
+                EXPECT_TRUE(myrmica::SaveLoad::ParseRecord(line, 0, values, problem)) << problem; // the tiles are read, not checked
             } else if (line.starts_with("{\"screen\"")) {
                 uis_.push_back(line);
             } else {
