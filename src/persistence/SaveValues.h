@@ -46,7 +46,9 @@ struct SaveValues {
     EventPanelData eventData;
     std::int32_t getAntsCounter = 0, getCHDCounter = 0, getProtCounter = 0, getMatCounter = 0;
     Stats stats;
-    // activeAI: std::vector<AI>, the rival colonies.
+    // The rival colonies. There are none yet in this game, so the list is always written empty
+    // and read back empty; it becomes std::vector<AI> with the rivals.
+    std::vector<std::int32_t> activeAI;
 
     // Fills the record from the running game.
     void Save(rt::Scene& scene);
@@ -102,7 +104,7 @@ struct SaveValues {
         v("getProtCounter", getProtCounter);
         v("getMatCounter", getMatCounter);
         v("stats", stats);
-        // here: activeAI
+        v("activeAI", activeAI);
     }
 };
 
