@@ -269,7 +269,12 @@ TEST(ScenarioTest, MapYear) {
     const ScenarioRun run("map.txt", 5);
     EXPECT_EQ(run.played().status, 0) << run.played().err;
     ASSERT_EQ(run.saves().size(), 8u);
-    ASSERT_EQ(run.uiCount(), 4u);
+    ASSERT_EQ(run.uiCount(), 5u);
+
+    // The last turn's map news stands in the event feed, one entry per tile event.
+    EXPECT_EQ(run.Where(4, "screen"), "map");
+    EXPECT_TRUE(run.Control(4, "MapEventHandler.activeEvents[0]").shown);
+    EXPECT_TRUE(run.Control(4, "MapEventHandler.activeEvents[0]").text.starts_with("MapEventMenu/"));
     const auto tile = [&](std::size_t save, int row, int column) -> const TileContent& { return TileAt(run.saves()[save], row, column); };
 
     // Turn 2: the fruit tile (10 carbohydrate) and the raspberries are harvested by ten
