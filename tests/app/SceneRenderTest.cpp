@@ -189,3 +189,22 @@ TEST_F(SceneRenderTest, TheSurfaceShowsHarvestersAndLeavingDrones) {
 }
 
 } // namespace
+
+namespace {
+
+// A colony that starved: the game-over screen over the nest, with its cause, the years and
+// the score marked as a new best.
+TEST_F(SceneRenderTest, TheGameOverScreenNamesTheCause) {
+    rt::Scene& scene = *scenes.Current();
+    GameLogic::instance(scene)->StartGame(false);
+    TutorialControl& tutorials = *TutorialControl::Instance(scene);
+    tutorials.tutMaster->SetActive(false);
+    tutorials.TutorialClosed();
+    PlayerColonyController::Instance(scene)->SetScore(420);
+    GameLogic::instance(scene)->GameOverScreen(0);
+    Tick(2);
+    Paint("game-over.png");
+    EXPECT_TRUE(Shows("420"));
+}
+
+} // namespace
