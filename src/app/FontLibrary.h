@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     // that is missing is made from the regular one with a synthetic style. The font stays open
     // until EndFrame.
     TTF_Font* Text(int pixelSize, bool bold, bool italic = false);
+    // The font to draw `text` with: the text font, or the fallback font (Chinese and other
+    // letters the text font lacks) when the text font cannot draw one of its characters.
+    TTF_Font* TextFor(std::string_view text, int pixelSize, bool bold, bool italic = false);
     // nullptr when the emoji font is missing.
     TTF_Font* Emoji();
     // Closes the sizes once too many are open (shrink-to-fit and window resizes try many).
@@ -49,6 +53,8 @@ private:
     std::string faces_[4]; // regular, bold, italic, bold italic; empty when not found
     TTF_Font* emoji_ = nullptr;
     std::map<std::tuple<int, bool, bool>, TTF_Font*> text_;
+    std::string fallbackFace_; // empty when not found
+    std::map<std::tuple<int, bool, bool>, TTF_Font*> fallback_;
 };
 
 } // namespace myrmica::app

@@ -58,7 +58,7 @@ TextPainter::Layout TextPainter::Arrange(const DrawList::Text& text, float facto
             widths[i] = std::round(px * kEmojiScale * emoji_.Aspect(t.text));
         } else if (t.kind != TextFlow::Token::Kind::Break) {
             int w = 0, h = 0;
-            if (TTF_Font* font = fonts_.Text(px, run.style.bold, run.style.italic)) TTF_SizeUTF8(font, t.text.c_str(), &w, &h);
+            if (TTF_Font* font = fonts_.TextFor(t.text, px, run.style.bold, run.style.italic)) TTF_SizeUTF8(font, t.text.c_str(), &w, &h);
             widths[i] = static_cast<float>(w);
         }
     }
@@ -82,7 +82,7 @@ TextPainter::Layout TextPainter::Arrange(const DrawList::Text& text, float facto
                 last->italic == run.style.italic && last->color == run.style.color) {
                 last->text += t.text;
                 int w = 0, h = 0;
-                if (TTF_Font* font = fonts_.Text(px, run.style.bold, run.style.italic)) TTF_SizeUTF8(font, last->text.c_str(), &w, &h);
+                if (TTF_Font* font = fonts_.TextFor(last->text, px, run.style.bold, run.style.italic)) TTF_SizeUTF8(font, last->text.c_str(), &w, &h);
                 last->width = static_cast<float>(w);
                 x = last->x + last->width;
                 continue;

@@ -24,7 +24,7 @@ const TextTextureCache::Entry* TextTextureCache::Get(const std::string& text, in
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* font = fonts_.Text(pixelSize, bold, italic);
+    TTF_Font* font = fonts_.TextFor(text, pixelSize, bold, italic);
     if (!font) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
