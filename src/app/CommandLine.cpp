@@ -1,26 +1,18 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <optional>
+
+#include "runtime/ParseNumber.h"
 
 namespace myrmica::app {
 
 namespace {
 
-template <class T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
-
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    const auto w = ParseNumber<int>(text.substr(0, x));
-    const auto h = ParseNumber<int>(text.substr(x + 1));
+    const auto w = rt::ParseNumber<int>(text.substr(0, x));
+    const auto h = rt::ParseNumber<int>(text.substr(x + 1));
     if (!w || !h || *w < 160 || *h < 90 || *w > 16384 || *h > 16384) return false;
     width = *w;
     height = *h;
@@ -79,7 +71,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
                 return fail("--lang must be en, de, es or keys, not '" + *v + "'");
             r.options.language = *v;
         } else if (arg == "--seed") {
-            const auto seed = ParseNumber<std::uint64_t>(*v);
+            const auto seed = rt::ParseNumber<std::uint64_t>(*v);
             if (!seed) return fail("--seed needs a whole number, not '" + *v + "'");
             r.options.seed = *seed;
         } else if (arg == "--window") {
@@ -92,7 +84,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (v->empty()) return fail("--screenshot needs a file name");
             r.options.screenshotFile = *v;
         } else { // --after
-            const auto seconds = ParseNumber<float>(*v);
+            const auto seconds = rt::ParseNumber<float>(*v);
             if (!seconds || !(*seconds >= 0.f) || *seconds > 3600.f)
                 return fail("--after needs seconds between 0 and 3600, not '" + *v + "'");
             r.options.screenshotAfter = *seconds;

@@ -1,6 +1,5 @@
 #include "map/GridBuilder.h"
 
-#include <charconv>
 #include <exception>
 
 #include "core/Turn.h"
@@ -10,6 +9,7 @@
 #include "map/HexGrid.h"
 #include "map/SnowCover.h"
 #include "map/Tile.h"
+#include "runtime/ParseNumber.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/physics/Physics.h"
@@ -22,10 +22,7 @@ namespace {
 // A whole decimal number with an optional sign, as a tile name part; anything else is 0.
 int ParseNamePart(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return 0;
-    return value;
+    return rt::ParseNumber<int>(text).value_or(0);
 }
 
 void SetSnowLook(rt::SceneObject* object, SnowLevel level) {

@@ -1,11 +1,11 @@
 #include "nest/DroneMovement.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/PlayerColonyController.h"
 #include "nest/DronesTop.h"
 #include "nest/FigureStep.h"
+#include "runtime/ParseNumber.h"
 #include "runtime/Scene.h"
 
 namespace myrmica {
@@ -15,10 +15,8 @@ constexpr float kLatestWingStart = 0.5f;
 
 // A waypoint's place in its list: its name counts from 1.
 int IndexOf(const rt::SceneObject& waypoint, int fallback) {
-    const std::string& name = waypoint.name();
-    int number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    return error == std::errc() && end == name.data() + name.size() ? number - 1 : fallback;
+    const auto number = rt::ParseNumber<int>(waypoint.name());
+    return number ? *number - 1 : fallback;
 }
 } // namespace
 

@@ -1,7 +1,8 @@
 #include "sim/Command.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "runtime/ParseNumber.h"
 
 namespace myrmica::sim {
 
@@ -28,19 +29,11 @@ std::map<std::string, std::string> NamedArgs(const Args& args) {
     return named;
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
+std::optional<int> ParseInt(std::string_view text) { return rt::ParseNumber<int>(text); }
 
 std::optional<double> ParseReal(std::string_view text) {
-    double value = 0;
-    const auto* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end || text.empty() || !std::isfinite(value)) return std::nullopt;
+    const auto value = rt::ParseNumber<double>(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -1,6 +1,8 @@
 #include "sim/DriverOptions.h"
 
-#include <charconv>
+#include <cstdint>
+
+#include "runtime/ParseNumber.h"
 
 namespace myrmica::sim {
 
@@ -30,8 +32,8 @@ DriverOptions DriverOptions::Parse(const std::vector<std::string>& args, std::st
                 error = "--lang takes en, de, es or keys";
         } else if (a == "--seed") {
             if (auto v = value("--seed")) {
-                auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), o.seed);
-                if (ec != std::errc{} || ptr != v->data() + v->size()) error = "--seed takes a whole number";
+                if (const auto seed = rt::ParseNumber<std::uint64_t>(*v)) o.seed = *seed;
+                else error = "--seed takes a whole number";
             }
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             error = "unknown option " + a;
