@@ -1,9 +1,8 @@
 #include "combat/FightPopUp.h"
 
-#include <charconv>
-
 #include "combat/FightStrength.h"
 #include "combat/OutcomeBands.h"
+#include "core/LabelNumber.h"
 #include "core/PlayerColonyController.h"
 #include "map/Constants/GameColors.h"
 #include "map/Tile.h"
@@ -13,11 +12,6 @@
 namespace myrmica {
 
 namespace {
-int LabelNumber(const std::string& label) {
-    int value = 0;
-    std::from_chars(label.data(), label.data() + label.size(), value);
-    return value;
-}
 // The error pop-up's index for missing soldiers.
 constexpr int kSoldiersError = 4;
 } // namespace

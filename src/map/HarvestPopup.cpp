@@ -1,8 +1,8 @@
 #include "map/HarvestPopup.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "core/LabelNumber.h"
 #include "core/PlayerColonyController.h"
 #include "core/Terms.h"
 #include "map/Constants/GameColors.h"
@@ -11,14 +11,6 @@
 #include "services/GameAnalytics.h"
 
 namespace myrmica {
-
-namespace {
-int LabelNumber(const std::string& label) {
-    int value = 0;
-    std::from_chars(label.data(), label.data() + label.size(), value);
-    return value;
-}
-} // namespace
 
 int HarvestPopup::ColonyWorkers() { return PlayerColonyController::Instance(scene())->WorkerAnts(); }
 

@@ -1,8 +1,8 @@
 #include "map/ScoutPopUp.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "core/LabelNumber.h"
 #include "core/PlayerColonyController.h"
 #include "map/Constants/GameColors.h"
 #include "map/GridBuilder.h"
@@ -11,14 +11,6 @@
 #include "runtime/Scene.h"
 
 namespace myrmica {
-
-namespace {
-int LabelNumber(const std::string& label) {
-    int value = 0;
-    std::from_chars(label.data(), label.data() + label.size(), value);
-    return value;
-}
-} // namespace
 
 void ScoutPopUp::PrepareMenu(Tile*) {
     GridBuilder* grid = GridBuilder::instance(scene());
