@@ -179,7 +179,14 @@ void ChancePanels(rt::SceneObject& body, ModelBinding& binding, ExploreHandler& 
     binding.Shown(nothing, [&handler] { return handler.nothingText; });
 }
 
-HarvestPopup& BuildHarvestCard(rt::SceneObject& screen, std::string name, std::string titleKey, MenuController& menus) {
+// A worker chooser card and its two controls that its user wires: send and close.
+struct HarvestCard {
+    HarvestPopup& popUp;
+    rt::Button& send;
+    rt::Button& close;
+};
+
+HarvestCard BuildHarvestCard(rt::SceneObject& screen, std::string name, std::string titleKey, MenuController& menus) {
     Card card = MakeCard(screen, std::move(name), std::move(titleKey), 640.f);
     auto& popUp = card.root.AddComponent<HarvestPopup>();
     popUp.router.Set(&menus);
@@ -201,20 +208,21 @@ HarvestPopup& BuildHarvestCard(rt::SceneObject& screen, std::string name, std::s
     popUp.AddPressable("plusButton", chooser.plus.gameObject());
     popUp.AddPressable("sendWorkersButton", send.gameObject());
     popUp.AddPressable("closeButton", card.close.gameObject());
-    return popUp;
+    return {popUp, send, card.close};
 }
 
 void BuildHarvestMenus(rt::SceneObject& screen, MenuController& menus, OutpostPopUp& outpost) {
-    HarvestPopup& harvest = BuildHarvestCard(screen, "HarvestPopUp", "Map/HarvestTitle", menus);
-    rt::SceneObject& send = *harvest.Pressables()[2].object;
-    Press(*send.GetComponent<rt::Button>(), [&harvest] { harvest.ButtonPress(0); });
-    Press(*harvest.Pressables()[3].object->GetComponent<rt::Button>(), [&harvest] { harvest.ButtonPress(1); });
-    menus.harvestMenu = &harvest;
+    const HarvestCard harvest = BuildHarvestCard(screen, "HarvestPopUp", "Map/HarvestTitle", menus);
+    HarvestPopup& harvestMenu = harvest.popUp;
+    Press(harvest.send, [&harvestMenu] { harvestMenu.ButtonPress(0); });
+    Press(harvest.close, [&harvestMenu] { harvestMenu.ButtonPress(1); });
+    menus.harvestMenu = &harvestMenu;
 
     // The outpost's worker chooser sends with the outpost's own button.
-    HarvestPopup& chooser = BuildHarvestCard(screen, "OutpostHarvestPopUp", "Map/FetchTitle", menus);
-    Press(*chooser.Pressables()[2].object->GetComponent<rt::Button>(), [&outpost] { outpost.SendWorkersToHarvest(); });
-    Press(*chooser.Pressables()[3].object->GetComponent<rt::Button>(), [&chooser, &menus] {
+    const HarvestCard fetch = BuildHarvestCard(screen, "OutpostHarvestPopUp", "Map/FetchTitle", menus);
+    HarvestPopup& chooser = fetch.popUp;
+    Press(fetch.send, [&outpost] { outpost.SendWorkersToHarvest(); });
+    Press(fetch.close, [&chooser, &menus] {
         chooser.CloseMenu();
         menus.ToggleBackToNestButton(false); // the outpost card is still open
     });
