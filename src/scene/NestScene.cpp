@@ -31,9 +31,12 @@ namespace myrmica {
 
 namespace {
 
-// The nest lies in the world's x/z plane (z up the screen) and is seen from above. Its middle
-// is where the fully zoomed-out camera is held.
+// The nest lies in a plane parallel to the world's x/z plane (z up the screen) and is seen from
+// above. Its middle is where the fully zoomed-out camera is held. The plane is raised well
+// clear of the world map, which stands in the x/y plane and would otherwise cut through the
+// nest's view as a line.
 constexpr float kMiddleX = 260.4f;
+constexpr float kPlaneY = 3000.f;
 constexpr float kCellWidth = 20.f;
 constexpr float kCellHeight = 17.f;
 constexpr float kTopRowZ = 35.5f;
@@ -86,7 +89,7 @@ std::vector<rt::Vec2> Frame(float inset) {
 void BuildBackdrop(rt::Scene& scene) {
     auto& ground = scene.CreateObject("NestBackdrop");
     ground.transform.localEulerAngles = {90.f, 0.f, 0.f};
-    ground.transform.localPosition = {0.f, -1.f, 0.f};
+    ground.transform.localPosition = {0.f, kPlaneY - 1.f, 0.f};
     const float width = 900.f;
     Piece(ground, "Sky", {kMiddleX, kSurfaceZ + 150.f}, rt::Picture::Box(), {width, 300.f}, palette::kSky, kBackdropOrder);
     struct Layer {
@@ -224,6 +227,7 @@ std::vector<rt::Picture> Obstacles() {
 
 void BuildGrid(rt::Scene& scene, GUILink& link, Ant& ants) {
     auto& object = scene.CreateObject("BuildingGrid");
+    object.transform.localPosition = {0.f, kPlaneY, 0.f};
     object.transform.localEulerAngles = {90.f, 0.f, 0.f};
     auto& grid = object.AddComponent<BuildingGridLogic>();
     grid.roomBases = {rt::Picture::Rounded(4.f), rt::Picture::Rounded(5.5f), rt::Picture::Rounded(3.f)};
@@ -339,7 +343,7 @@ void BuildSurfaceWorkers(rt::Scene& scene, rt::SceneObject& parent) {
         for (int i = 0; i < kLanePoints; ++i) {
             const float fromEntrance = kEntranceGap + kLaneLength * static_cast<float>(kLanePoints - 1 - i) / (kLanePoints - 1);
             auto& point = scene.CreateObject(std::to_string(i + 1), &holder);
-            point.transform.localPosition = {kMiddleX + towards * fromEntrance, 0.f, kLaneZ};
+            point.transform.localPosition = {kMiddleX + towards * fromEntrance, kPlaneY, kLaneZ};
         }
         return holder;
     };
@@ -363,12 +367,12 @@ void BuildFigures(rt::Scene& scene, Ant& ants, rt::Camera& camera) {
     auto& top = scene.CreateObject("DronesTop");
     for (int i = 0; i < 10; ++i) {
         auto& point = scene.CreateObject(std::to_string(i + 1), &top);
-        point.transform.localPosition = {150.f + 24.f * static_cast<float>(i), 0.f, kSurfaceZ + 2.2f};
+        point.transform.localPosition = {150.f + 24.f * static_cast<float>(i), kPlaneY, kSurfaceZ + 2.2f};
     }
     auto& sky = scene.CreateObject("FlyingWaypoints");
     for (int i = 0; i < 8; ++i) {
         auto& point = scene.CreateObject(std::to_string(i + 1), &sky);
-        point.transform.localPosition = {160.f + 28.f * static_cast<float>(i), 0.f, kSurfaceZ + 14.f + 7.f * static_cast<float>(i % 3)};
+        point.transform.localPosition = {160.f + 28.f * static_cast<float>(i), kPlaneY, kSurfaceZ + 14.f + 7.f * static_cast<float>(i % 3)};
     }
     auto& drones = top.AddComponent<DronesTop>();
     drones.fWaypointHolder = &sky;
@@ -382,7 +386,7 @@ void BuildFigures(rt::Scene& scene, Ant& ants, rt::Camera& camera) {
 rt::Camera& BuildCamera(rt::Scene& scene, GUILink& link) {
     auto& eye = scene.CreateObject("NestCamera");
     eye.SetTag("MainCamera");
-    eye.transform.localPosition = {kMiddleX, kCameraHeight, kCameraZ};
+    eye.transform.localPosition = {kMiddleX, kPlaneY + kCameraHeight, kCameraZ};
     eye.transform.localEulerAngles = {90.f, 0.f, 0.f};
     auto& camera = eye.AddComponent<rt::Camera>();
     camera.backgroundColor = kDeepSoil;
