@@ -4,15 +4,18 @@
 #include <numbers>
 
 #include "nest/FigureHeading.h"
+#include "runtime/Scene.h"
 #include "runtime/render/Sprite.h"
 
 namespace myrmica {
 
 namespace {
 constexpr float kDegrees = 180.f / std::numbers::pi_v<float>;
-}
+constexpr float kTurn = 2.f * std::numbers::pi_v<float>;
+} // namespace
 
 void FigureFacing::Start() {
+    stepPhase_ = scene().presentationRandom().Range(0.f, kTurn);
     for (const auto& c : gameObject().Components())
         if (const auto* heading = dynamic_cast<const FigureHeading*>(c.get())) {
             walk_ = heading;
@@ -27,7 +30,8 @@ void FigureFacing::Update() {
     if (!walk || !picture || !walk->Walking()) return;
     const rt::Vec3 d = walk->Heading();
     if (d.x == 0.f && d.z == 0.f) return;
-    const float heading = std::atan2(d.z, d.x) * kDegrees;
+    stepPhase_ = std::fmod(stepPhase_ + scene().deltaTime() * kStepsPerSecond * kTurn, kTurn);
+    const float heading = std::atan2(d.z, d.x) * kDegrees + std::sin(stepPhase_) * kRockDegrees;
     const bool towardsPlusX = d.x >= 0.f;
     // Mirrored so that the head leads and the legs stay below.
     const bool mirrored = towardsPlusX == facesLeft;

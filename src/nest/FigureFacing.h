@@ -12,9 +12,13 @@ class FigureHeading;
 // walk on the surface above the nest). The nest lies in the world's x/z plane and is seen from
 // above; the picture (the child `body`) rests at `restAngles` under its figure, which makes it
 // lie upright in that plane, and is then turned about the view axis. A side-on ant is mirrored
-// rather than turned upside down when it walks the other way.
+// rather than turned upside down when it walks the other way. While it walks, the picture rocks
+// a little from side to side with its steps.
 class FigureFacing : public rt::Component {
 public:
+    static constexpr float kStepsPerSecond = 6.f;
+    static constexpr float kRockDegrees = 7.f;
+
     rt::Weak<rt::SceneObject> body;
     // The picture's head points to local -x (as the ant emoji does); false for +x.
     bool facesLeft = true;
@@ -28,6 +32,7 @@ protected:
 
 private:
     const FigureHeading* walk_ = nullptr;
+    float stepPhase_ = 0.f; // radians; each figure starts at its own point of the step
     rt::Weak<rt::Component> walkOwner_;
 };
 

@@ -6,11 +6,16 @@
 #include "nest/Ant.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
+#include "nest/DroneMovement.h"
 #include "nest/DronesTop.h"
 #include "nest/FigureFacing.h"
 #include "nest/NavPointManager.h"
 #include "nest/NestHelper.h"
+#include "nest/RoatingAntSign.h"
+#include "nest/WingBeat.h"
 #include "nest/WorkersTop.h"
+#include "nest/ZombieAnimator.h"
+#include "nest/ZombieController.h"
 #include "runtime/Scene.h"
 #include "runtime/physics/TriggerArea.h"
 #include "runtime/render/Camera.h"
@@ -86,6 +91,42 @@ std::vector<rt::Vec2> Frame(float inset) {
 // ---------------------------------------------------------------------------------------------
 // The earth and the surface
 
+// The colony's sign beside the entrance: a board with the ant on it, turning on its post.
+void BuildAntSign(rt::SceneObject& ground) {
+    constexpr float kX = kMiddleX + 11.f;
+    const rt::Color wood = rt::Color::Rgb(122, 84, 50);
+    Piece(ground, "SignPost", {kX, kSurfaceZ + 4.f}, rt::Picture::Box(), {0.8f, 8.f}, wood.WithAlpha(1.f), kDecorOrder + 1);
+    auto& board = Piece(ground, "AntSign", {kX, kSurfaceZ + 9.5f}, rt::Picture::Rounded(1.2f), {8.f, 5.6f}, palette::kSand, kDecorOrder + 2);
+    board.outlineColor = wood;
+    board.outlineWidth = 0.5f;
+    board.gameObject().AddComponent<RoatingAntSign>();
+    Piece(board.gameObject(), "Emblem", {}, rt::Picture::FromEmoji("🐜"), {4.4f, 4.4f}, rt::Color{}, kDecorOrder + 3);
+}
+
+// A fungus-struck ant shambling over the ground, the fungus sprouting from its head. It is
+// turned 180 degrees about z when it faces its way; its picture, turned back about x, then
+// shows the ant mirrored and upright.
+void BuildZombie(rt::SceneObject& ground) {
+    auto& zombie = ground.scene().CreateObject("Zombie", &ground);
+    zombie.transform.localPosition = {kMiddleX + 62.f, kSurfaceZ + 1.8f, 0.f};
+    zombie.transform.localEulerAngles = {0.f, 0.f, 150.f};
+    auto& walk = zombie.AddComponent<ZombieController>();
+    walk.moveSpeed = 2.5f;
+    walk.turnSpeed = 0.6f;
+    walk.leftEnd = kMiddleX - 150.f;
+    walk.rightEnd = kMiddleX + 150.f;
+    walk.wrapAngle = 140.f;
+    auto& body = Piece(zombie, "Body", {}, rt::Picture::FromEmoji("🐜"), {3.8f, 3.8f}, rt::Color{0.66f, 0.86f, 0.5f, 1.f}, kDecorOrder + 3);
+    body.flipX = true;
+    body.gameObject().transform.localEulerAngles = {180.f, 0.f, 0.f};
+    auto& fungus = Piece(body.gameObject(), "Fungus", {1.1f, 1.9f}, rt::Picture::FromEmoji("🌱"), {2.2f, 2.2f}, rt::Color{},
+                         kDecorOrder + 4);
+    auto& frames = fungus.gameObject().AddComponent<ZombieAnimator>();
+    frames.sprites = {rt::Picture::FromEmoji("🌱"), rt::Picture::FromEmoji("🌿"), rt::Picture::FromEmoji("🍄")};
+    frames.framesPerSecond = 1.5f;
+    frames.target = &fungus;
+}
+
 void BuildBackdrop(rt::Scene& scene) {
     auto& ground = scene.CreateObject("NestBackdrop");
     ground.transform.localEulerAngles = {90.f, 0.f, 0.f};
@@ -133,6 +174,8 @@ void BuildBackdrop(rt::Scene& scene) {
         Piece(ground, "Buried", {d.x, -45.f - 8.f * static_cast<float>(i % 2)}, rt::Picture::FromEmoji(d.emoji), {d.size, d.size},
               rt::Color{1.f, 1.f, 1.f, 0.7f}, kDecorOrder);
     }
+    BuildAntSign(ground);
+    BuildZombie(ground);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,12 +346,14 @@ void FaceAlongTheSurface(rt::SceneObject& root) {
     facing.restAngles = kSurfaceRest;
 }
 
-rt::Prefab SurfaceDrone(const char* name, float size) {
+// A drone above the nest; a flying one beats its wings once its flight starts.
+rt::Prefab SurfaceDrone(const char* name, float size, bool flies) {
     FigureLook look = kDrone;
     look.name = name;
     look.size = size;
-    return {name, [look](rt::SceneObject& root) {
+    return {name, [look, flies](rt::SceneObject& root) {
                 AddFigureBody(root, look, kSurfaceRest);
+                if (flies) root.Find("Body/Wings")->AddComponent<WingBeat>().drone = &root.AddComponent<DroneMovement>();
                 FaceAlongTheSurface(root);
             }};
 }
@@ -376,8 +421,8 @@ void BuildFigures(rt::Scene& scene, Ant& ants, rt::Camera& camera) {
     }
     auto& drones = top.AddComponent<DronesTop>();
     drones.fWaypointHolder = &sky;
-    drones.walkingDrone = SurfaceDrone("WalkingDrone", 4.f);
-    drones.flyingDrone = SurfaceDrone("FlyingDrone", 5.f);
+    drones.walkingDrone = SurfaceDrone("WalkingDrone", 4.f, false);
+    drones.flyingDrone = SurfaceDrone("FlyingDrone", 5.f, true);
     drones.droneParent = &folders;
     ants.dronesTop.Set(&drones);
     BuildSurfaceWorkers(scene, folders);

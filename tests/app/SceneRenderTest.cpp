@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "app/SoftwarePainting.h"
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
@@ -13,6 +16,7 @@
 #include "ui/ActionBar.h"
 #include "nest/DronesTop.h"
 #include "nest/WorkersTop.h"
+#include "nest/FigureFacing.h"
 #include "nest/FigureHeading.h"
 #include "runtime/render/Sprite.h"
 
@@ -113,7 +117,9 @@ TEST_F(SceneRenderTest, AGrownNestShowsChambersAntsAndTheBuildPanel) {
     Paint("nest-close.png");
     for (rt::SceneObject* figure : scene.Find("NestAnts/WorkerAnts")->Children()) {
         const rt::Vec3 up = figure->Find("Body")->WorldRotation().Apply({0.f, 1.f, 0.f});
-        EXPECT_GT(up.z, -1e-3f) << "no ant walks upside down";
+        // A climbing ant stands sideways; its steps may rock it a few degrees past that.
+        EXPECT_GT(up.z, -std::sin(FigureFacing::kRockDegrees * std::numbers::pi_v<float> / 180.f) - 1e-3f)
+            << "no ant walks upside down";
         EXPECT_NEAR(up.y, 0.f, 1e-3f) << "every ant lies in the nest's plane";
     }
 }
