@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "app/FillClipper.h"
 #include "app/PictureMetrics.h"
@@ -248,7 +249,18 @@ void DrawListBuilder::DrawImage(const rt::UILayout::Node& node, const rt::Image&
             };
             uvs_.clear();
             for (rt::Vec2 p : screen_) uvs_.push_back(uv(p));
-            out.Texture({picture.kind, picture.name}, screen_, uvs_, center, uv(center), color);
+            const rt::Vec2 centerUv = uv(center);
+            if (image.rotation != 0.f) {
+                const float a = image.rotation * std::numbers::pi_v<float> / 180.f;
+                const float c = std::cos(a), s = std::sin(a);
+                auto turn = [&](rt::Vec2 p) {
+                    const rt::Vec2 d = p - mid;
+                    return rt::Vec2{mid.x + d.x * c - d.y * s, mid.y + d.x * s + d.y * c};
+                };
+                for (rt::Vec2& p : screen_) p = turn(p);
+                center = turn(center);
+            }
+            out.Texture({picture.kind, picture.name}, screen_, uvs_, center, centerUv, color);
         } else {
             out.Fill(screen_, center, color);
         }

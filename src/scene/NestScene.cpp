@@ -103,9 +103,9 @@ void BuildAntSign(rt::SceneObject& ground) {
     Piece(board.gameObject(), "Emblem", {}, rt::Picture::FromEmoji("🐜"), {4.4f, 4.4f}, rt::Color{}, kDecorOrder + 3);
 }
 
-// A fungus-struck ant shambling over the ground, the fungus sprouting from its head. It is
-// turned 180 degrees about z when it faces its way; its picture, turned back about x, then
-// shows the ant mirrored and upright.
+// A fungus-struck ant shambling over the ground, the fungus sprouting from its head. Facing its
+// way it is turned 180 degrees about z; its picture, turned back about x and mirrored, then
+// shows the ant upright with its head in front.
 void BuildZombie(rt::SceneObject& ground) {
     auto& zombie = ground.scene().CreateObject("Zombie", &ground);
     zombie.transform.localPosition = {kMiddleX + 62.f, kSurfaceZ + 1.8f, 0.f};

@@ -15,6 +15,7 @@
 #include "ui/OverlayPanel.h"
 #include "ui/UIManager.h"
 #include "ui/TutorialControl.h"
+#include "ui/TurningPicture.h"
 
 namespace myrmica {
 
@@ -36,6 +37,9 @@ rt::SceneObject& CornerBadge(rt::SceneObject& control, std::string name, rt::Vec
     return kit::Box(control, std::move(name), {1.f, 0.f}, {12.f, -12.f}, size, {1.f, 0.f});
 }
 
+// The gears shown while a maintenance order is at work, turning.
+void Turning(rt::SceneObject& gears) { gears.AddComponent<TurningPicture>().image = &kit::Emoji(gears, "⚙️"); }
+
 OverlayPanel& BuildMaintenancePanel(rt::SceneObject& canvas, GUILink& link) {
     rt::Scene& scene = canvas.scene();
     auto overlay = panelkit::MakeOverlay(canvas, "NestMaintenance", "Maintenance/Title", 1200.f, 800.f);
@@ -45,7 +49,7 @@ OverlayPanel& BuildMaintenancePanel(rt::SceneObject& canvas, GUILink& link) {
     view.closeButton = overlay.panel.closeButton;
 
     auto& gears = kit::Box(overlay.card, "gears", {0.f, 0.f}, {40.f, 30.f}, {80.f, 80.f}, {0.f, 0.f});
-    kit::Emoji(gears, "⚙️");
+    Turning(gears);
     gears.SetActive(false);
     view.gears = &gears;
 
@@ -165,7 +169,7 @@ void BuildNestScreen(rt::SceneObject& gameCanvas, GUILink& link) {
     panelkit::OnPress(maintain, [&maintenance] { maintenance.Open(); });
     actions.maintenanceButton = &maintain;
     auto& gears = CornerBadge(maintain.gameObject(), "gears", {64.f, 64.f});
-    kit::Emoji(gears, "⚙️");
+    Turning(gears);
     gears.SetActive(false);
     link.gears = &gears;
 

@@ -115,6 +115,27 @@ TEST_F(DrawListBuilderTest, LabelsKeepTheirMarkupAndFadeWithADisabledButton) {
     EXPECT_LT(t.color.a, 1.f);
 }
 
+// A turned picture keeps its texture coordinates: its top-left corner is drawn where a
+// quarter turn clockwise puts it, at the top right.
+TEST_F(DrawListBuilderTest, ATurnedPictureTurnsItsCornersAboutItsCentre) {
+    auto& canvas = Canvas("Canvas", 0);
+    auto& gears = Box(canvas, {0.f, 0.f}, {100.f, 100.f}, {200.f, 200.f});
+    gears.AddComponent<rt::Image>(rt::Color{1, 1, 1, 1}, rt::Picture::FromEmoji("x")).rotation = 90.f;
+    Build({1920.f, 1080.f});
+    const auto texture = std::find_if(list.commands().begin(), list.commands().end(),
+                                      [](const DrawList::Command& c) { return c.kind == DrawList::Kind::Texture; });
+    ASSERT_NE(texture, list.commands().end());
+    ASSERT_EQ(texture->count, 4u);
+    for (std::uint32_t i = 0; i < texture->count; ++i) {
+        const rt::Vec2 uv = list.uvs()[texture->first + i], p = list.points()[texture->first + i];
+        // Unturned, uv (u, v) lies at (u, v) x 200 + 100; a quarter turn about (200, 200) maps
+        // (x, y) to (400 - y, x).
+        EXPECT_NEAR(p.x, 400.f - (100.f + uv.y * 200.f), 1e-3f) << i;
+        EXPECT_NEAR(p.y, 100.f + uv.x * 200.f, 1e-3f) << i;
+    }
+    EXPECT_NEAR(BoundsOf(list, *texture).x0, 100.f, 1e-3f);
+}
+
 TEST_F(DrawListBuilderTest, SpritesGoThroughTheirCameraAndLayers) {
     auto& cameraObject = scene.CreateObject("Camera");
     cameraObject.transform.localPosition = {0.f, 0.f, -10.f};

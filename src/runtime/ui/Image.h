@@ -26,6 +26,7 @@ public:
     bool raycastTarget = true;
     std::optional<Color> outlineColor;
     float outlineWidth = 2.f; // reference pixels, used with outlineColor
+    float rotation = 0.f;     // degrees clockwise on screen about the rect's centre; emoji and named images only
 };
 
 } // namespace rt
