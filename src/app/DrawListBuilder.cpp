@@ -64,10 +64,10 @@ struct DrawListBuilder::Projector {
     float pixelsPerUnit = 1.f;
     bool visible = true;
 
-    Projector(const rt::Camera& cam, rt::Vec2 screenSize, const rt::SceneObject& object) : camera(cam), screen(screenSize) {
-        origin = object.TransformPoint({0, 0, 0});
-        axisX = object.TransformPoint({1, 0, 0}) - origin;
-        axisY = object.TransformPoint({0, 1, 0}) - origin;
+    Projector(const rt::Camera& cam, rt::Vec2 screenSize, const rt::Affine& world) : camera(cam), screen(screenSize) {
+        origin = world.origin;
+        axisX = world.Axis(0);
+        axisY = world.Axis(1);
         const rt::Vec3 s = camera.WorldToScreen(origin, screen);
         visible = s.z >= camera.nearClip && s.z <= camera.farClip;
         pixelsPerUnit = visible ? camera.PixelsPerUnit(s.z, screen) * std::max(axisX.Length(), axisY.Length()) : 0.f;
@@ -90,26 +90,27 @@ void DrawListBuilder::Build(rt::Scene& scene, rt::Vec2 screenSize, DrawList& out
     out.Clear();
     cameras_.clear();
     world_.clear();
-    for (rt::SceneObject* root : scene.Roots()) Collect(*root);
+    for (rt::SceneObject* root : scene.Roots()) Collect(*root, rt::Affine{});
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const rt::Camera* a, const rt::Camera* b) { return a->depth < b->depth; });
     for (const rt::Camera* camera : cameras_) DrawCamera(*camera, screenSize, out);
     out.Clip({});
     DrawUi(scene, screenSize, out);
 }
 
-void DrawListBuilder::Collect(rt::SceneObject& object) {
+void DrawListBuilder::Collect(rt::SceneObject& object, const rt::Affine& outer) {
     if (!object.activeSelf() || !object.IsAlive()) return;
+    const rt::Affine world = outer * rt::Affine::Of(object.transform);
     for (const auto& component : object.Components()) {
         if (!component->IsAlive()) continue;
         if (auto* sprite = dynamic_cast<const rt::Sprite*>(component.get())) {
-            if (sprite->IsDrawn()) world_.push_back({sprite->sortingOrder, sprite, nullptr});
+            if (sprite->IsDrawn()) world_.push_back({sprite->sortingOrder, sprite, nullptr, world});
         } else if (auto* text = dynamic_cast<const rt::WorldText*>(component.get())) {
-            if (text->IsDrawn()) world_.push_back({text->sortingOrder, nullptr, text});
+            if (text->IsDrawn()) world_.push_back({text->sortingOrder, nullptr, text, world});
         } else if (auto* camera = dynamic_cast<const rt::Camera*>(component.get())) {
             if (camera->IsActiveAndEnabled()) cameras_.push_back(camera);
         }
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i));
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), world);
 }
 
 void DrawListBuilder::DrawCamera(const rt::Camera& camera, rt::Vec2 screenSize, DrawList& out) {
@@ -129,10 +130,10 @@ void DrawListBuilder::DrawCamera(const rt::Camera& camera, rt::Vec2 screenSize, 
                      [](const WorldItem& a, const WorldItem& b) { return a.sortingOrder < b.sortingOrder; });
     for (const WorldItem& item : visible_) {
         if (item.sprite) {
-            const Projector projector(camera, screenSize, item.sprite->gameObject());
+            const Projector projector(camera, screenSize, item.world);
             if (projector.visible) DrawSprite(*item.sprite, projector, out);
         } else {
-            DrawWorldText(*item.text, camera, screenSize, view, out);
+            DrawWorldText(item, camera, screenSize, view, out);
         }
     }
 }
@@ -172,13 +173,12 @@ void DrawListBuilder::DrawSprite(const rt::Sprite& sprite, const Projector& proj
     if (sprite.outlineWidth > 0.f) out.Stroke(screen_, sprite.outlineWidth * ppu, true, sprite.outlineColor);
 }
 
-void DrawListBuilder::DrawWorldText(const rt::WorldText& text, const rt::Camera& camera, rt::Vec2 screenSize,
+void DrawListBuilder::DrawWorldText(const WorldItem& item, const rt::Camera& camera, rt::Vec2 screenSize,
                                     const rt::Rect& view, DrawList& out) {
-    const rt::SceneObject& object = text.gameObject();
-    const rt::Vec3 s = camera.WorldToScreen(object.WorldPosition(), screenSize);
+    const rt::WorldText& text = *item.text;
+    const rt::Vec3 s = camera.WorldToScreen(item.world.origin, screenSize);
     if (s.z < camera.nearClip || s.z > camera.farClip) return;
-    const rt::Vec3 scale = object.WorldScale();
-    const float ppu = camera.PixelsPerUnit(s.z, screenSize) * std::abs(scale.y);
+    const float ppu = camera.PixelsPerUnit(s.z, screenSize) * item.world.Axis(1).Length();
     const float pixels = text.fontSize * ppu;
     if (pixels < 3.f) return;
     // Generous bounds: a caption centred just outside the view can still reach into it.

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/DrawList.h"
+#include "runtime/Affine.h"
 #include "runtime/Vector.h"
 #include "runtime/ui/UILayout.h"
 
@@ -37,14 +38,16 @@ private:
         int sortingOrder;
         const rt::Sprite* sprite;
         const rt::WorldText* text;
+        rt::Affine world; // the object's local space in the world
     };
     // Maps a sprite's local x/y plane to the screen through one camera.
     struct Projector;
 
-    void Collect(rt::SceneObject& object);
+    // Gathers the cameras and drawn world items under `object`, whose parent's space is `outer`.
+    void Collect(rt::SceneObject& object, const rt::Affine& outer);
     void DrawCamera(const rt::Camera& camera, rt::Vec2 screenSize, DrawList& out);
     void DrawSprite(const rt::Sprite& sprite, const Projector& projector, DrawList& out);
-    void DrawWorldText(const rt::WorldText& text, const rt::Camera& camera, rt::Vec2 screenSize, const rt::Rect& view,
+    void DrawWorldText(const WorldItem& item, const rt::Camera& camera, rt::Vec2 screenSize, const rt::Rect& view,
                        DrawList& out);
     void DrawUi(rt::Scene& scene, rt::Vec2 screenSize, DrawList& out);
     void DrawImage(const rt::UILayout::Node& node, const rt::Image& image, float scale, DrawList& out);

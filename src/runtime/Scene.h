@@ -116,10 +116,8 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
-    for (const auto& root : roots_) {
-        auto more = root->GetComponentsInChildren<T>(includeInactive);
-        result.insert(result.end(), more.begin(), more.end());
-    }
+    for (const auto& root : roots_)
+        if (includeInactive || root->CountsSelf()) root->AppendComponentsInChildren(includeInactive, result);
     return result;
 }
 

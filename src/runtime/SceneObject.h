@@ -83,6 +83,13 @@ private:
     void ActivateComponents();
     void DeactivateComponents();
     std::unique_ptr<SceneObject> DetachFromParent();
+    // Active itself, and neither destroyed nor still being built.
+    bool CountsSelf() const { return activeSelf_ && !destroyed_ && !detached_; }
+    // The searches below an object already known to count (active, or inactive ones included).
+    template <class T>
+    T* FindInBranch(bool includeInactive) const;
+    template <class T>
+    void AppendComponentsInChildren(bool includeInactive, std::vector<T*>& out) const;
 
     Scene* scene_;
     std::string name_;
@@ -115,26 +122,36 @@ T* SceneObject::GetComponent() const {
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    return includeInactive || activeInHierarchy() ? FindInBranch<T>(includeInactive) : nullptr;
+}
+
+template <class T>
+T* SceneObject::FindInBranch(bool includeInactive) const {
     if (!destroyed_)
         if (auto* t = GetComponent<T>()) return t;
     for (const auto& child : children_)
-        if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        if (includeInactive || child->CountsSelf())
+            if (auto* t = child->FindInBranch<T>(includeInactive)) return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
-    if (destroyed_ || (!includeInactive && !activeInHierarchy())) return result;
+    if (includeInactive || activeInHierarchy()) AppendComponentsInChildren(includeInactive, result);
+    return result;
+}
+
+template <class T>
+void SceneObject::AppendComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    // The caller has checked that this object counts; below it, an inactive object hides its
+    // whole branch.
+    if (destroyed_) return;
     for (const auto& c : components_)
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
-    for (const auto& child : children_) {
-        auto more = child->GetComponentsInChildren<T>(includeInactive);
-        result.insert(result.end(), more.begin(), more.end());
-    }
-    return result;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (const auto& child : children_)
+        if (includeInactive || child->CountsSelf()) child->AppendComponentsInChildren(includeInactive, out);
 }
 
 template <class T>

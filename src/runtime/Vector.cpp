@@ -22,6 +22,8 @@ Rotation Rotation::Transposed() const {
 }
 
 Rotation Rotation::FromEuler(Vec3 degrees) {
+    // Most objects are not turned at all.
+    if (degrees.x == 0.f && degrees.y == 0.f && degrees.z == 0.f) return {};
     const float k = std::numbers::pi_v<float> / 180.f;
     const float cx = std::cos(degrees.x * k), sx = std::sin(degrees.x * k);
     const float cy = std::cos(degrees.y * k), sy = std::sin(degrees.y * k);
