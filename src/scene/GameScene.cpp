@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "nest/BuildingGridLogic.h"
 #include "runtime/input/Input.h"
 #include "runtime/ui/Canvas.h"
 #include "scene/Backdrop.h"
@@ -104,6 +105,8 @@ void BuildGameScene(rt::Scene& scene) {
     BuildNestScreen(game, link);
     BuildMapScene(scene, link);
     BuildResourceBar(game);
+    // The nest's room chooser lies over the action bar while it is open.
+    BuildingGridLogic::instance(scene)->buildPanel->SetAsLastSibling();
     BuildMenuPanels(link);
     BuildEventPanel(scene, link, kEventPanelOrder);
     BuildEndScreens(scene, link, quit, kEndScreenOrder);

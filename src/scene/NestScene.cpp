@@ -476,41 +476,44 @@ rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 at, rt::
 }
 
 rt::SceneObject& BuildPanelCard(rt::SceneObject& gameCanvas, BuildLogic& rooms) {
-    constexpr float kEntryW = 340.f, kEntryH = 150.f, kGap = 12.f, kColumns = 3.f;
-    constexpr float kHeader = 96.f;
-    const float width = kColumns * kEntryW + (kColumns + 1.f) * kGap;
-    const float height = kHeader + 4.f * (kEntryH + kGap) + kGap;
+    // Two columns, so that the panel leaves the half of the nest with the picked cell free.
+    constexpr int kColumns = 2;
+    constexpr float kEntryW = 430.f, kEntryH = 122.f, kGap = 10.f;
+    constexpr float kHeader = 84.f;
+    const int rows = (static_cast<int>(BuildPanel::OfferedKinds().size()) + kColumns - 1) / kColumns;
+    const float width = kColumns * kEntryW + (kColumns + 1) * kGap;
+    const float height = kHeader + static_cast<float>(rows) * (kEntryH + kGap) + kGap;
     auto& root = kit::Box(gameCanvas, "BuildPanel", {1.f, 0.f}, {-24.f, 124.f}, {width, height}, {1.f, 0.f});
     kit::RaisedCard(root, palette::kCard, palette::kCardRadius, palette::kCardEdge);
     auto& panel = root.AddComponent<BuildPanel>();
     panel.cardColor = palette::kEarth;
     panel.greyedColor = rt::Color::Rgb(78, 70, 64);
 
-    auto& title = kit::Box(root, "Title", {0.f, 0.f}, {32.f, 18.f}, {width - 160.f, 64.f}, {0.f, 0.f});
-    kit::Term(title, "Build/Title", 44.f, palette::kSand, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
-    auto& close = kit::Box(root, "closeButton", {1.f, 0.f}, {-16.f, 14.f}, {72.f, 72.f}, {1.f, 0.f});
-    kit::Card(close, palette::kEarthLight, 36.f, rt::Color{1, 1, 1, 0.18f});
+    auto& title = kit::Box(root, "Title", {0.f, 0.f}, {28.f, 14.f}, {width - 140.f, 60.f}, {0.f, 0.f});
+    kit::Term(title, "Build/Title", 40.f, palette::kSand, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    auto& close = kit::Box(root, "closeButton", {1.f, 0.f}, {-14.f, 10.f}, {68.f, 68.f}, {1.f, 0.f});
+    kit::Card(close, palette::kEarthLight, 34.f, rt::Color{1, 1, 1, 0.18f});
     close.AddComponent<rt::Button>().onClick.AddListener(panel, [&panel] { panel.Close(); });
-    kit::Emoji(kit::Box(close, "Icon", {0.5f, 0.5f}, {}, {40.f, 40.f}), "✖️");
+    kit::Emoji(kit::Box(close, "Icon", {0.5f, 0.5f}, {}, {38.f, 38.f}), "✖️");
 
     auto& buttons = kit::Box(root, "BuildButtons", {0.f, 0.f}, {0.f, kHeader}, {width, height - kHeader}, {0.f, 0.f});
     panel.holdsBuildButtons = &buttons;
     rooms.holdsBuildButtons = &buttons;
     int i = 0;
     for (RoomType kind : BuildPanel::OfferedKinds()) {
-        const float x = kGap + static_cast<float>(i % 3) * (kEntryW + kGap);
-        const float y = static_cast<float>(i / 3) * (kEntryH + kGap);
+        const float x = kGap + static_cast<float>(i % kColumns) * (kEntryW + kGap);
+        const float y = static_cast<float>(i / kColumns) * (kEntryH + kGap);
         const std::string name = RoomTypeName(kind);
         auto& entry = kit::Box(buttons, name + "Button", {0.f, 0.f}, {x, y}, {kEntryW, kEntryH}, {0.f, 0.f});
         auto& card = kit::Card(entry, panel.cardColor, palette::kButtonRadius, rt::Color{1, 1, 1, 0.14f});
         auto& button = entry.AddComponent<rt::Button>();
         auto& look = entry.AddComponent<rt::CanvasGroup>();
         button.onClick.AddListener(panel, [&panel, kind] { panel.Choose(kind); });
-        kit::Emoji(kit::Box(entry, "Icon", {0.f, 0.f}, {14.f, 14.f}, {76.f, 76.f}, {0.f, 0.f}), EmojiOf(kind));
-        auto& roomName = LeftText(entry, "Name", {102.f, 12.f}, {kEntryW - 114.f, 40.f}, 30.f, palette::kCream, true);
+        kit::Emoji(kit::Box(entry, "Icon", {0.f, 0.f}, {12.f, 12.f}, {64.f, 64.f}, {0.f, 0.f}), EmojiOf(kind));
+        auto& roomName = LeftText(entry, "Name", {88.f, 8.f}, {kEntryW - 98.f, 36.f}, 28.f, palette::kCream, true);
         roomName.gameObject().AddComponent<LocalizedText>("Rooms/" + name);
-        auto& cost = LeftText(entry, "Cost", {102.f, 50.f}, {kEntryW - 112.f, 46.f}, 21.f, palette::kAmber, true);
-        auto& info = LeftText(entry, "Description", {14.f, 98.f}, {kEntryW - 28.f, 48.f}, 21.f, palette::kSand, false);
+        auto& cost = LeftText(entry, "Cost", {88.f, 44.f}, {kEntryW - 98.f, 30.f}, 20.f, palette::kAmber, true);
+        auto& info = LeftText(entry, "Description", {14.f, 78.f}, {kEntryW - 28.f, 42.f}, 19.f, palette::kSand, false);
         info.gameObject().AddComponent<LocalizedText>("RoomInfo/" + name);
         panel.entries.push_back({kind, &button, &look, &card, &cost});
         ++i;

@@ -3,8 +3,12 @@
 #include "core/PlayerColonyController.h"
 #include "core/Terms.h"
 #include "nest/BuildLogic.h"
+#include "nest/BuildingGridLogic.h"
 #include "nest/RoomCost.h"
 #include "runtime/Scene.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace myrmica {
 
@@ -40,7 +44,22 @@ std::string BuildPanel::CostText(rt::Scene& scene, RoomType kind) {
 void BuildPanel::OnEnable() {
     // Every opening offers the controls again, also after the last one started a room.
     if (rt::SceneObject* buttons = holdsBuildButtons.get()) buttons->SetActive(true);
+    KeepClearOfThePickedCell();
     Refresh();
+}
+
+void BuildPanel::KeepClearOfThePickedCell() {
+    auto* rect = gameObject().GetComponent<rt::RectTransform>();
+    const BuildingGridLogic* grid = BuildingGridLogic::instance(scene());
+    const rt::SceneObject* cell = grid ? grid->temporaryCell.MbCell() : nullptr;
+    const rt::Camera* camera = rt::Camera::Main(scene());
+    if (!rect || !cell || !camera) return;
+    const rt::Vec2 screen = rt::Input::Of(scene()).screenSize();
+    const bool cellOnTheRight = camera->WorldToScreen(cell->WorldPosition(), screen).x > screen.x * 0.5f;
+    const float side = cellOnTheRight ? 0.f : 1.f;
+    rect->anchorMin = rect->anchorMax = {side, rect->anchorMin.y};
+    rect->pivot.x = side;
+    rect->anchoredPosition.x = cellOnTheRight ? margin : -margin;
 }
 
 void BuildPanel::Update() {

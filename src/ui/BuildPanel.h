@@ -43,10 +43,17 @@ public:
     rt::Weak<rt::SceneObject> holdsBuildButtons;
     rt::Color cardColor;
     rt::Color greyedColor;
+    // From the screen's edge, on the side away from the picked cell.
+    float margin = 24.f;
 
 protected:
     void OnEnable() override;
     void Update() override;
+
+private:
+    // Opens on the half of the screen the picked cell is not on, so the player sees where the
+    // room will be.
+    void KeepClearOfThePickedCell();
 };
 
 } // namespace myrmica

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "core/PlayerColonyController.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
+#include "runtime/ui/RectTransform.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
 #include "support/SimPlay.h"
@@ -107,6 +111,31 @@ TEST(BuildCommand, BuildsOnAnOfferedCellAndTheSaveShowsTheNest) {
     ASSERT_NE(counter, std::string::npos) << save;
     EXPECT_LT(colony, counter);
     EXPECT_LT(counter, eggs);
+}
+
+// The build panel opens on the half of the screen away from the picked cell, so the player
+// sees where the room will go.
+TEST(BuildCommand, ThePanelOpensAwayFromThePickedCell) {
+    NestDriver d;
+    EXPECT_EQ(d.Run("new-game workers=60 material=5"), "");
+    d.driver.AdvanceFrames(1);
+    rt::Scene& scene = d.driver.scene();
+    const rt::Vec2 screen = rt::Input::Of(scene).screenSize();
+    std::set<bool> sides;
+    for (const char* name : {"5 3", "7 3", "5 4", "7 4", "6 2"}) {
+        if (std::any_of(d.grid().MBs.begin(), d.grid().MBs.end(), [&](const BuildCell& c) { return c.name == name; })) continue;
+        // Too little material: the order fails and the panel stays open.
+        const std::string cell = name;
+        EXPECT_EQ(d.Run("build " + cell + " dronebarracks"), "") << name;
+        ASSERT_TRUE(d.grid().buildPanel->activeSelf()) << name;
+        const float cellX = rt::Camera::Main(scene)->WorldToScreen(d.grid().FindCellByName(name)->WorldPosition(), screen).x;
+        const bool cellOnTheRight = cellX > screen.x * 0.5f;
+        const auto* rect = d.grid().buildPanel->GetComponent<rt::RectTransform>();
+        EXPECT_EQ(rect->anchorMin.x, cellOnTheRight ? 0.f : 1.f) << name;
+        EXPECT_EQ(rect->pivot.x, rect->anchorMin.x) << name;
+        sides.insert(cellOnTheRight);
+    }
+    EXPECT_EQ(sides.size(), 2u) << "cells on both halves were picked";
 }
 
 } // namespace
