@@ -283,6 +283,17 @@ void BuildGrid(rt::Scene& scene, GUILink& link, Ant& ants) {
         for (int x = 0; x < NestHelper::kColumns; ++x) BuildCell(object, x, y, grid);
 }
 
+// The frame round the cell the build panel was opened for, drawn over the cells' outlines.
+rt::SceneObject& BuildPickedMarker(rt::Scene& scene) {
+    auto& marker = scene.CreateObject("PickedCell");
+    marker.transform.localEulerAngles = {90.f, 0.f, 0.f};
+    auto& frame = marker.AddComponent<rt::Sprite>(rt::Picture::Line(Frame(0.5f), 0.9f), rt::Vec2{kCellWidth, kCellHeight});
+    frame.color = palette::kAmber;
+    frame.sortingOrder = kLabelOrder;
+    marker.SetActive(false);
+    return marker;
+}
+
 void SetInteriors(GUILink& link) {
     link.int_workers = rt::Picture::FromEmoji("🛏️");
     link.int_soldiers = rt::Picture::FromEmoji("⚔️");
@@ -552,6 +563,7 @@ void BuildNestScene(rt::SceneObject& gameCanvas, GUILink& link) {
     auto& rooms = scene.CreateObject("BuildLogic").AddComponent<BuildLogic>();
     auto& grid = *BuildingGridLogic::instance(scene);
     grid.buildPanel = &BuildPanelCard(gameCanvas, rooms);
+    grid.buildPanel->GetComponent<BuildPanel>()->pickedMarker = &BuildPickedMarker(scene);
     BuildBuildControl(gameCanvas, *camera.gameObject().GetComponent<CameraControl>(), *grid.buildPanel);
 }
 

@@ -53,6 +53,10 @@ void BuildPanel::KeepClearOfThePickedCell() {
     const BuildingGridLogic* grid = BuildingGridLogic::instance(scene());
     const rt::SceneObject* cell = grid ? grid->temporaryCell.MbCell() : nullptr;
     const rt::Camera* camera = rt::Camera::Main(scene());
+    if (rt::SceneObject* marker = pickedMarker.get(); marker && cell) {
+        marker->SetWorldPosition(cell->WorldPosition());
+        marker->SetActive(true);
+    }
     if (!rect || !cell || !camera) return;
     const rt::Vec2 screen = rt::Input::Of(scene()).screenSize();
     const bool cellOnTheRight = camera->WorldToScreen(cell->WorldPosition(), screen).x > screen.x * 0.5f;
@@ -60,6 +64,10 @@ void BuildPanel::KeepClearOfThePickedCell() {
     rect->anchorMin = rect->anchorMax = {side, rect->anchorMin.y};
     rect->pivot.x = side;
     rect->anchoredPosition.x = cellOnTheRight ? margin : -margin;
+}
+
+void BuildPanel::OnDisable() {
+    if (rt::SceneObject* marker = pickedMarker.get()) marker->SetActive(false);
 }
 
 void BuildPanel::Update() {

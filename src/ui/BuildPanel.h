@@ -45,14 +45,17 @@ public:
     rt::Color greyedColor;
     // From the screen's edge, on the side away from the picked cell.
     float margin = 24.f;
+    // Marks the picked cell while the panel is open.
+    rt::Weak<rt::SceneObject> pickedMarker;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
-    // Opens on the half of the screen the picked cell is not on, so the player sees where the
-    // room will be.
+    // Opens on the half of the screen the picked cell is not on and marks the cell, so the
+    // player sees where the room will be.
     void KeepClearOfThePickedCell();
 };
 

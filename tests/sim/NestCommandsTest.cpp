@@ -133,9 +133,14 @@ TEST(BuildCommand, ThePanelOpensAwayFromThePickedCell) {
         const auto* rect = d.grid().buildPanel->GetComponent<rt::RectTransform>();
         EXPECT_EQ(rect->anchorMin.x, cellOnTheRight ? 0.f : 1.f) << name;
         EXPECT_EQ(rect->pivot.x, rect->anchorMin.x) << name;
+        const rt::SceneObject* marker = d.grid().buildPanel->GetComponent<BuildPanel>()->pickedMarker.get();
+        ASSERT_TRUE(marker && marker->activeSelf()) << name;
+        EXPECT_EQ(marker->WorldPosition(), d.grid().FindCellByName(name)->WorldPosition()) << "the picked cell is marked";
         sides.insert(cellOnTheRight);
     }
     EXPECT_EQ(sides.size(), 2u) << "cells on both halves were picked";
+    d.grid().buildPanel->GetComponent<BuildPanel>()->Close();
+    EXPECT_FALSE(d.grid().buildPanel->GetComponent<BuildPanel>()->pickedMarker->activeSelf()) << "the mark goes with the panel";
 }
 
 } // namespace
