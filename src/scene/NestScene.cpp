@@ -12,6 +12,7 @@
 #include "nest/NavPointManager.h"
 #include "nest/NestHelper.h"
 #include "nest/RoatingAntSign.h"
+#include "nest/RoomBadge.h"
 #include "nest/WingBeat.h"
 #include "nest/WorkersTop.h"
 #include "nest/ZombieAnimator.h"
@@ -213,6 +214,19 @@ void BuildNavPoints(rt::SceneObject& parts) {
     }
 }
 
+// The plaque at a room's top corner with its kind's picture, over the ants.
+void AddRoomBadge(rt::SceneObject& body, rt::Sprite& interior, const rt::Picture& stone) {
+    auto& plaque = Piece(body, "Badge", {5.9f, 4.3f}, rt::Picture::Circle(), {4.4f, 4.4f}, palette::kCream, kFigureOrder + 2);
+    plaque.outlineColor = palette::kEarth;
+    plaque.outlineWidth = 0.35f;
+    auto& icon = Piece(plaque.gameObject(), "Icon", {}, stone, {3.2f, 3.2f}, rt::Color{}, kFigureOrder + 3);
+    auto& badge = body.AddComponent<RoomBadge>();
+    badge.interior = &interior;
+    badge.plaque = &plaque.gameObject();
+    badge.icon = &icon;
+    badge.unmarked = stone;
+}
+
 void BuildCell(rt::SceneObject& grid, int x, int y, const BuildingGridLogic& logic) {
     rt::Scene& scene = grid.scene();
     auto& cell = scene.CreateObject(NestHelper::CellName(x, y), &grid);
@@ -235,7 +249,9 @@ void BuildCell(rt::SceneObject& grid, int x, int y, const BuildingGridLogic& log
     tunnel("LinkRight", {7.25f, -2.5f}, {6.5f, 5.f});
     auto& body = Piece(parts, "BaseRoom", {}, rt::Picture::Nothing(), {15.f, 11.f}, kHollow);
     // Rooms put their own picture inside; obstacles keep the stone.
-    Piece(body.gameObject(), "interior", {0.f, 0.3f}, rt::Picture::FromEmoji("🪨"), {8.f, 8.f}, rt::Color{}, kInteriorOrder);
+    const rt::Picture stone = rt::Picture::FromEmoji("🪨");
+    auto& interior = Piece(body.gameObject(), "interior", {0.f, 0.3f}, stone, {8.f, 8.f}, rt::Color{}, kInteriorOrder);
+    AddRoomBadge(body.gameObject(), interior, stone);
     body.gameObject().SetActive(false);
 
     auto& finishedIn = scene.CreateObject("text_finishedIn", &cell);

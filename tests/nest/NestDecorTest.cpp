@@ -1,5 +1,5 @@
-// The moving pieces of the nest's surface: the turning ant sign, the zombie ant and its
-// frames, and the beating wings of a flying drone.
+// The nest's lesser pieces: the turning ant sign, the zombie ant and its frames, the beating
+// wings of a flying drone, and the plaques that name the rooms.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "nest/DroneMovement.h"
 #include "nest/RoatingAntSign.h"
+#include "nest/RoomBadge.h"
 #include "nest/WingBeat.h"
 #include "nest/ZombieAnimator.h"
 #include "nest/ZombieController.h"
@@ -146,6 +147,26 @@ TEST(WingBeat, OnlyAFlyingDronesWingsBeat) {
     EXPECT_LT(narrowest, 0.55f);
     EXPECT_GT(widest, 0.95f);
     EXPECT_EQ(wings.transform.localScale.x, 1.f);
+}
+
+TEST(RoomBadge, RepeatsTheRoomsPictureButMarksNoObstacle) {
+    rt::Scene scene(1);
+    const rt::Picture stone = rt::Picture::FromEmoji("stone");
+    auto& body = scene.CreateObject("BaseRoom");
+    auto& interior = scene.CreateObject("interior", &body).AddComponent<rt::Sprite>(stone);
+    auto& plaque = scene.CreateObject("Badge", &body);
+    auto& icon = scene.CreateObject("Icon", &plaque).AddComponent<rt::Sprite>(stone);
+    auto& badge = body.AddComponent<RoomBadge>();
+    badge.interior = &interior;
+    badge.plaque = &plaque;
+    badge.icon = &icon;
+    badge.unmarked = stone;
+    scene.Tick(0.f);
+    EXPECT_FALSE(plaque.activeSelf()) << "an obstacle";
+    interior.picture = rt::Picture::FromEmoji("crown");
+    scene.Tick(0.1f);
+    EXPECT_TRUE(plaque.activeSelf());
+    EXPECT_EQ(icon.picture, interior.picture);
 }
 
 } // namespace
