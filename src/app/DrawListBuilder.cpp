@@ -275,31 +275,19 @@ void DrawListBuilder::DrawSlider(const rt::UILayout::Node& node, const rt::Slide
     const float alpha = node.alpha * (slider.IsInteractable() ? 1.f : 0.5f);
     const bool horizontal = slider.direction == rt::Slider::Direction::LeftToRight ||
                             slider.direction == rt::Slider::Direction::RightToLeft;
-    const float t = slider.NormalizedValue();
     const float thickness = horizontal ? r.height : r.width;
-    // The bar is a rounded track; the filled part grows from the slider's start side.
+    // The bar is a rounded track; the filled part grows from the slider's start side, with a
+    // handle to just past it.
+    const rt::Vec2 handle = slider.HandleAt(r);
+    const float length = horizontal ? r.width : r.height;
+    const float start = horizontal ? r.x : r.y;
+    const float along = horizontal ? handle.x : handle.y;
+    const bool fromEnd = slider.direction == rt::Slider::Direction::RightToLeft || slider.direction == rt::Slider::Direction::BottomToTop;
+    const float filled = slider.showHandle ? (fromEnd ? start + length - along : along - start) + thickness * 0.5f
+                                           : length * slider.NormalizedValue();
     rt::Rect fill = r;
-    rt::Vec2 handle = r.center();
-    switch (slider.direction) {
-    case rt::Slider::Direction::LeftToRight:
-        fill.width = r.width * t;
-        handle.x = r.x + fill.width;
-        break;
-    case rt::Slider::Direction::RightToLeft:
-        fill.width = r.width * t;
-        fill.x = r.xMax() - fill.width;
-        handle.x = fill.x;
-        break;
-    case rt::Slider::Direction::BottomToTop:
-        fill.height = r.height * t;
-        fill.y = r.yMax() - fill.height;
-        handle.y = fill.y;
-        break;
-    case rt::Slider::Direction::TopToBottom:
-        fill.height = r.height * t;
-        handle.y = r.y + fill.height;
-        break;
-    }
+    (horizontal ? fill.width : fill.height) = filled;
+    if (fromEnd) (horizontal ? fill.x : fill.y) = start + length - filled;
     auto rounded = [&](const rt::Rect& box, rt::Color color) {
         if (box.width <= 0.f || box.height <= 0.f) return;
         local_.clear();
@@ -311,7 +299,7 @@ void DrawListBuilder::DrawSlider(const rt::UILayout::Node& node, const rt::Slide
     rounded(r, slider.backgroundColor);
     rounded(fill, slider.fillColor);
     if (slider.showHandle) {
-        const float radius = thickness * 0.8f;
+        const float radius = thickness * 0.66f;
         local_.clear();
         ShapeOutline::Ellipse({radius * 2.f, radius * 2.f}, 1.f, local_);
         screen_.clear();

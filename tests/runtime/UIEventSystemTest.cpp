@@ -186,8 +186,9 @@ TEST_F(UIFixture, SliderClampsAndFollowsTheDrag) {
     EXPECT_EQ(values, (std::vector<float>{10, 0}));
 
     values.clear();
-    ui->PointerDown(0, {1100, 520}); // a quarter along
-    ui->PointerMove(0, {1300, 520});
+    // The handle travels between the bar's ends inset by half its thickness: 1020 to 1380.
+    ui->PointerDown(0, {1110, 520}); // a quarter along
+    ui->PointerMove(0, {1290, 520});
     ui->PointerMove(0, {2000, 100}); // past the end, off the bar: still dragging
     ui->PointerUp(0, {2000, 100});
     ui->PointerMove(0, {1000, 520}); // released: no more changes
@@ -231,7 +232,7 @@ TEST_F(UIFixture, TheInputHubKeepsUIPointersAwayFromGestures) {
     EXPECT_FALSE(input->IsScreenPointOverUI({450, 150}));
 
     // A drag that starts on the slider belongs to the slider.
-    input->PostPointer(1, rt::PointerPhase::Down, {550, 260});
+    input->PostPointer(1, rt::PointerPhase::Down, {555, 260}); // a quarter along the handle's travel
     input->PostPointer(1, rt::PointerPhase::Move, {700, 260});
     input->PostPointer(1, rt::PointerPhase::Up, {700, 260});
     EXPECT_EQ(values, (std::vector<float>{2.5f, 10}));

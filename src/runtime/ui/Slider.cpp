@@ -33,15 +33,34 @@ float Slider::NormalizedValue() const { return InverseLerp(minValue, maxValue, v
 
 void Slider::SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * Clamp01(t)); }
 
+namespace {
+// Half the bar's thickness (its shorter side).
+float Inset(const Rect& rect) { return std::min(rect.width, rect.height) * 0.5f; }
+} // namespace
+
 float Slider::ValueAt(const Rect& rect, Vec2 point) const {
+    const float e = Inset(rect);
     float t = 0.f;
     switch (direction) {
-    case Direction::LeftToRight: t = InverseLerp(rect.x, rect.xMax(), point.x); break;
-    case Direction::RightToLeft: t = InverseLerp(rect.xMax(), rect.x, point.x); break;
-    case Direction::BottomToTop: t = InverseLerp(rect.yMax(), rect.y, point.y); break;
-    case Direction::TopToBottom: t = InverseLerp(rect.y, rect.yMax(), point.y); break;
+    case Direction::LeftToRight: t = InverseLerp(rect.x + e, rect.xMax() - e, point.x); break;
+    case Direction::RightToLeft: t = InverseLerp(rect.xMax() - e, rect.x + e, point.x); break;
+    case Direction::BottomToTop: t = InverseLerp(rect.yMax() - e, rect.y + e, point.y); break;
+    case Direction::TopToBottom: t = InverseLerp(rect.y + e, rect.yMax() - e, point.y); break;
     }
     return Constrain(minValue + (maxValue - minValue) * t);
+}
+
+Vec2 Slider::HandleAt(const Rect& rect) const {
+    const float e = Inset(rect);
+    const float t = NormalizedValue();
+    Vec2 at = rect.center();
+    switch (direction) {
+    case Direction::LeftToRight: at.x = Lerp(rect.x + e, rect.xMax() - e, t); break;
+    case Direction::RightToLeft: at.x = Lerp(rect.xMax() - e, rect.x + e, t); break;
+    case Direction::BottomToTop: at.y = Lerp(rect.yMax() - e, rect.y + e, t); break;
+    case Direction::TopToBottom: at.y = Lerp(rect.y + e, rect.yMax() - e, t); break;
+    }
+    return at;
 }
 
 bool Slider::IsInteractable() const { return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject()); }

@@ -34,6 +34,10 @@ public:
     void SetNormalizedValue(float t);
     // The value that a pointer at `point` inside `rect` (canvas space) selects.
     float ValueAt(const Rect& rect, Vec2 point) const;
+    // Where the handle's centre is drawn for the current value in `rect`. It travels between the
+    // bar's ends inset by half the bar's thickness, so that it never hangs over them; ValueAt
+    // reads the pointer along the same stretch.
+    Vec2 HandleAt(const Rect& rect) const;
     // Interactable, active and enabled, and no enclosing CanvasGroup forbids interaction.
     bool IsInteractable() const;
 
