@@ -235,7 +235,7 @@ void BuildCell(rt::SceneObject& grid, int x, int y, const BuildingGridLogic& log
     // Trigger areas are boxes along the world's axes: the cell is flat in x/z.
     rt::TriggerArea::AddBox(cell, {kCellWidth, 1.f, kCellHeight});
 
-    auto& outline = Piece(cell, "Sprite", {}, rt::Picture::Line(Frame(0.9f), 0.45f), {kCellWidth, kCellHeight}, logic.invisibleCol, 1);
+    auto& outline = Piece(cell, "Sprite", {}, rt::Picture::Line(Frame(1.f), 0.8f), {kCellWidth, kCellHeight}, logic.invisibleCol, 1);
     outline.gameObject().SetLayer(CameraControl::kBuildViewLayer);
 
     auto& parts = scene.CreateObject("RoomCollection", &cell);
