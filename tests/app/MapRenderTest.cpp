@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "app/InputBridge.h"
 #include "app/SoftwarePainting.h"
 #include "combat/LiveFightPopUp.h"
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
 #include "map/GridBuilder.h"
 #include "map/MapLogic.h"
+#include "map/HexGrid.h"
 #include "map/Tile.h"
+#include "runtime/render/Camera.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
 #include "runtime/input/Input.h"
 #include "ui/BackToNest.h"
 #include "ui/GUILink.h"
@@ -118,6 +123,54 @@ TEST_F(MapRenderTest, PopUpsAreCardsOverTheMap) {
     Tick(2);
     Paint("popup-scout.png");
     EXPECT_TRUE(Shows("%"));
+}
+
+// A mouse click on a tile beside home, as the app gets it: the camera stays where it was and
+// the tile's card opens on the other half of the screen, leaving the tile and home in view.
+TEST_F(MapRenderTest, ClickedTileAndHomeStayInViewBesideItsCard) {
+    GridBuilder& grid = *GridBuilder::instance(scene());
+    auto& menus = *MenuController::instance(scene());
+    rt::SceneObject& eye = scene().FindObjectOfType<RTS_NewSyntaxe>()->gameObject();
+    const rt::Camera& camera = *eye.GetComponent<rt::Camera>();
+    const rt::Vec2 screen{kWidth, kHeight};
+    const auto onScreen = [&](const Tile& t) {
+        const rt::Vec3 s = camera.WorldToScreen(t.gameObject().WorldPosition(), screen);
+        return rt::Vec2{s.x, s.y};
+    };
+    const rt::Vec2 home = onScreen(*grid.TileAt(17 * HexGrid::HomeRow + HexGrid::HomeColumn));
+    app::InputBridge bridge;
+    bridge.SetWindow(screen, 1.f);
+    const struct {
+        int row, column;
+        bool cardOnTheLeft;
+    } cases[] = {{14, 8, true}, {16, 7, false}};
+    for (const auto& c : cases) {
+        Tile& tile = *grid.TileAt(static_cast<std::size_t>(17 * c.row + c.column));
+        const rt::Vec2 at = onScreen(tile);
+        ASSERT_EQ(at.x >= kWidth / 2.f, c.cardOnTheLeft) << tile.name();
+        const rt::Vec3 position = eye.transform.localPosition, angles = eye.transform.localEulerAngles;
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = e.motion.x = static_cast<int>(at.x);
+            e.button.y = e.motion.y = static_cast<int>(at.y);
+            bridge.Handle(e, rt::Input::Of(scene()));
+            Tick(1);
+        }
+        Tick(2);
+        Paint(c.cardOnTheLeft ? "click-right-of-home.png" : "click-left-of-home.png");
+        MapMenu* open = menus.OpenPopUp();
+        ASSERT_NE(open, nullptr) << tile.name();
+        EXPECT_EQ(open->currentTile(), &tile);
+        EXPECT_EQ(eye.transform.localPosition, position);
+        EXPECT_EQ(eye.transform.localEulerAngles, angles);
+        const rt::Rect card = open->gameObject().GetComponent<rt::RectTransform>()->rect();
+        EXPECT_EQ(card.center().x < rt::Canvas::SizeFor(screen).x / 2.f, c.cardOnTheLeft) << tile.name();
+        for (rt::Vec2 p : {at, home}) EXPECT_FALSE(card.Contains(rt::Canvas::WindowToCanvas(p, screen))) << tile.name();
+        open->CloseMenu();
+        Tick(1);
+    }
 }
 
 TEST_F(MapRenderTest, EventFeedSlidesInFromTheLeft) {
