@@ -102,10 +102,13 @@ TEST_F(InputBridgeTest, KeysWithoutRepeatsAndTheWheel) {
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.preciseY = 1.5f;
     wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    wheel.wheel.mouseX = 300;
+    wheel.wheel.mouseY = 200;
     EXPECT_TRUE(bridge.Handle(wheel, input));
     Frame();
     EXPECT_TRUE(input.KeyWentDown(rt::Key::Escape));
     EXPECT_EQ(input.WheelDelta(), (rt::Vec2{0.f, -1.5f}));
+    EXPECT_EQ(input.WheelPosition(), (rt::Vec2{600.f, 400.f})); // where the mouse is, in drawing pixels
 }
 
 } // namespace

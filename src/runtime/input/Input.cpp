@@ -114,7 +114,8 @@ void Input::Update() {
     Publish();
 }
 
-void Input::PostWheel(Vec2 delta) {
+void Input::PostWheel(Vec2 delta, Vec2 screenPoint) {
+    wheelAt_ = screenPoint;
     const std::int64_t stamp = PostStamp();
     if (wheelStamp_ != stamp) {
         wheel_ = {};
