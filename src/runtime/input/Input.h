@@ -17,7 +17,8 @@ class Scene;
 // The scene's input hub. The front end (or the headless driver) posts what the player does:
 // pointers in window pixels (the mouse is finger 0), the wheel, keys and the window size. A
 // pointer that goes down on the UI (the scene's UIEventSystem) belongs to the UI until it
-// lifts; the others feed the gesture recogniser. Game code either subscribes (listeners
+// lifts; the others feed the gesture recogniser. A wheel turn over a scroll view scrolls it
+// and goes no further. Game code either subscribes (listeners
 // keyed to their component's life) or polls the state of the current frame.
 //
 // Frames: events posted between two scene ticks belong to the frame of the next tick, so a
