@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/InputBridge.h"
 #include "app/SoftwarePainting.h"
@@ -198,6 +202,49 @@ TEST_F(MapRenderTest, EventFeedSlidesInFromTheLeft) {
     EXPECT_TRUE(Shows("<<"));
     EXPECT_TRUE(Shows("Scouts found food"));
     EXPECT_TRUE(Shows("This turn"));
+}
+
+// Twelve entries: the open feed shows seven and a bit in a column that ends above the corner
+// controls, and what lies past its end is not drawn until the list scrolls to it.
+TEST_F(MapRenderTest, ALongFeedEndsAboveTheCornerControlsAndScrolls) {
+    Explore();
+    GridBuilder& grid = *GridBuilder::instance(scene());
+    const char* const messages[] = {"TE_explored",        "TE_doneHarvesting", "TE_readyToFight",     "TE_AIattacksTile",
+                                    "TE_AIfound",         "TE_op_constructed", "TE_OutpostHarvest",   "TE_op_deconstructed",
+                                    "TE_returning",       "TE_tileFrozen",     "TE_AntsAboutToFreeze", "TE_scouted"};
+    for (const char* m : messages) EventManager::TriggerEvent(scene(), EventManager::TileEventName, m, grid.TileAt(17 * 14 + 8));
+    MapEventHandler& feed = *MapEventHandler::instance(scene());
+    feed.MakePanelVisible();
+    feed.ExpandPanel();
+    Tick(120);
+    Paint("feed-long.png");
+    EXPECT_TRUE(Shows("Explorers mapped a tile"));
+    EXPECT_FALSE(Shows("Scouts found food")) << "the last entry lies past the column's end";
+    EXPECT_TRUE(Shows("To the nest"));
+
+    const float scale = rt::Canvas::ScaleFor({kWidth, kHeight});
+    const rt::Rect column = feed.contentWindow->GetComponent<rt::RectTransform>()->rect();
+    const rt::Rect corner = BackToNest::instance(scene())->backButton->GetComponent<rt::RectTransform>()->rect();
+    ASSERT_GT(corner.height, 0.f);
+    EXPECT_LT(column.yMax(), corner.y);
+    // Just under the column, and over the corner control where the later entries would reach,
+    // the frame is the same as with the feed hidden.
+    const auto at = [scale](float x, float y) { return std::pair{static_cast<int>(x * scale), static_cast<int>(y * scale)}; };
+    const std::pair<int, int> points[] = {at(column.center().x, column.yMax() + 25.f), at(column.center().x, corner.center().y),
+                                          at(column.x + 20.f, corner.y + 20.f)};
+    std::vector<std::tuple<int, int, int>> shown, hidden;
+    for (auto [x, y] : points) shown.push_back({Pixel(x, y).r, Pixel(x, y).g, Pixel(x, y).b});
+    feed.mainPanel->SetActive(false);
+    Paint("feed-long-hidden.png");
+    for (auto [x, y] : points) hidden.push_back({Pixel(x, y).r, Pixel(x, y).g, Pixel(x, y).b});
+    EXPECT_EQ(shown, hidden);
+    feed.mainPanel->SetActive(true);
+
+    feed.scrollView->SetScrollPosition(feed.scrollView->MaxScroll());
+    Tick(1);
+    Paint("feed-long-scrolled.png");
+    EXPECT_TRUE(Shows("Scouts found food"));
+    EXPECT_FALSE(Shows("Explorers mapped a tile"));
 }
 
 } // namespace
