@@ -114,6 +114,11 @@ void BuildMapEventFeed(rt::SceneObject& mapScreen, BackToNest& switcher, MenuCon
                              {0.5f, 0.f});
     feed.contentPanel = content.GetComponent<rt::RectTransform>();
     scroll.content = feed.contentPanel;
+    // A slim thumb in the right margin says how much more the list holds, and where.
+    auto& thumb = kit::Box(viewport, "ScrollHandle", {1.f, 0.f}, {-Px(2.f), 0.f}, {Px(4.f), Px(40.f)}, {1.f, 0.f});
+    kit::Card(thumb, palette::kSand.WithAlpha(0.7f), Px(2.f)).raycastTarget = false;
+    thumb.SetActive(false);
+    scroll.handle = thumb.GetComponent<rt::RectTransform>();
     BuildTab(panel, feed);
     feed.eventItem = rt::Prefab{"EventPanelItem", BuildEntry};
 

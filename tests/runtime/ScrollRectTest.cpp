@@ -40,6 +40,9 @@ protected:
         auto& content = scene.CreateObject("Content", &view);
         content.AddComponent<rt::RectTransform>().SetFixed({0.5f, 0}, {}, {400.f, 10 * kRow}, {0.5f, 0});
         scroll->content = content.GetComponent<rt::RectTransform>();
+        auto& thumb = scene.CreateObject("Handle", &view);
+        thumb.AddComponent<rt::RectTransform>().SetFixed({1, 0}, {}, {6.f, 10.f}, {1, 0});
+        scroll->handle = thumb.GetComponent<rt::RectTransform>();
         for (int i = 0; i < 10; ++i) {
             // Rows with a small gap between them, pinned at the content's top-left.
             rows.push_back(&Button(content, "Row" + std::to_string(i), {0.f, kRow * static_cast<float>(i) + 5.f}, {400.f, kRow - 10.f}));
@@ -71,22 +74,32 @@ protected:
     std::vector<std::string> journal;
 };
 
-TEST_F(ScrollFixture, PositionStaysWithinTheContentAndMovesIt) {
+TEST_F(ScrollFixture, PositionStaysWithinTheContentAndMovesItAndTheHandle) {
     EXPECT_FLOAT_EQ(scroll->ViewportHeight(), kView);
     EXPECT_FLOAT_EQ(scroll->ContentHeight(), 10 * kRow);
     EXPECT_FLOAT_EQ(scroll->MaxScroll(), 10 * kRow - kView);
+    // The handle is the view's share of the content tall: 90 of the view's 300 pixels.
     const struct {
-        float asked, kept;
-    } cases[] = {{250.f, 250.f}, {-40.f, 0.f}, {5000.f, 700.f}, {700.f, 700.f}};
+        float asked, kept, handleY;
+    } cases[] = {{350.f, 350.f, 105.f}, {-40.f, 0.f, 0.f}, {5000.f, 700.f, 210.f}, {70.f, 70.f, 21.f}};
+    const rt::RectTransform& handle = *scroll->handle;
     for (const auto& c : cases) {
         scroll->SetScrollPosition(c.asked);
         EXPECT_FLOAT_EQ(scroll->scrollPosition(), c.kept) << c.asked;
         EXPECT_FLOAT_EQ(scroll->content->anchoredPosition.y, -c.kept) << c.asked;
+        EXPECT_FLOAT_EQ(handle.sizeDelta.y, 90.f) << c.asked;
+        EXPECT_FLOAT_EQ(handle.anchoredPosition.y, c.handleY) << c.asked;
+        EXPECT_TRUE(handle.gameObject().activeSelf()) << c.asked;
     }
-    // A content shorter than the view does not scroll at all.
+    // A very long list keeps a handle a finger can see.
+    scroll->content->sizeDelta.y = 100 * kRow;
+    scroll->ScrollBy(0.f);
+    EXPECT_FLOAT_EQ(handle.sizeDelta.y, scroll->minHandleHeight);
+    // A content shorter than the view does not scroll at all, and shows no handle.
     scroll->content->sizeDelta.y = 200.f;
     scroll->ScrollBy(0.f);
     EXPECT_FLOAT_EQ(scroll->scrollPosition(), 0.f);
+    EXPECT_FALSE(handle.gameObject().activeSelf());
     scroll->ScrollBy(50.f);
     EXPECT_FLOAT_EQ(scroll->scrollPosition(), 0.f);
 }

@@ -19,6 +19,17 @@ float ScrollRect::scrollPosition() const {
 
 void ScrollRect::SetScrollPosition(float position) {
     if (RectTransform* c = content.get()) c->anchoredPosition.y = -std::clamp(position, 0.f, MaxScroll());
+    PlaceHandle();
+}
+
+void ScrollRect::PlaceHandle() {
+    RectTransform* h = handle.get();
+    if (!h) return;
+    const float view = ViewportHeight(), whole = ContentHeight(), most = MaxScroll();
+    h->gameObject().SetActive(most > 0.f);
+    if (most <= 0.f) return;
+    h->sizeDelta.y = std::min(std::max(view * view / whole, minHandleHeight), view);
+    h->anchoredPosition.y = (view - h->sizeDelta.y) * scrollPosition() / most;
 }
 
 float ScrollRect::ViewportHeight() const {

@@ -18,14 +18,20 @@ class SceneObject;
 // and the wheel over it scrolls by wheelStep a notch. Put a RectMask beside it to hide the
 // content outside its rect; the object needs a raycast target (an invisible Image will do) so
 // that the gaps between items take the finger too.
+//
+// An optional `handle`, a box in the view pinned at its top (anchors and pivot at y 0), shows
+// the part in view: as tall as the view's share of the content, at the scroll position's
+// share of the way down, and hidden while the whole content fits. It follows every scroll.
 class ScrollRect : public Component {
 public:
     Weak<RectTransform> content;
+    Weak<RectTransform> handle;
+    float minHandleHeight = 24.f; // reference pixels
     float wheelStep = 60.f;     // reference pixels per wheel notch
     float dragThreshold = 16.f; // reference pixels
 
     float scrollPosition() const;
-    // Clamped to 0..MaxScroll.
+    // Clamped to 0..MaxScroll; the handle follows.
     void SetScrollPosition(float position);
     void ScrollBy(float delta) { SetScrollPosition(scrollPosition() + delta); }
     float MaxScroll() const;
@@ -47,6 +53,7 @@ private:
     };
     // The item's vertical extent inside the content, from the content's top.
     Span SpanOf(const RectTransform& item) const;
+    void PlaceHandle();
 };
 
 } // namespace rt
