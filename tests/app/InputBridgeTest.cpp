@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/InputBridge.h"
 #include "runtime/Scene.h"
 #include "runtime/input/Input.h"
@@ -56,6 +58,23 @@ TEST_F(InputBridgeTest, MouseIsFingerZeroInDrawingPixels) {
     // Moving without a button held is no input, and a release never pressed is ignored.
     EXPECT_FALSE(bridge.Handle(Mouse(SDL_MOUSEMOTION, 5, 5), input));
     EXPECT_FALSE(bridge.Handle(Mouse(SDL_MOUSEBUTTONUP, 5, 5), input));
+}
+
+// The mouse wanders with no button held, then clicks far from there: one tap where it
+// clicked, and no swipe from where it had been.
+TEST_F(InputBridgeTest, AClickAfterTheMouseWanderedIsATapWithoutASwipe) {
+    std::vector<rt::Gesture> seen;
+    input.onGesture.AddListener([&seen](const rt::Gesture& g) { seen.push_back(g); });
+    bridge.Handle(Mouse(SDL_MOUSEMOTION, 10, 10), input);
+    Frame();
+    bridge.Handle(Mouse(SDL_MOUSEMOTION, 300, 200), input);
+    bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 300, 200), input);
+    Frame();
+    bridge.Handle(Mouse(SDL_MOUSEBUTTONUP, 301, 200), input);
+    Frame();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, rt::Gesture::Kind::Tap);
+    EXPECT_EQ(seen[0].position, (rt::Vec2{600.f, 400.f}));
 }
 
 TEST_F(InputBridgeTest, IgnoresTheMouseSdlMakesFromTouches) {
