@@ -19,9 +19,15 @@ float CardBesideTile::OffsetFor(float tileX, float canvasWidth, float cardWidth,
     return tileX >= canvasWidth * 0.5f ? -side : side;
 }
 
-void CardBesideTile::OnEnable() {
+void CardBesideTile::Update() {
     const auto* menu = gameObject().GetComponent<MapMenu>();
-    const Tile* tile = menu ? menu->currentTile() : nullptr;
+    if (menu && menu->currentTile() != placedFor_.get()) Place();
+}
+
+void CardBesideTile::Place() {
+    const auto* menu = gameObject().GetComponent<MapMenu>();
+    Tile* tile = menu ? menu->currentTile() : nullptr;
+    placedFor_ = tile;
     auto* card = gameObject().GetComponent<rt::RectTransform>();
     const BackToNest* switcher = BackToNest::instance(scene());
     const rt::Camera* camera = switcher ? switcher->mapCamera.get() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include "runtime/Component.h"
+#include "runtime/Weak.h"
 
 namespace myrmica {
 
@@ -7,7 +8,11 @@ namespace myrmica {
 // so that the tapped tile stays in view beside it. The map camera starts over home, so a card
 // in the middle would hide home, its neighbours and the tile just tapped, leaving only hidden
 // tiles around it. Sits on the pop-up's object, next to its MapMenu; the card is a box pinned
-// at the middle of the screen, and only its horizontal place changes.
+// at the middle of the screen, and only its horizontal place changes. It is placed when shown
+// and again when the pop-up takes another tile (some take theirs just after showing), not
+// while the map pans under it.
+class Tile;
+
 class CardBesideTile : public rt::Component {
 public:
     // Free space between the card and the screen's edge, reference pixels.
@@ -18,7 +23,13 @@ public:
     static float OffsetFor(float tileX, float canvasWidth, float cardWidth, float margin);
 
 protected:
-    void OnEnable() override;
+    void OnEnable() override { Place(); }
+    void Update() override;
+
+private:
+    void Place();
+
+    rt::Weak<Tile> placedFor_;
 };
 
 } // namespace myrmica

@@ -120,6 +120,11 @@ TEST_F(MapRenderTest, PopUpsAreCardsOverTheMap) {
         Paint(c.png);
         MapMenu* open = menus.OpenPopUp();
         ASSERT_NE(open, nullptr) << c.name;
+        // Beside its tile, whichever way the pop-up takes it.
+        const rt::Camera& camera = *scene().FindObjectOfType<RTS_NewSyntaxe>()->gameObject().GetComponent<rt::Camera>();
+        const rt::Vec3 s = camera.WorldToScreen(t.gameObject().WorldPosition(), {kWidth, kHeight});
+        const rt::Rect card = open->gameObject().GetComponent<rt::RectTransform>()->rect();
+        EXPECT_FALSE(card.Contains(rt::Canvas::WindowToCanvas({s.x, s.y}, {kWidth, kHeight}))) << c.name;
         open->CloseMenu();
         Tick(1);
     }
