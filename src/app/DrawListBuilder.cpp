@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "app/FillClipper.h"
 #include "app/PictureMetrics.h"
@@ -201,8 +202,18 @@ void DrawListBuilder::DrawWorldText(const WorldItem& item, const rt::Camera& cam
 
 void DrawListBuilder::DrawUi(rt::Scene& scene, rt::Vec2 screenSize, DrawList& out) {
     const float scale = rt::Canvas::ScaleFor(screenSize);
+    // The clip in force, in window pixels; none at first (the cameras' clip was lifted).
+    std::optional<rt::Rect> clip;
     for (const rt::UILayout::Node& node : layout_.Resolve(scene, rt::Canvas::SizeFor(screenSize))) {
         if (node.alpha <= 0.f || !node.object) continue;
+        // Masked away entirely (a box without area is left to the painter's clip).
+        if (node.clipped && (node.clip.IsEmpty() || (!node.rect.IsEmpty() && node.rect.Intersect(node.clip).IsEmpty()))) continue;
+        std::optional<rt::Rect> wanted;
+        if (node.clipped) wanted = rt::Rect{node.clip.x * scale, node.clip.y * scale, node.clip.width * scale, node.clip.height * scale};
+        if (wanted != clip) {
+            out.Clip(wanted.value_or(rt::Rect{}));
+            clip = wanted;
+        }
         for (const auto& component : node.object->Components()) {
             if (!component->IsActiveAndEnabled()) continue;
             if (auto* image = dynamic_cast<const rt::Image*>(component.get())) DrawImage(node, *image, scale, out);
@@ -210,6 +221,7 @@ void DrawListBuilder::DrawUi(rt::Scene& scene, rt::Vec2 screenSize, DrawList& ou
             else if (auto* label = dynamic_cast<const rt::Label*>(component.get())) DrawLabel(node, *label, scale, out);
         }
     }
+    if (clip) out.Clip({});
 }
 
 void DrawListBuilder::DrawImage(const rt::UILayout::Node& node, const rt::Image& image, float scale, DrawList& out) {

@@ -26,7 +26,8 @@ class PictureMetrics;
 //    viewport, the sprites and world texts on the layers it sees, by ascending sorting order
 //    and in hierarchy order within one order.
 //  - UI: then the canvases, in the order the UI layout gives (canvas sorting order, then the
-//    hierarchy), with canvas-group alpha, button tints and image fills applied.
+//    hierarchy), with canvas-group alpha, button tints and image fills applied, and clipped
+//    where a RectMask says.
 class DrawListBuilder {
 public:
     explicit DrawListBuilder(PictureMetrics& metrics) : metrics_(metrics) {}

@@ -60,7 +60,8 @@ bool InputBridge::Handle(const SDL_Event& e, rt::Input& input) {
     case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
         const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-        input.PostWheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+        input.PostWheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip},
+                        {static_cast<float>(e.wheel.mouseX) * pixelRatio_, static_cast<float>(e.wheel.mouseY) * pixelRatio_});
         return true;
     }
     case SDL_FINGERDOWN:

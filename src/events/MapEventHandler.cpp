@@ -1,5 +1,6 @@
 #include "events/MapEventHandler.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -104,8 +105,17 @@ void MapEventHandler::AddEntry(Tile& tile, const std::string& term, int icon) {
 }
 
 void MapEventHandler::PlaceEntries() {
-    if (rt::RectTransform* content = contentPanel.get())
-        content->sizeDelta.y = (EntryHeight * static_cast<float>(activeEvents.size()) + ContentMargin) * unitScale;
+    const auto height = [this](std::size_t entries) {
+        return (EntryHeight * static_cast<float>(entries) + ContentMargin) * unitScale;
+    };
+    if (rt::RectTransform* content = contentPanel.get()) content->sizeDelta.y = height(activeEvents.size());
+    const float list = height(std::min(activeEvents.size(), static_cast<std::size_t>(std::max(visibleEntries, 0))));
+    if (rt::ScrollRect* scroll = scrollView.get()) {
+        if (auto* view = scroll->gameObject().GetComponent<rt::RectTransform>()) view->sizeDelta.y = list;
+        scroll->ScrollBy(0.f); // still within the list, which may have shrunk
+    }
+    if (rt::SceneObject* column = contentWindow.get())
+        if (auto* rect = column->GetComponent<rt::RectTransform>()) rect->sizeDelta.y = headerHeight * unitScale + list;
     // Our canvas's y runs downward: entry i sits i rows below the first.
     for (std::size_t i = 0; i < activeEvents.size(); ++i) {
         EventPanelItem* entry = activeEvents[i].get();

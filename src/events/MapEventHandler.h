@@ -10,6 +10,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/ScrollRect.h"
 #include "ui/ControlSource.h"
 #include "ui/RTS_NewSyntaxe.h"
 
@@ -19,7 +20,7 @@ class EventPanelItem;
 class Tile;
 
 // The map event feed: one entry per map event of the current turn, oldest first, in a panel
-// that slides in from the left of the map screen. It listens on the bus while its own object
+// that slides in from the left of the map screen. Past `visibleEntries` the list scrolls. It listens on the bus while its own object
 // is active (which it stays in the nest too, so that the turn's news is caught) and empties
 // at the start of every turn. Positions and sizes are in interface units: `unitScale`
 // reference pixels each.
@@ -45,7 +46,14 @@ public:
     rt::Weak<rt::Label> expandDesc;
     // The expand control itself, for the driver.
     rt::Weak<rt::Button> expandButton;
+    // The column: the title over the list, as tall as both.
     rt::Weak<rt::SceneObject> contentWindow;
+    // The list's scroll view inside the column, which holds `contentPanel`.
+    rt::Weak<rt::ScrollRect> scrollView;
+    // Interface units of the column above the list.
+    float headerHeight = 0.f;
+    // The most entries in view at once; the list scrolls through the rest.
+    int visibleEntries = 7;
     rt::Weak<RTS_NewSyntaxe> mainCam;
     std::vector<rt::Weak<EventPanelItem>> activeEvents;
     bool isExpanded = false;
@@ -80,7 +88,8 @@ protected:
 
 private:
     void AddEntry(Tile& tile, const std::string& term, int icon);
-    // The content's height and each entry's row.
+    // The content's height and each entry's row; the list and the column as tall as the entries
+    // in view.
     void PlaceEntries();
     void SetAnchoredPosition(rt::Vec2 units);
     void SetExpandLabel(bool expanded);

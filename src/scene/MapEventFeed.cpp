@@ -6,6 +6,9 @@
 #include "events/EventToggler.h"
 #include "events/MapEventHandler.h"
 #include "runtime/Scene.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectMask.h"
+#include "runtime/ui/ScrollRect.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
@@ -20,8 +23,9 @@ namespace {
 // comfortable touch target.
 constexpr float kUnit = 1.25f;
 // In interface units: the column of entries, which the slide hides completely (its shadow
-// included: the slide is 265 units), the tab that stays in view beside it, the title over the entries, and the tallest the column may grow
-// before it would reach the map's corner controls.
+// included: the slide is 265 units), the tab that stays in view beside it, the title over the
+// entries, and the most entries in view at once: seven rows keep the column clear of the map's
+// corner controls, and the list scrolls through the rest.
 constexpr float kPanelWidth = 330.f;
 constexpr float kColumnWidth = 258.f;
 constexpr float kTabWidth = 62.f;
@@ -30,6 +34,7 @@ constexpr float kTitleHeight = 44.f;
 constexpr float kEntryWidth = 242.f;
 constexpr float kEntryHeight = 56.f;
 constexpr float kIconSize = 40.f;
+constexpr int kVisibleEntries = 7;
 
 constexpr float Px(float units) { return units * kUnit; }
 
@@ -86,19 +91,34 @@ void BuildMapEventFeed(rt::SceneObject& mapScreen, BackToNest& switcher, MenuCon
     feed.mainPanel = &panel;
     feed.mainPanelRec = panel.GetComponent<rt::RectTransform>();
 
-    // The column grows with its entries: its backdrop hangs from the content and reaches up
-    // behind the title.
+    // The column grows with its entries up to the rows in view: the title over the list's
+    // scroll view, on one backdrop.
+    feed.headerHeight = kTitleHeight;
+    feed.visibleEntries = kVisibleEntries;
     auto& window = kit::Box(panel, "contentWindow", {0.f, 0.f}, {}, {Px(kColumnWidth), Px(kTitleHeight)}, {0.f, 0.f});
     feed.contentWindow = &window;
-    auto& content = kit::Box(window, "contentPanel", {0.5f, 0.f}, {0.f, Px(kTitleHeight)},
-                             {Px(kColumnWidth), Px(MapEventHandler::ContentMargin)}, {0.5f, 0.f});
-    feed.contentPanel = content.GetComponent<rt::RectTransform>();
-    auto& backdrop = scene.CreateObject("Backdrop", &content);
-    backdrop.AddComponent<rt::RectTransform>().SetStretch(0.f, -Px(kTitleHeight), 0.f, 0.f);
+    auto& backdrop = kit::Fill(window, "Backdrop");
     kit::RaisedCard(backdrop, palette::kCard.WithAlpha(0.94f), Px(18.f), palette::kCardEdge);
     auto& title = kit::Box(window, "Title", {0.f, 0.f}, {Px(12.f), Px(4.f)}, {Px(kColumnWidth - 24.f), Px(kTitleHeight - 8.f)},
                            {0.f, 0.f});
     kit::Term(title, "MapEventMenu/Title", Px(22.f), palette::kSand, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    auto& viewport = kit::Box(window, "Viewport", {0.f, 0.f}, {0.f, Px(kTitleHeight)},
+                              {Px(kColumnWidth), Px(MapEventHandler::ContentMargin)}, {0.f, 0.f});
+    viewport.AddComponent<rt::RectMask>();
+    // Invisible, so that a finger between the entries drags the list too.
+    viewport.AddComponent<rt::Image>().picture = rt::Picture::Nothing();
+    auto& scroll = viewport.AddComponent<rt::ScrollRect>();
+    scroll.wheelStep = Px(MapEventHandler::EntryHeight);
+    feed.scrollView = &scroll;
+    auto& content = kit::Box(viewport, "contentPanel", {0.5f, 0.f}, {}, {Px(kColumnWidth), Px(MapEventHandler::ContentMargin)},
+                             {0.5f, 0.f});
+    feed.contentPanel = content.GetComponent<rt::RectTransform>();
+    scroll.content = feed.contentPanel;
+    // A slim thumb in the right margin says how much more the list holds, and where.
+    auto& thumb = kit::Box(viewport, "ScrollHandle", {1.f, 0.f}, {-Px(2.f), 0.f}, {Px(4.f), Px(40.f)}, {1.f, 0.f});
+    kit::Card(thumb, palette::kSand.WithAlpha(0.7f), Px(2.f)).raycastTarget = false;
+    thumb.SetActive(false);
+    scroll.handle = thumb.GetComponent<rt::RectTransform>();
     BuildTab(panel, feed);
     feed.eventItem = rt::Prefab{"EventPanelItem", BuildEntry};
 

@@ -27,6 +27,7 @@
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
+#include "ui/CardBesideTile.h"
 #include "ui/GUILink.h"
 #include "ui/MenuController.h"
 #include "ui/ModelBinding.h"
@@ -68,8 +69,8 @@ rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 position
     return label;
 }
 
-// A pop-up card: a raised card in the middle of the map with a title and a close control at
-// the top right. The map stays visible around it.
+// A pop-up card: a raised card with a title and a close control at the top right, on the
+// half of the map away from its tile, so the map and the tile stay visible beside it.
 struct Card {
     rt::SceneObject& root;
     rt::SceneObject& body;
@@ -87,6 +88,7 @@ Card MakeCard(rt::SceneObject& screen, std::string name, std::string titleKey, f
     auto& cross = kit::Box(closeObject, "Icon", {0.5f, 0.5f}, {0.f, 0.f}, {48.f, 48.f});
     kit::Emoji(cross, "✖️");
     auto& body = kit::Fill(root, "Content");
+    root.AddComponent<CardBesideTile>();
     root.SetActive(false);
     return {root, body, close};
 }

@@ -7,6 +7,8 @@
 #include "events/MapEventHandler.h"
 #include "runtime/SceneObject.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/ScrollRect.h"
 #include "sim/Driver.h"
 
 namespace myrmica::sim {
@@ -32,7 +34,11 @@ Outcome Feed(Driver& driver, const Args& args) {
     // Shut or sliding, the entries are out of reach.
     if (!feed->isExpanded || feed->target != rt::Vec2{}) return Outcome::Refused("the event feed is not open");
     EventPanelItem* entry = feed->activeEvents[static_cast<std::size_t>(*number)].get();
-    return Click(driver, entry ? entry->gameObject().GetComponent<rt::Button>() : nullptr, "entry " + args[0]);
+    if (!entry) return Outcome::Refused("entry " + args[0] + " cannot be pressed now");
+    // A player drags the list until the entry shows, then taps it.
+    if (rt::ScrollRect* list = feed->scrollView.get())
+        if (const auto* row = entry->gameObject().GetComponent<rt::RectTransform>()) list->ScrollIntoView(*row);
+    return Click(driver, entry->gameObject().GetComponent<rt::Button>(), "entry " + args[0]);
 }
 
 } // namespace

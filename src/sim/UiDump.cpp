@@ -9,6 +9,7 @@
 #include "runtime/TypeName.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/ScrollRect.h"
 #include "map/MapMenu.h"
 #include "map/Tile.h"
 #include "ui/MenuController.h"
@@ -24,7 +25,8 @@ void Control(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::string& k
     w.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
     w.StartObject();
     w.Key("shown");
-    w.Bool(object && object->activeInHierarchy());
+    // A list's item scrolled out of view is not shown either.
+    w.Bool(object && object->activeInHierarchy() && !rt::ScrollRect::IsScrolledOutOfView(*object));
     w.Key("interactable");
     w.Bool(button && button->IsInteractable());
     w.Key("text");

@@ -73,7 +73,7 @@ void RTS_NewSyntaxe::HandleGesture(const rt::Gesture& g) {
     case rt::Gesture::Kind::Swipe:
         if (g.touchCount == 1) Swipe(g.delta);
         break;
-    case rt::Gesture::Kind::Pinch: Pinch(g.pinchDelta); break;
+    case rt::Gesture::Kind::Pinch: TiltBy(scene().deltaTime() * g.pinchDelta * 5.f); break;
     case rt::Gesture::Kind::LongPress: break;
     }
 }
@@ -92,9 +92,9 @@ void RTS_NewSyntaxe::Swipe(rt::Vec2 delta) {
     self.SetWorldPosition(p);
 }
 
-void RTS_NewSyntaxe::Pinch(float change) {
+void RTS_NewSyntaxe::TiltBy(float degrees) {
     rt::Transform& t = gameObject().transform;
-    float e = Wrap360(t.localEulerAngles.x + scene().deltaTime() * change * 5.f);
+    float e = Wrap360(t.localEulerAngles.x + degrees);
     if (e > 0.f && e < 60.f) e = 0.f;
     else if (e > 10.f && e < kTilted) e = kTilted;
     t.localEulerAngles = {e, 0.f, 0.f};
@@ -115,8 +115,12 @@ void RTS_NewSyntaxe::Update() {
         Glide();
         return;
     }
+    const rt::Input& input = rt::Input::Of(scene());
+    // The wheel over a pop-up or the feed is theirs.
+    if (const float wheel = input.WheelDelta().y; wheel != 0.f && !input.IsScreenPointOverUI(input.WheelPosition()))
+        TiltBy(wheel * WheelDegrees);
     // Copied: a tap may open a pop-up, which must not change the list under us.
-    const std::vector<rt::Gesture> gestures = rt::Input::Of(scene()).FrameGestures();
+    const std::vector<rt::Gesture> gestures = input.FrameGestures();
     for (const rt::Gesture& g : gestures) HandleGesture(g);
 }
 

@@ -9,9 +9,10 @@ namespace myrmica {
 
 class Tile;
 
-// The map camera's controller: one finger pans over the map, a pinch tilts the camera between
-// level and 35 degrees back, a tap opens the tapped tile, and the event feed glides the camera
-// to a tile. Gestures are ignored while a glide runs. Sits on the map camera's object.
+// The map camera's controller: one finger pans over the map, a pinch (or the mouse wheel over
+// the map) tilts the camera between level and 35 degrees back, a tap opens the tapped tile, and
+// the event feed glides the camera to a tile. Gestures and the wheel are ignored while a glide
+// runs. Sits on the map camera's object.
 class RTS_NewSyntaxe : public rt::Component {
 public:
     rt::Vec3 startPos;
@@ -21,6 +22,9 @@ public:
     rt::Vec3 velocity;
 
     static constexpr float SmoothTime = 0.3f;
+    // Degrees a wheel notch tilts by: fully tilted from level in seven notches. Away from the
+    // user levels the camera, as fingers moving apart do.
+    static constexpr float WheelDegrees = 5.f;
 
     void ResetPosition();
     void MoveToPosition(rt::Vec3 pos);
@@ -37,7 +41,9 @@ protected:
 
 private:
     void Swipe(rt::Vec2 delta);
-    void Pinch(float change);
+    // Turns the tilt by `degrees` and holds it level or up to 35 degrees back, with the
+    // camera's distance following.
+    void TiltBy(float degrees);
     void Glide();
 };
 

@@ -13,6 +13,7 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
 
 namespace {
@@ -134,6 +135,41 @@ TEST_F(DrawListBuilderTest, ATurnedPictureTurnsItsCornersAboutItsCentre) {
         EXPECT_NEAR(p.y, 100.f + uv.x * 200.f, 1e-3f) << i;
     }
     EXPECT_NEAR(BoundsOf(list, *texture).x0, 100.f, 1e-3f);
+}
+
+TEST_F(DrawListBuilderTest, MaskedBranchesDrawInsideTheirClipAndNotAtAllWhenOutside) {
+    auto& canvas = Canvas("Canvas", 0);
+    auto& mask = Box(canvas, {0.f, 0.f}, {200.f, 100.f}, {400.f, 300.f});
+    mask.AddComponent<rt::RectMask>();
+    mask.AddComponent<rt::Image>(rt::Color{1, 0, 0, 1});                               // the mask itself: unclipped
+    Box(mask, {0.f, 0.f}, {0.f, 250.f}, {400.f, 100.f}).AddComponent<rt::Image>(rt::Color{0, 1, 0, 1}); // half in view
+    Box(mask, {0.f, 0.f}, {0.f, 400.f}, {400.f, 100.f}).AddComponent<rt::Image>(rt::Color{0, 0, 1, 1}); // out of view
+    auto& caption = Box(mask, {0.f, 0.f}, {0.f, 0.f}, {400.f, 50.f});
+    caption.AddComponent<rt::Label>("in view", 30.f);
+    Box(canvas, {0.f, 0.f}, {0.f, 0.f}, {10.f, 10.f}).AddComponent<rt::Image>(rt::Color{1, 1, 1, 1}); // after the mask
+    Build({960.f, 540.f}); // scale 0.5
+
+    // What is drawn, and the clip each is drawn under.
+    std::vector<std::pair<DrawList::Kind, rt::Rect>> drawn;
+    rt::Rect clip{};
+    for (const auto& c : list.commands()) {
+        if (c.kind == DrawList::Kind::Clip) clip = c.rect;
+        else drawn.push_back({c.kind, clip});
+    }
+    const rt::Rect none{}, masked{100.f, 50.f, 200.f, 150.f};
+    const std::vector<std::pair<DrawList::Kind, rt::Rect>> expected{
+        {DrawList::Kind::Fill, none}, {DrawList::Kind::Fill, masked}, {DrawList::Kind::Text, masked}, {DrawList::Kind::Fill, none}};
+    EXPECT_EQ(drawn, expected);
+    const auto fills = Fills();
+    ASSERT_EQ(fills.size(), 3u);
+    EXPECT_EQ(fills[1]->color, (rt::Color{0, 1, 0, 1}));
+    // Nothing is left clipped for whoever draws next.
+    EXPECT_EQ(list.commands().back().kind, DrawList::Kind::Fill);
+    Box(mask, {0.f, 0.f}, {0.f, 0.f}, {10.f, 10.f}).AddComponent<rt::Image>(rt::Color{1, 1, 0, 1});
+    canvas.Child(1)->SetActive(false); // the last thing drawn is now inside the mask
+    Build({960.f, 540.f});
+    EXPECT_EQ(list.commands().back().kind, DrawList::Kind::Clip);
+    EXPECT_EQ(list.commands().back().rect, none);
 }
 
 TEST_F(DrawListBuilderTest, SpritesGoThroughTheirCameraAndLayers) {

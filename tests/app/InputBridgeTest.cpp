@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/InputBridge.h"
 #include "runtime/Scene.h"
 #include "runtime/input/Input.h"
@@ -58,6 +60,23 @@ TEST_F(InputBridgeTest, MouseIsFingerZeroInDrawingPixels) {
     EXPECT_FALSE(bridge.Handle(Mouse(SDL_MOUSEBUTTONUP, 5, 5), input));
 }
 
+// The mouse wanders with no button held, then clicks far from there: one tap where it
+// clicked, and no swipe from where it had been.
+TEST_F(InputBridgeTest, AClickAfterTheMouseWanderedIsATapWithoutASwipe) {
+    std::vector<rt::Gesture> seen;
+    input.onGesture.AddListener([&seen](const rt::Gesture& g) { seen.push_back(g); });
+    bridge.Handle(Mouse(SDL_MOUSEMOTION, 10, 10), input);
+    Frame();
+    bridge.Handle(Mouse(SDL_MOUSEMOTION, 300, 200), input);
+    bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 300, 200), input);
+    Frame();
+    bridge.Handle(Mouse(SDL_MOUSEBUTTONUP, 301, 200), input);
+    Frame();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, rt::Gesture::Kind::Tap);
+    EXPECT_EQ(seen[0].position, (rt::Vec2{600.f, 400.f}));
+}
+
 TEST_F(InputBridgeTest, IgnoresTheMouseSdlMakesFromTouches) {
     EXPECT_FALSE(bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID), input));
     Frame();
@@ -102,10 +121,13 @@ TEST_F(InputBridgeTest, KeysWithoutRepeatsAndTheWheel) {
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.preciseY = 1.5f;
     wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    wheel.wheel.mouseX = 300;
+    wheel.wheel.mouseY = 200;
     EXPECT_TRUE(bridge.Handle(wheel, input));
     Frame();
     EXPECT_TRUE(input.KeyWentDown(rt::Key::Escape));
     EXPECT_EQ(input.WheelDelta(), (rt::Vec2{0.f, -1.5f}));
+    EXPECT_EQ(input.WheelPosition(), (rt::Vec2{600.f, 400.f})); // where the mouse is, in drawing pixels
 }
 
 } // namespace

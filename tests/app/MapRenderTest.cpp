@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "app/InputBridge.h"
 #include "app/SoftwarePainting.h"
 #include "combat/LiveFightPopUp.h"
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
 #include "map/GridBuilder.h"
 #include "map/MapLogic.h"
+#include "map/HexGrid.h"
 #include "map/Tile.h"
+#include "runtime/render/Camera.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
 #include "runtime/input/Input.h"
 #include "ui/BackToNest.h"
 #include "ui/GUILink.h"
@@ -111,6 +120,11 @@ TEST_F(MapRenderTest, PopUpsAreCardsOverTheMap) {
         Paint(c.png);
         MapMenu* open = menus.OpenPopUp();
         ASSERT_NE(open, nullptr) << c.name;
+        // Beside its tile, whichever way the pop-up takes it.
+        const rt::Camera& camera = *scene().FindObjectOfType<RTS_NewSyntaxe>()->gameObject().GetComponent<rt::Camera>();
+        const rt::Vec3 s = camera.WorldToScreen(t.gameObject().WorldPosition(), {kWidth, kHeight});
+        const rt::Rect card = open->gameObject().GetComponent<rt::RectTransform>()->rect();
+        EXPECT_FALSE(card.Contains(rt::Canvas::WindowToCanvas({s.x, s.y}, {kWidth, kHeight}))) << c.name;
         open->CloseMenu();
         Tick(1);
     }
@@ -118,6 +132,54 @@ TEST_F(MapRenderTest, PopUpsAreCardsOverTheMap) {
     Tick(2);
     Paint("popup-scout.png");
     EXPECT_TRUE(Shows("%"));
+}
+
+// A mouse click on a tile beside home, as the app gets it: the camera stays where it was and
+// the tile's card opens on the other half of the screen, leaving the tile and home in view.
+TEST_F(MapRenderTest, ClickedTileAndHomeStayInViewBesideItsCard) {
+    GridBuilder& grid = *GridBuilder::instance(scene());
+    auto& menus = *MenuController::instance(scene());
+    rt::SceneObject& eye = scene().FindObjectOfType<RTS_NewSyntaxe>()->gameObject();
+    const rt::Camera& camera = *eye.GetComponent<rt::Camera>();
+    const rt::Vec2 screen{kWidth, kHeight};
+    const auto onScreen = [&](const Tile& t) {
+        const rt::Vec3 s = camera.WorldToScreen(t.gameObject().WorldPosition(), screen);
+        return rt::Vec2{s.x, s.y};
+    };
+    const rt::Vec2 home = onScreen(*grid.TileAt(17 * HexGrid::HomeRow + HexGrid::HomeColumn));
+    app::InputBridge bridge;
+    bridge.SetWindow(screen, 1.f);
+    const struct {
+        int row, column;
+        bool cardOnTheLeft;
+    } cases[] = {{14, 8, true}, {16, 7, false}};
+    for (const auto& c : cases) {
+        Tile& tile = *grid.TileAt(static_cast<std::size_t>(17 * c.row + c.column));
+        const rt::Vec2 at = onScreen(tile);
+        ASSERT_EQ(at.x >= kWidth / 2.f, c.cardOnTheLeft) << tile.name();
+        const rt::Vec3 position = eye.transform.localPosition, angles = eye.transform.localEulerAngles;
+        for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = e.motion.x = static_cast<int>(at.x);
+            e.button.y = e.motion.y = static_cast<int>(at.y);
+            bridge.Handle(e, rt::Input::Of(scene()));
+            Tick(1);
+        }
+        Tick(2);
+        Paint(c.cardOnTheLeft ? "click-right-of-home.png" : "click-left-of-home.png");
+        MapMenu* open = menus.OpenPopUp();
+        ASSERT_NE(open, nullptr) << tile.name();
+        EXPECT_EQ(open->currentTile(), &tile);
+        EXPECT_EQ(eye.transform.localPosition, position);
+        EXPECT_EQ(eye.transform.localEulerAngles, angles);
+        const rt::Rect card = open->gameObject().GetComponent<rt::RectTransform>()->rect();
+        EXPECT_EQ(card.center().x < rt::Canvas::SizeFor(screen).x / 2.f, c.cardOnTheLeft) << tile.name();
+        for (rt::Vec2 p : {at, home}) EXPECT_FALSE(card.Contains(rt::Canvas::WindowToCanvas(p, screen))) << tile.name();
+        open->CloseMenu();
+        Tick(1);
+    }
 }
 
 TEST_F(MapRenderTest, EventFeedSlidesInFromTheLeft) {
@@ -145,6 +207,49 @@ TEST_F(MapRenderTest, EventFeedSlidesInFromTheLeft) {
     EXPECT_TRUE(Shows("<<"));
     EXPECT_TRUE(Shows("Scouts found food"));
     EXPECT_TRUE(Shows("This turn"));
+}
+
+// Twelve entries: the open feed shows seven and a bit in a column that ends above the corner
+// controls, and what lies past its end is not drawn until the list scrolls to it.
+TEST_F(MapRenderTest, ALongFeedEndsAboveTheCornerControlsAndScrolls) {
+    Explore();
+    GridBuilder& grid = *GridBuilder::instance(scene());
+    const char* const messages[] = {"TE_explored",        "TE_doneHarvesting", "TE_readyToFight",     "TE_AIattacksTile",
+                                    "TE_AIfound",         "TE_op_constructed", "TE_OutpostHarvest",   "TE_op_deconstructed",
+                                    "TE_returning",       "TE_tileFrozen",     "TE_AntsAboutToFreeze", "TE_scouted"};
+    for (const char* m : messages) EventManager::TriggerEvent(scene(), EventManager::TileEventName, m, grid.TileAt(17 * 14 + 8));
+    MapEventHandler& feed = *MapEventHandler::instance(scene());
+    feed.MakePanelVisible();
+    feed.ExpandPanel();
+    Tick(120);
+    Paint("feed-long.png");
+    EXPECT_TRUE(Shows("Explorers mapped a tile"));
+    EXPECT_FALSE(Shows("Scouts found food")) << "the last entry lies past the column's end";
+    EXPECT_TRUE(Shows("To the nest"));
+
+    const float scale = rt::Canvas::ScaleFor({kWidth, kHeight});
+    const rt::Rect column = feed.contentWindow->GetComponent<rt::RectTransform>()->rect();
+    const rt::Rect corner = BackToNest::instance(scene())->backButton->GetComponent<rt::RectTransform>()->rect();
+    ASSERT_GT(corner.height, 0.f);
+    EXPECT_LT(column.yMax(), corner.y);
+    // Just under the column, and over the corner control where the later entries would reach,
+    // the frame is the same as with the feed hidden.
+    const auto at = [scale](float x, float y) { return std::pair{static_cast<int>(x * scale), static_cast<int>(y * scale)}; };
+    const std::pair<int, int> points[] = {at(column.center().x, column.yMax() + 25.f), at(column.center().x, corner.center().y),
+                                          at(column.x + 20.f, corner.y + 20.f)};
+    std::vector<std::tuple<int, int, int>> shown, hidden;
+    for (auto [x, y] : points) shown.push_back({Pixel(x, y).r, Pixel(x, y).g, Pixel(x, y).b});
+    feed.mainPanel->SetActive(false);
+    Paint("feed-long-hidden.png");
+    for (auto [x, y] : points) hidden.push_back({Pixel(x, y).r, Pixel(x, y).g, Pixel(x, y).b});
+    EXPECT_EQ(shown, hidden);
+    feed.mainPanel->SetActive(true);
+
+    feed.scrollView->SetScrollPosition(feed.scrollView->MaxScroll());
+    Tick(1);
+    Paint("feed-long-scrolled.png");
+    EXPECT_TRUE(Shows("Scouts found food"));
+    EXPECT_FALSE(Shows("Explorers mapped a tile"));
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include "map/GridBuilder.h"
 #include "map/Tile.h"
 #include "runtime/Scene.h"
+#include "runtime/input/Input.h"
+#include "runtime/ui/ScrollRect.h"
+#include "runtime/ui/UIEventSystem.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
 #include "sim/UiDump.h"
@@ -216,6 +219,80 @@ TEST(MapEventFeed, TappingAnEntryGlidesTheCameraToItsTileLowerWhenTilted) {
         EXPECT_FALSE(camera.autoMove) << c.tilt;
         EXPECT_LT(rt::Distance(camera.gameObject().transform.localPosition, camera.target), 10.f) << c.tilt;
     }
+}
+
+// Twelve entries: seven rows show, a finger or the wheel scrolls to the rest, and every
+// entry can be reached and tapped.
+TEST(MapEventFeed, ALongFeedScrollsSoThatEveryEntryCanBeReached) {
+    FeedGame g;
+    const auto tile = [&g](int i) -> Tile& { return g.At(8 + i, 8); };
+    for (int i = 0; i < 12; ++i) g.Raise("TE_explored", &tile(i));
+    EXPECT_EQ(g.Run("map"), "");
+    EXPECT_EQ(g.Run("call TutorialClosed"), ""); // the map's first tutorial would take the pointer
+    MapEventHandler& feed = g.feed();
+    rt::ScrollRect& list = *feed.scrollView;
+    const float unit = feed.unitScale;
+    EXPECT_FLOAT_EQ(list.ViewportHeight(), (60.f * 7 + 10.f) * unit);
+    EXPECT_FLOAT_EQ(list.ContentHeight(), (60.f * 12 + 10.f) * unit);
+    EXPECT_FLOAT_EQ(feed.contentWindow->GetComponent<rt::RectTransform>()->sizeDelta.y, (feed.headerHeight + 430.f) * unit);
+    // Which entries the driver reports shown.
+    const auto shown = [&g] {
+        const std::string ui = sim::DumpUi(g.scene());
+        std::string marks;
+        for (int i = 0; i < 12; ++i) {
+            const std::string key = "\"MapEventHandler.activeEvents[" + std::to_string(i) + "]\":{\"shown\":";
+            const std::size_t at = ui.find(key);
+            marks += at == std::string::npos ? '?' : ui.compare(at + key.size(), 4, "true") == 0 ? 'x' : '.';
+        }
+        return marks;
+    };
+    EXPECT_EQ(shown(), "xxxxxxxx...."); // the eighth peeks in at the bottom
+
+    // The driver's tap on the last entry brings it into view first, as a player would.
+    g.OpenFeed();
+    EXPECT_EQ(g.Run("feed 11"), "");
+    EXPECT_EQ(shown(), "....xxxxxxxx");
+    RTS_NewSyntaxe& camera = g.camera();
+    EXPECT_TRUE(camera.autoMove);
+    EXPECT_NEAR(camera.target.x, tile(11).gameObject().WorldPosition().x, 0.01f);
+    EXPECT_EQ(g.Run("wait 3"), "");
+    ASSERT_FALSE(camera.autoMove);
+
+    // A finger dragging the list down from an entry scrolls back to the top and taps nothing.
+    rt::Input& input = rt::Input::Of(g.scene());
+    rt::UIEventSystem& ui = *g.scene().Instance<rt::UIEventSystem>();
+    const auto entryAt = [&](std::size_t i) {
+        ui.RaycastTarget({}); // lays the interface out
+        return g.Entry(i).gameObject().GetComponent<rt::RectTransform>()->rect().center();
+    };
+    const rt::Vec2 from = entryAt(8);
+    input.PostPointer(0, rt::PointerPhase::Down, from);
+    for (int step = 1; step <= 10; ++step) input.PostPointer(0, rt::PointerPhase::Move, from + rt::Vec2{0.f, 50.f * static_cast<float>(step)});
+    input.PostPointer(0, rt::PointerPhase::Up, from + rt::Vec2{0.f, 500.f});
+    g.driver.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), 0.f);
+    EXPECT_FALSE(camera.autoMove);
+    EXPECT_EQ(shown(), "xxxxxxxx....");
+
+    // The wheel over the list scrolls it by entries and leaves the camera's tilt alone.
+    input.PostWheel({0.f, -3.f}, entryAt(3));
+    g.driver.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), 3 * 60.f * unit);
+    EXPECT_FLOAT_EQ(camera.Tilt(), 0.f);
+    EXPECT_EQ(shown(), "...xxxxxxxx.");
+
+    // A tap on an entry scrolled into view glides to its tile.
+    const rt::Vec2 nine = entryAt(9);
+    input.PostPointer(0, rt::PointerPhase::Down, nine);
+    input.PostPointer(0, rt::PointerPhase::Up, nine);
+    EXPECT_TRUE(camera.autoMove);
+    EXPECT_NEAR(camera.target.x, tile(9).gameObject().WorldPosition().x, 0.01f);
+
+    // The next turn's news starts at the top of a short list.
+    EventManager::TriggerEvent(g.scene(), "ge_nextturn");
+    g.Raise("TE_returning", &tile(0));
+    EXPECT_FLOAT_EQ(list.scrollPosition(), 0.f);
+    EXPECT_FLOAT_EQ(list.ViewportHeight(), 70.f * unit);
 }
 
 TEST(MapEventFeed, ACoveringScreenHidesTheFeedUntilItClosesUnlessToldToKeepItHidden) {

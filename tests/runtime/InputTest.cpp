@@ -44,8 +44,8 @@ TEST(Input, EventsBetweenTicksBelongToTheNextFrame) {
     scene.Tick(0.016f); // Start
 
     in.PostPointer(0, PointerPhase::Down, {100, 100});
-    in.PostWheel({0, 1});
-    in.PostWheel({0, 2});
+    in.PostWheel({0, 1}, {});
+    in.PostWheel({0, 2}, {});
     in.PostKey(Key::Right, true);
     scene.Tick(0.016f);
     in.PostPointer(0, PointerPhase::Move, {110, 100});
@@ -101,18 +101,18 @@ TEST(Input, ListenersDieWithTheirOwners) {
     in.onWheel.AddListener(owner, [&](Vec2) { ++wheels; });
     const auto id = in.onWheel.AddListener([&](Vec2) { ++free; });
     in.PostKey(Key::Escape, true);
-    in.PostWheel({0, 1});
+    in.PostWheel({0, 1}, {});
     scene.Destroy(&a); // dead at once, freed at the end of the frame
     in.PostKey(Key::Escape, false);
-    in.PostWheel({0, 1});
+    in.PostWheel({0, 1}, {});
     scene.Tick(0.016f);
-    in.PostWheel({0, 1});
+    in.PostWheel({0, 1}, {});
     EXPECT_EQ(keys, 1);
     EXPECT_EQ(wheels, 1);
     EXPECT_EQ(free, 3);
     EXPECT_EQ(in.onWheel.ListenerCount(), 1u);
     in.onWheel.RemoveListener(id);
-    in.PostWheel({0, 1});
+    in.PostWheel({0, 1}, {});
     EXPECT_EQ(free, 3);
 }
 

@@ -145,7 +145,7 @@ TEST(PinchZoom, FingersMovingApartZoomIn) {
     w.Post(1, PointerPhase::Up, {1460.f, 500.f});
     w.Post(0, PointerPhase::Up, {340.f, 500.f});
     w.scene.Tick(kFrame);
-    rt::Input::Of(w.scene).PostWheel({0.f, -2.f});
+    rt::Input::Of(w.scene).PostWheel({0.f, -2.f}, {});
     w.scene.Tick(kFrame);
     EXPECT_FLOAT_EQ(w.camera->orthographicSize, 50.f) << "the wheel turned towards the player zooms out";
 }

@@ -6,7 +6,11 @@
 #include "map/HarvestPopup.h"
 #include "map/MapWorld.h"
 #include "runtime/input/Input.h"
+#include "runtime/Mathf.h"
 #include "runtime/render/Camera.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
 #include "ui/MenuController.h"
 #include "ui/RTS_NewSyntaxe.h"
 
@@ -100,6 +104,42 @@ TEST(MapCamera, PinchTiltsBetweenLevelAndThirtyFiveDegrees) {
     pinchTo(17.5f); // half way back to level
     EXPECT_NEAR(w.controller->Tilt(), 342.5f, 1e-3f);
     EXPECT_NEAR(w.Position().z, -700.f, 0.1f);
+}
+
+TEST(MapCamera, WheelTiltsLikeAPinchOverTheMapOnly) {
+    CameraWorld w;
+    rt::Input& input = rt::Input::Of(w.scene);
+    const rt::Vec2 map{500.f, 300.f}, card{50.f, 50.f};
+    // A raycast target in the top-left corner of the screen, as a pop-up card would be.
+    auto& canvas = w.scene.CreateObject("Canvas");
+    canvas.AddComponent<rt::Canvas>();
+    auto& box = w.scene.CreateObject("Card", &canvas);
+    box.AddComponent<rt::RectTransform>().SetFixed({0.f, 0.f}, {0.f, 0.f}, {300.f, 300.f}, {0.f, 0.f});
+    box.AddComponent<rt::Image>();
+    const struct {
+        float notches;
+        rt::Vec2 at;
+        float tilt, z;
+    } steps[] = {
+        {-1.f, map, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)}, // back from level
+        {-3.f, card, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)}, // over the card: not the camera's
+        {-10.f, map, 325.f, -500.f},                                // stops at 35 degrees back
+        {6.f, map, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)},
+        {2.f, map, 0.f, -900.f}, // past level snaps to level
+        {1.f, map, 0.f, -900.f},
+    };
+    for (const auto& s : steps) {
+        input.PostWheel({0.f, s.notches}, s.at);
+        w.Frames(1);
+        EXPECT_NEAR(w.controller->Tilt(), s.tilt, 1e-3f) << s.notches;
+        EXPECT_NEAR(w.Position().z, s.z, 0.01f) << s.notches;
+    }
+
+    // During a glide the wheel does nothing.
+    w.controller->MoveToPosition(w.Position() + rt::Vec3{500.f, 0.f, 0.f});
+    input.PostWheel({0.f, -2.f}, map);
+    w.Frames(1);
+    EXPECT_FLOAT_EQ(w.controller->Tilt(), 0.f);
 }
 
 TEST(MapCamera, GlideAimsBelowTheTileByTheTilt) {

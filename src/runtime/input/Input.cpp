@@ -114,7 +114,13 @@ void Input::Update() {
     Publish();
 }
 
-void Input::PostWheel(Vec2 delta) {
+void Input::PostWheel(Vec2 delta, Vec2 screenPoint) {
+    // A scroll view under the mouse takes the wheel.
+    if (UIEventSystem* ui = scene().Instance<UIEventSystem>()) {
+        ui->SetCanvasSize(Canvas::SizeFor(screenSize_));
+        if (ui->Wheel(Canvas::WindowToCanvas(screenPoint, screenSize_), delta)) return;
+    }
+    wheelAt_ = screenPoint;
     const std::int64_t stamp = PostStamp();
     if (wheelStamp_ != stamp) {
         wheel_ = {};

@@ -17,7 +17,8 @@ class Scene;
 // The scene's input hub. The front end (or the headless driver) posts what the player does:
 // pointers in window pixels (the mouse is finger 0), the wheel, keys and the window size. A
 // pointer that goes down on the UI (the scene's UIEventSystem) belongs to the UI until it
-// lifts; the others feed the gesture recogniser. Game code either subscribes (listeners
+// lifts; the others feed the gesture recogniser. A wheel turn over a scroll view scrolls it
+// and goes no further. Game code either subscribes (listeners
 // keyed to their component's life) or polls the state of the current frame.
 //
 // Frames: events posted between two scene ticks belong to the frame of the next tick, so a
@@ -38,7 +39,8 @@ public:
     // --- posted by the front end or the driver ---
     void SetScreenSize(Vec2 pixels);
     void PostPointer(int finger, PointerPhase phase, Vec2 screenPoint);
-    void PostWheel(Vec2 delta);
+    // A wheel turn with the mouse at `screenPoint`; notches, y positive away from the user.
+    void PostWheel(Vec2 delta, Vec2 screenPoint);
     void PostKey(Key key, bool down);
 
     // --- subscriptions ---
@@ -62,6 +64,8 @@ public:
     // Whether the finger is down and went down on the UI (so it makes no gestures).
     bool IsPointerTakenByUI(int finger = 0) const;
     Vec2 WheelDelta() const;
+    // Where the mouse was at the last wheel turn.
+    Vec2 WheelPosition() const { return wheelAt_; }
     bool KeyHeld(Key key) const;
     bool KeyWentDown(Key key) const;
     // -1, 0 or 1 from the arrow keys held.
@@ -105,6 +109,7 @@ private:
     mutable std::vector<Touch> touches_;
     KeyState keys_[8];
     Vec2 wheel_;
+    Vec2 wheelAt_;
     std::int64_t wheelStamp_ = -1;
     std::vector<Gesture> gestures_;
     std::vector<Gesture> noGestures_;

@@ -7,6 +7,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Slider.h"
 
 namespace rt {
@@ -34,6 +35,14 @@ UIEventSystem::Handler UIEventSystem::HandlerOf(SceneObject* hit) {
     return {};
 }
 
+ScrollRect* UIEventSystem::ScrollOf(SceneObject* hit) {
+    for (SceneObject* o = hit; o; o = o->parent()) {
+        if (auto* s = o->GetComponent<ScrollRect>(); s && s->enabled()) return s;
+        if (o->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
 void UIEventSystem::Awake() { scene().SetInstance<UIEventSystem>(this); }
 
 void UIEventSystem::OnDestroy() { scene().ClearInstance<UIEventSystem>(this); }
@@ -41,7 +50,7 @@ void UIEventSystem::OnDestroy() { scene().ClearInstance<UIEventSystem>(this); }
 const UILayout::Node* UIEventSystem::Hit(Vec2 canvasPoint) {
     const auto& nodes = layout_.Resolve(scene(), canvasSize_);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if (it->blocksRaycasts && it->rect.Contains(canvasPoint) && IsRaycastTarget(*it->object)) return &*it;
+        if (it->blocksRaycasts && it->Reaches(canvasPoint) && IsRaycastTarget(*it->object)) return &*it;
     return nullptr;
 }
 
@@ -65,10 +74,13 @@ bool UIEventSystem::PointerDown(int finger, Vec2 canvasPoint) {
     if (Find(finger)) Release(finger, nullptr); // a down without its up: drop the old press
     const UILayout::Node* node = Hit(canvasPoint);
     if (!node) return false;
-    Press press{finger, nullptr, nullptr, {}};
+    Press press{finger, nullptr, nullptr, {}, nullptr, canvasPoint};
     const Handler handler = HandlerOf(node->object);
     press.button = handler.button;
     press.slider = handler.slider;
+    // A slider keeps the pointer to itself; anything else in a scroll view may become a drag.
+    if (!handler.slider) press.scroll = ScrollOf(node->object);
+    if (ScrollRect* scroll = press.scroll.get()) press.scrollAtDown = scroll->scrollPosition();
     if (handler.slider) {
         // The slider's rect from the same layout pass.
         const auto& nodes = layout_.nodes();
@@ -88,7 +100,36 @@ bool UIEventSystem::PointerDown(int finger, Vec2 canvasPoint) {
 void UIEventSystem::PointerMove(int finger, Vec2 canvasPoint) {
     Press* press = Find(finger);
     if (!press) return;
-    if (Slider* s = press->slider.get(); s && s->IsInteractable()) s->SetValue(s->ValueAt(press->sliderRect, canvasPoint));
+    if (Slider* s = press->slider.get()) {
+        if (s->IsInteractable()) s->SetValue(s->ValueAt(press->sliderRect, canvasPoint));
+        return;
+    }
+    const Weak<ScrollRect> scroll = press->scroll;
+    if (!scroll) return;
+    // The content follows the finger from where it went down.
+    const float position = press->scrollAtDown - (canvasPoint.y - press->downPoint.y);
+    if (!press->dragging) {
+        if ((canvasPoint - press->downPoint).Length() <= scroll->dragThreshold) return;
+        press->dragging = true;
+        LetGo(*press); // its listeners may post input: the press is not used after this
+    }
+    if (ScrollRect* s = scroll.get()) s->SetScrollPosition(position);
+}
+
+bool UIEventSystem::Wheel(Vec2 canvasPoint, Vec2 notches) {
+    const UILayout::Node* node = Hit(canvasPoint);
+    ScrollRect* scroll = node ? ScrollOf(node->object) : nullptr;
+    if (!scroll) return false;
+    scroll->ScrollBy(-notches.y * scroll->wheelStep);
+    return true;
+}
+
+void UIEventSystem::LetGo(Press& press) {
+    Button* b = press.button.get();
+    press.button = nullptr;
+    if (!b || !b->pressed_) return;
+    b->pressed_ = std::any_of(presses_.begin(), presses_.end(), [&](const Press& p) { return p.button.get() == b; });
+    b->onPointerUp.Invoke();
 }
 
 void UIEventSystem::PointerUp(int finger, Vec2 canvasPoint) { Release(finger, &canvasPoint); }

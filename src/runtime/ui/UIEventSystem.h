@@ -9,6 +9,7 @@
 namespace rt {
 
 class Button;
+class ScrollRect;
 class Slider;
 
 // Routes pointers (fingers) to the UI of its scene, in canvas coordinates. A pointer that
@@ -23,6 +24,9 @@ class Slider;
 //    still interactable;
 //  - a Slider that is interactable takes the value under the pointer, and follows it while
 //    the pointer moves, until release.
+// Otherwise, inside a ScrollRect (the nearest one up the parents), a pointer that moves past
+// the scroll view's drag threshold drags its content; the button it went down on is let go
+// without a click. Below a RectMask only the part inside the mask takes the pointer.
 // One per scene; it registers itself as the scene's instance.
 class UIEventSystem : public Component {
 public:
@@ -32,6 +36,9 @@ public:
     void PointerUp(int finger, Vec2 canvasPoint);
     // The pointer was lost (window left, touch cancelled): releases without a click.
     void PointerCancel(int finger);
+    // A wheel turn (notches, y positive away from the user) at the point: the scroll view
+    // under it scrolls. Returns true when there was one.
+    bool Wheel(Vec2 canvasPoint, Vec2 notches);
 
     // Whether any raycast target lies under the point (the "pointer is over the UI" test).
     bool IsPointerOverUI(Vec2 canvasPoint);
@@ -53,6 +60,10 @@ private:
         Weak<Button> button;
         Weak<Slider> slider;
         Rect sliderRect;
+        Weak<ScrollRect> scroll;
+        Vec2 downPoint;
+        float scrollAtDown = 0.f;
+        bool dragging = false;
     };
     struct Handler {
         Button* button = nullptr;
@@ -60,6 +71,10 @@ private:
     };
     // The nearest enabled Button or Slider from the hit object up to its canvas.
     static Handler HandlerOf(SceneObject* hit);
+    // The nearest enabled ScrollRect from the hit object up to its canvas.
+    static ScrollRect* ScrollOf(SceneObject* hit);
+    // Lets the press's button go without a click.
+    void LetGo(Press& press);
     const UILayout::Node* Hit(Vec2 canvasPoint);
     Press* Find(int finger);
     void Release(int finger, const Vec2* canvasPoint);

@@ -5,6 +5,7 @@
 #include "runtime/Scene.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
 
 namespace rt {
@@ -23,15 +24,18 @@ const std::vector<UILayout::Node>& UILayout::Resolve(Scene& scene, Vec2 canvasSi
     for (Canvas* canvas : canvases_) {
         SceneObject& root = canvas->gameObject();
         // Groups above the canvas still count.
-        const SceneObject* above = root.parent();
-        Visit(root, *canvas, full, above ? CanvasGroup::EffectiveAlpha(*above) : 1.f, above ? CanvasGroup::AllowsInteraction(*above) : true,
-              above ? CanvasGroup::AllowsRaycasts(*above) : true, 0);
+        Inherited from;
+        if (const SceneObject* above = root.parent()) {
+            from.alpha = CanvasGroup::EffectiveAlpha(*above);
+            from.interactable = CanvasGroup::AllowsInteraction(*above);
+            from.blocks = CanvasGroup::AllowsRaycasts(*above);
+        }
+        Visit(root, *canvas, full, from, 0);
     }
     return nodes_;
 }
 
-void UILayout::Visit(SceneObject& object, const Canvas& canvas, const Rect& parentRect, float alpha, bool interactable, bool blocks,
-                     int depth) {
+void UILayout::Visit(SceneObject& object, const Canvas& canvas, const Rect& parentRect, Inherited from, int depth) {
     if (!object.IsAlive() || !object.activeSelf()) return;
     if (auto* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return; // a hidden layer
     Rect rect = parentRect;
@@ -44,12 +48,17 @@ void UILayout::Visit(SceneObject& object, const Canvas& canvas, const Rect& pare
     }
     for (const auto& c : object.Components())
         if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->IsActiveAndEnabled()) {
-            alpha *= g->alpha;
-            interactable = interactable && g->interactable;
-            blocks = blocks && g->blocksRaycasts;
+            from.alpha *= g->alpha;
+            from.interactable = from.interactable && g->interactable;
+            from.blocks = from.blocks && g->blocksRaycasts;
         }
-    nodes_.push_back({&object, &canvas, rect, alpha, interactable, blocks, depth});
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), canvas, rect, alpha, interactable, blocks, depth + 1);
+    nodes_.push_back({&object, &canvas, rect, from.alpha, from.interactable, from.blocks, depth, from.clipped, from.clip});
+    // The mask clips the children, not the object itself.
+    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
+        from.clip = from.clipped ? from.clip.Intersect(rect) : rect;
+        from.clipped = true;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), canvas, rect, from, depth + 1);
 }
 
 } // namespace rt

@@ -14,7 +14,8 @@ class SceneObject;
 // by sortingOrder (ties in hierarchy order), inside a canvas depth first in hierarchy order
 // (a parent before its children, earlier siblings first), so later nodes draw over earlier
 // ones and hit tests walk the list backwards. Each pass also stores the rects in the
-// RectTransforms. Cheap enough to run every frame; the node list is reused between passes.
+// RectTransforms, and gives every node below a RectMask the rect it is clipped to. Cheap
+// enough to run every frame; the node list is reused between passes.
 class UILayout {
 public:
     struct Node {
@@ -25,6 +26,11 @@ public:
         bool interactable = true;       // no CanvasGroup forbids interaction
         bool blocksRaycasts = true;     // no CanvasGroup lets the pointer through
         int depth = 0;                  // 0 for the canvas object itself
+        bool clipped = false;           // below a RectMask: drawn and hit only inside `clip`
+        Rect clip;                      // canvas space; may be empty (nothing shows)
+
+        // Whether the node may take the pointer at this point.
+        bool Reaches(Vec2 p) const { return rect.Contains(p) && (!clipped || clip.Contains(p)); }
     };
 
     // `canvasSize` is Canvas::SizeFor(window size); every root canvas fills it.
@@ -32,7 +38,15 @@ public:
     const std::vector<Node>& nodes() const { return nodes_; }
 
 private:
-    void Visit(SceneObject& object, const Canvas& canvas, const Rect& parentRect, float alpha, bool interactable, bool blocks, int depth);
+    // What a node takes over from the nodes above it.
+    struct Inherited {
+        float alpha = 1.f;
+        bool interactable = true;
+        bool blocks = true;
+        bool clipped = false;
+        Rect clip;
+    };
+    void Visit(SceneObject& object, const Canvas& canvas, const Rect& parentRect, Inherited from, int depth);
     std::vector<Node> nodes_;
     std::vector<Canvas*> canvases_;
 };
