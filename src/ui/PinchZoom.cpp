@@ -67,7 +67,8 @@ void PinchZoom::Update() {
         return;
     }
     // A mouse has no second finger: its wheel zooms on its own, a notch up zooming in.
-    if (const float wheel = input.WheelDelta().y; wheel != 0.f && input.TouchCount() == 0) Zoom(*camera, -wheel * wheelStep);
+    if (const float wheel = input.WheelDelta().y; wheel != 0.f && input.TouchCount() == 0)
+        ZoomAbout(*camera, -wheel * wheelStep, input.WheelPosition());
     Drag(*camera);
 }
 
@@ -75,6 +76,18 @@ void PinchZoom::Zoom(rt::Camera& camera, float amount) {
     camera.orthographicSize = ZoomedSize(camera.orthographicSize, amount);
     rt::SceneObject& eye = camera.gameObject();
     eye.SetWorldPosition(CalculateZoomDependantPosition(eye.WorldPosition(), camera.orthographicSize));
+}
+
+void PinchZoom::ZoomAbout(rt::Camera& camera, float amount, rt::Vec2 screenPoint) {
+    const rt::Vec2 screen = rt::Input::Of(scene()).screenSize();
+    const rt::Vec3 at{screenPoint.x, screenPoint.y, camera.nearClip};
+    const rt::Vec3 before = camera.ScreenToWorld(at, screen);
+    Zoom(camera, amount);
+    const rt::Vec3 after = camera.ScreenToWorld(at, screen);
+    rt::SceneObject& eye = camera.gameObject();
+    rt::Vec3 moved = eye.WorldPosition() + (before - after);
+    moved.y = eye.WorldPosition().y;
+    eye.SetWorldPosition(CalculateZoomDependantPosition(moved, camera.orthographicSize));
 }
 
 void PinchZoom::Drag(rt::Camera& camera) {

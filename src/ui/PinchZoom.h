@@ -7,7 +7,8 @@
 namespace myrmica {
 
 // The nest camera's touch: one finger drags the view, two fingers pinch the zoom (the wheel
-// zooms too). The further the view is zoomed out, the closer to the nest's middle it is held.
+// zooms too, about the point under the mouse). The further the view is zoomed out, the closer
+// to the nest's middle it is held.
 class PinchZoom : public rt::Component {
 public:
     float orthoZoomSpeed = 0.2f;
@@ -31,6 +32,8 @@ protected:
 private:
     void Drag(rt::Camera& camera);
     void Zoom(rt::Camera& camera, float amount);
+    // Zooms keeping the world point under `screenPoint` where it is, as far as the bounds allow.
+    void ZoomAbout(rt::Camera& camera, float amount, rt::Vec2 screenPoint);
 
     rt::Vec2 pressPointer_;
     rt::Vec2 currentPointer_;

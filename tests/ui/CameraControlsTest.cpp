@@ -150,6 +150,28 @@ TEST(PinchZoom, FingersMovingApartZoomIn) {
     EXPECT_FLOAT_EQ(w.camera->orthographicSize, 50.f) << "the wheel turned towards the player zooms out";
 }
 
+// The wheel zooms about the mouse: the spot of the nest under it stays under it, as far as the
+// bounds of the new zoom let the view follow.
+TEST(PinchZoom, TheWheelZoomsAboutThePointUnderTheMouse) {
+    struct Case {
+        float size;
+        rt::Vec2 mouse;
+    };
+    for (const Case& c : {Case{80.f, {1500.f, 300.f}}, Case{60.f, {300.f, 900.f}}, Case{41.f, {960.f, 540.f}}}) {
+        NestCameraWorld w;
+        w.ZoomTo(c.size);
+        const rt::Vec3 at{c.mouse.x, c.mouse.y, w.camera->nearClip};
+        const rt::Vec3 before = w.camera->ScreenToWorld(at, {1920.f, 1080.f});
+        rt::Input::Of(w.scene).PostWheel({0.f, 1.f}, c.mouse);
+        w.scene.Tick(kFrame);
+        ASSERT_LT(w.camera->orthographicSize, c.size) << "a notch away from the player zooms in";
+        const rt::Vec3 after = w.camera->ScreenToWorld(at, {1920.f, 1080.f});
+        EXPECT_NEAR(after.x, before.x, 1e-3f) << c.size;
+        EXPECT_NEAR(after.z, before.z, 1e-3f) << c.size;
+        EXPECT_FLOAT_EQ(w.Position().y, 50.f);
+    }
+}
+
 TEST(CamControl, TiltsBetweenFiveAndFortyOneDegrees) {
     rt::Scene scene;
     auto& eye = scene.CreateObject("Camera");
