@@ -107,6 +107,9 @@ std::string Localization::Get(std::string_view key) const {
 }
 
 std::string Localization::Get(std::string_view key, int number) const {
+    // One of something may be worded apart, in the row "<key>One" where the table has it.
+    if (number == 1 && current_ != kKeysLanguage)
+        if (const std::string one = std::string(key) + "One"; Has(one)) return ReplaceAll(Get(one), "{0}", "1");
     return ReplaceAll(Get(key), "{0}", std::to_string(number));
 }
 

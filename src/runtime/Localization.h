@@ -40,7 +40,8 @@ public:
     unsigned revision() const { return revision_; }
 
     std::string Get(std::string_view key) const;
-    // The text with every "{0}" replaced by the number.
+    // The text with every "{0}" replaced by the number. For the number 1 the row "<key>One" is
+    // used where the table has it ("1 step" beside "{0} steps").
     std::string Get(std::string_view key, int number) const;
     bool Has(std::string_view key) const { return rows_.contains(std::string(key)); }
     // Every key of the table, in file order.

@@ -49,6 +49,7 @@ protected:
         ASSERT_TRUE(table.LoadText("Key,English,German,Spanish\n"
                                    "Menu/Quit,Quit,Beenden,Salir\n"
                                    "Tile/Turns,{0} turns,{0} Züge,\n"
+                                   "Tile/TurnsOne,{0} turn,{0} Zug,\n"
                                    "Only/Key,,,\n",
                                    &problem))
             << problem;
@@ -66,9 +67,14 @@ TEST_F(LocalizationFixture, FallsBackToEnglishThenToTheKey) {
     EXPECT_EQ(table.Get("Not/There"), "Not/There");
     ASSERT_TRUE(table.SetLanguage("de"));
     EXPECT_EQ(table.Get("Tile/Turns", -2), "-2 Züge");
+    EXPECT_EQ(table.Get("Tile/Turns", 1), "1 Zug") << "one of something has its own row";
+    EXPECT_EQ(table.Get("Tile/Turns", 0), "0 Züge");
+    ASSERT_TRUE(table.SetLanguage("es"));
+    EXPECT_EQ(table.Get("Tile/Turns", 1), "1 turn") << "the singular falls back to English too";
     ASSERT_TRUE(table.SetLanguage("keys"));
     EXPECT_EQ(table.Get("Menu/Quit"), "Menu/Quit");
     EXPECT_EQ(table.Get("Tile/Turns", 3), "Tile/Turns");
+    EXPECT_EQ(table.Get("Tile/Turns", 1), "Tile/Turns");
 }
 
 TEST_F(LocalizationFixture, RefusesUnknownLanguagesAndRemembersChoices) {
