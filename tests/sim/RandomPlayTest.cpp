@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,7 +17,7 @@ namespace myrmica::sim {
 namespace {
 
 // A bot that plays many short games by pressing whatever it likes, in any order, the way an
-// impatient player would. Nothing may crash (the sanitizer build runs this too), and the
+// impatient player would: in the nest, on the map and in the panels. Nothing may crash (the sanitizer build runs this too), and the
 // colony's counts must stay sane whatever was refused or allowed.
 const std::vector<std::string> kVocabulary = {
     "new-game",
@@ -74,10 +75,36 @@ void ExpectSane(Driver& driver, const std::string& where) {
     ASSERT_LE(colony->NestHealth(), 100) << where;
 }
 
+// Orders with a place in them: a room on any cell, a tap on a tile near home, a pop-up's
+// control, a glance at the feed or the cull panel.
+std::string PlacedCommand(std::mt19937& pick) {
+    static const char* const kRooms[] = {"workerbarracks", "soldierbarracks", "foodstorage", "materialstorage",
+                                         "dronebarracks",  "nursery",         "mushroomfarm", "licefarm",
+                                         "cemetery",       "maintenance",     "guardpost",   "scouts"};
+    static const char* const kOthers[] = {"map",           "nest",          "scout",          "press sendWorkers",
+                                          "press sendWorkersButton", "press constructButton", "press cancelButton",
+                                          "press upgradeButton",     "feed expand",   "feed 0",  "cull worker",
+                                          "cull soldier",            "close"};
+    auto below = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
+    switch (below(3)) {
+    case 0: return "build " + std::to_string(below(14)) + " " + std::to_string(below(5)) + " " + kRooms[below(12)];
+    case 1: return "tap " + std::to_string(13 + below(7)) + " " + std::to_string(5 + below(7));
+    default: return kOthers[below(static_cast<int>(std::size(kOthers)))];
+    }
+}
+
+// MYRMICA_SOAK_GAMES plays that many games instead of the usual few, for a long soak by hand.
+int Games() {
+    const char* soak = std::getenv("MYRMICA_SOAK_GAMES");
+    const int games = soak ? std::atoi(soak) : 0;
+    return games > 0 ? games : 20;
+}
+
 TEST(RandomPlay, ManyGamesOfRandomOrdersStaySane) {
     std::mt19937 pick(20261222);
     int furthestTurn = 0; // the bot must really play, not only be refused
-    for (int game = 0; game < 20; ++game) {
+    const int games = Games();
+    for (int game = 0; game < games; ++game) {
         testsupport::TempFolder folder;
         DriverOptions options;
         options.dataDir = folder.path().string();
@@ -86,7 +113,7 @@ TEST(RandomPlay, ManyGamesOfRandomOrdersStaySane) {
         Driver driver(options, out, err);
         std::string played;
         for (int line = 1; line <= 100; ++line) {
-            const std::string& command = kVocabulary[pick() % kVocabulary.size()];
+            const std::string command = pick() % 3 == 0 ? PlacedCommand(pick) : kVocabulary[pick() % kVocabulary.size()];
             played += command + "\n";
             driver.Execute(Command::Parse(command, line));
             ExpectSane(driver, "game " + std::to_string(game) + ":\n" + played);
