@@ -13,6 +13,7 @@
 #include "sim/Driver.h"
 #include "ui/BackToNest.h"
 #include "ui/MenuController.h"
+#include "ui/OverlayPanel.h"
 
 namespace myrmica::sim {
 
@@ -63,6 +64,8 @@ Outcome Tap(Driver& driver, const Args& args) {
     GridBuilder* grid = GridBuilder::instance(driver.scene());
     if (!switcher || !grid || !switcher->MapShown()) return Outcome::Refused("the map is not shown");
     if (OpenPopUp(driver)) return Outcome::Refused("a map pop-up is open");
+    if (const rt::SceneObject* top = OverlayPanel::TopPanel(driver.scene()))
+        return Outcome::Refused("the " + top->name() + " panel is open over the map");
     Tile* tile = grid->TileAt(static_cast<std::size_t>(HexGrid::Columns * *row + *column));
     ClickHandler* handler = tile ? tile->clickHandler() : nullptr;
     if (!handler || !handler->IsActiveAndEnabled()) return Outcome::Refused("tile " + args[0] + " " + args[1] + " is hidden");

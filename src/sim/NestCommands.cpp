@@ -9,6 +9,7 @@
 #include "sim/Driver.h"
 #include "ui/BuildPanel.h"
 #include "ui/BuildView.h"
+#include "ui/OverlayPanel.h"
 
 namespace myrmica::sim {
 
@@ -45,6 +46,8 @@ Outcome Build(Driver& driver, const Args& args) {
     const std::string name = NestHelper::CellName(*x, *y);
     rt::SceneObject* cell = grid->FindCellByName(name);
     if (!cell) return Outcome::Refused("the nest has no cell " + name);
+    if (const rt::SceneObject* top = OverlayPanel::TopPanel(scene))
+        return Outcome::Refused("the " + top->name() + " panel is open over the nest");
 
     if (!view->IsOpen()) view->Open();
     // A panel still open for another cell would lie over the nest: the player closes it first.
@@ -54,7 +57,10 @@ Outcome Build(Driver& driver, const Args& args) {
     const rt::Vec2 screen = input.screenSize();
     if (at.x < 0.f || at.y < 0.f || at.x > screen.x || at.y > screen.y) return Outcome::Refused("cell " + name + " is not in view");
     TapAt(driver, {at.x, at.y});
-    const rt::SceneObject* panel = grid->buildPanel.get();
+    // The tap may have pressed a control that changed the scene (the game-over screen's, say):
+    // nothing found before it can be trusted after it.
+    grid = BuildingGridLogic::instance(driver.scene());
+    const rt::SceneObject* panel = grid ? grid->buildPanel.get() : nullptr;
     if (!panel || !panel->activeInHierarchy() || grid->temporaryCell.name != name)
         return Outcome::Refused("cell " + name + " is not on offer for building");
 

@@ -194,6 +194,16 @@ TEST(DriverTest, TheTurnWaitsForThePanel) {
     EXPECT_TRUE(Has(out[1], "\"ActionBar.nextTurnButton\":{\"shown\":true,\"interactable\":true")) << out[1];
 }
 
+// A tile under a panel (here the map's first tutorial) cannot be tapped until the panel goes.
+TEST(DriverTest, TheMapTakesNoTapUnderAPanel) {
+    testsupport::TempFolder dir;
+    const Played run = Play("new-game\ncall TutorialClosed\nmap\ntap 14 8\ncall TutorialClosed\ntap 14 8\ndump ui\n", dir.path(), 1, "keys");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(Has(run.err, "line 4: refused: the tutMaster panel is open over the map")) << run.err;
+    EXPECT_FALSE(Has(run.err, "line 6:")) << run.err;
+    EXPECT_TRUE(Has(run.out, "\"popup\":\"ExplorePopUp\"")) << "the second tap opens the tile";
+}
+
 // What the map and the nest show, one line per tile and per nest cell, without what is drawn
 // at random (landscape turns, sprite variants, walking figures).
 std::vector<std::string> WhatIsShown(rt::Scene& scene) {

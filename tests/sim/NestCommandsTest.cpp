@@ -69,6 +69,10 @@ TEST(BuildCommand, RefusedWithoutTheNestOrAnOfferedCellAndMalformedWords) {
         {"build six 2 nursery", "whole numbers"},
     };
     for (const Case& c : cases) EXPECT_NE(d.Run(c.line).find(c.says), std::string::npos) << c.line;
+    // A panel over the nest takes the tap (the game-over screen's control once reloaded the
+    // scene under the command): the player closes it first.
+    EXPECT_EQ(d.Run("open NestMaintenance"), "");
+    EXPECT_NE(d.Run("build 6 2 workerbarracks").find("refused: the NestMaintenance panel is open over the nest"), std::string::npos);
     EXPECT_TRUE(d.rooms().roomsWithCounter.empty());
     EXPECT_EQ(d.rooms().roomCounter, 0);
 }
