@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -380,9 +381,13 @@ std::ostream& operator<<(std::ostream& out, const Goods& g) {
                << ", soldiers " << g.soldiers << ", carbohydrate " << g.carbohydrate << ", protein " << g.protein << "}";
 }
 Goods Spent(const PlayerColony& was, const PlayerColony& now) {
-    return {was.constructionMaterial - now.constructionMaterial, was.workerAnts - now.workerAnts, was.mushroom - now.mushroom,
-            was.lice - now.lice,                                 was.soldierAnts - now.soldierAnts, was.foodCarbon - now.foodCarbon,
-            was.foodProtein - now.foodProtein};
+    return {.material = was.constructionMaterial - now.constructionMaterial,
+            .workers = was.workerAnts - now.workerAnts,
+            .mushrooms = was.mushroom - now.mushroom,
+            .lice = was.lice - now.lice,
+            .soldiers = was.soldierAnts - now.soldierAnts,
+            .carbohydrate = was.foodCarbon - now.foodCarbon,
+            .protein = was.foodProtein - now.foodProtein};
 }
 
 // The nest's raw capacities.
@@ -390,7 +395,11 @@ struct Caps {
     int workers = 0, soldiers = 0, protein = 0, carbohydrate = 0, material = 0;
     bool operator==(const Caps&) const = default;
     Caps& operator+=(const Caps& o) {
-        workers += o.workers, soldiers += o.soldiers, protein += o.protein, carbohydrate += o.carbohydrate, material += o.material;
+        workers += o.workers;
+        soldiers += o.soldiers;
+        protein += o.protein;
+        carbohydrate += o.carbohydrate;
+        material += o.material;
         return *this;
     }
 };
@@ -474,9 +483,9 @@ std::map<std::pair<int, int>, int> EventsByTurn(const std::vector<std::string>& 
     return events;
 }
 
-// One room of every kind, built with seed 30333 over a year and a half. The script dumps the
-// save after every order and every turn, so that each pair of neighbouring dumps shows one
-// order (a room started, an egg laid) or one turn; the rules give each pair's difference.
+// One room of every kind, built with seed 30333 in 21 turns. The script dumps the save before
+// and after every turn and after every room started or egg laid on its own, so that each pair
+// of neighbouring dumps shows one order or one turn; the rules give each pair's difference.
 TEST(ScenarioTest, NestBuildsEveryKind) {
     const ScenarioRun run("nest.txt", 30333);
     EXPECT_EQ(run.played().status, 0) << run.played().err;
@@ -541,25 +550,27 @@ TEST(ScenarioTest, NestBuildsEveryKind) {
         EXPECT_EQ(b.workerAnts, home + WorkersOnMap(was) - WorkersOnMap(now) + buildersBack);
         EXPECT_EQ(b.score, a.score + 25 + 25 * rooms + 25 * Cleared(was, now));
 
-        // The placed rooms' work, where this turn's random event leaves the value alone.
+        // The placed rooms' work, where this turn's random event leaves the value alone (the
+        // events that repair the nest, clear worker corpses, bring protein or carbohydrate).
         const int event = events.at({a.yearCounter, a.turn});
+        constexpr int kRepaired = 32, kCorpsesCleared = 2, kProteinFound = 3, kCarbohydrateFound = 5;
         const int cemeteries = Placed(was, RoomType::cemetery), maintenance = Placed(was, RoomType::maintenance);
         const int mushroomFarms = Placed(was, RoomType::mushroomfarm), liceFarms = Placed(was, RoomType::licefarm);
-        if (event != 32) {
+        if (event != kRepaired) {
             EXPECT_EQ(b.nestHealth, std::clamp(a.nestHealth - 1 + maintenance, 0, 100));
             if (maintenance > 0 && a.nestHealth < 100) workSeen.insert(RoomType::maintenance);
         }
         if (yearEnd) continue; // the year's end cuts the stores to their capacities
         EXPECT_EQ(b.deadSoldierAnts, std::max(0, a.deadSoldierAnts - 2 * cemeteries));
-        if (event != 2) {
+        if (event != kCorpsesCleared) {
             EXPECT_EQ(b.deadWorkerAnts, std::max(0, a.deadWorkerAnts - 2 * cemeteries));
         }
         if (cemeteries > 0 && a.deadSoldierAnts >= 2 && a.deadWorkerAnts >= 2) workSeen.insert(RoomType::cemetery);
-        if (event != 3) {
+        if (event != kProteinFound) {
             EXPECT_EQ(b.foodProtein, a.foodProtein + 4 * mushroomFarms - 2 * b.larva) << "the farms feed, the larvae eat";
             if (mushroomFarms > 0) workSeen.insert(RoomType::mushroomfarm);
         }
-        if (event != 5 && !AntsOnMap(was) && !AntsOnMap(now)) {
+        if (event != kCarbohydrateFound && !AntsOnMap(was) && !AntsOnMap(now)) {
             EXPECT_EQ(b.foodCarbon, CarbohydrateAfter(a, liceFarms, Running(was)));
             if (liceFarms > 0) workSeen.insert(RoomType::licefarm);
         }
@@ -575,12 +586,13 @@ TEST(ScenarioTest, NestBuildsEveryKind) {
     // The hatch controls: none at the start, the soldiers' once the soldier barracks stands,
     // the drones' once the drone barracks stands.
     ASSERT_EQ(run.uiCount(), 3u);
-    const bool shown[3][3] = {{false, false, false}, {true, false, false}, {true, true, true}};
-    for (std::size_t ui = 0; ui < 3; ++ui) {
-        EXPECT_EQ(run.Control(ui, "GUILink.hatchSoldiersButton").shown, shown[ui][0]) << ui;
-        EXPECT_EQ(run.Control(ui, "GUILink.hatchDroneButton").shown, shown[ui][1]) << ui;
-        EXPECT_EQ(run.Control(ui, "GUILink.releaseDroneButton").shown, shown[ui][2]) << ui;
-    }
+    const std::pair<const char*, std::array<bool, 3>> kShown[] = {
+        {"GUILink.hatchSoldiersButton", {false, true, true}},
+        {"GUILink.hatchDroneButton", {false, false, true}},
+        {"GUILink.releaseDroneButton", {false, false, true}},
+    };
+    for (const auto& [control, shown] : kShown)
+        for (std::size_t ui = 0; ui < shown.size(); ++ui) EXPECT_EQ(run.Control(ui, control).shown, shown[ui]) << control << " in dump " << ui;
 }
 
 } // namespace
