@@ -164,11 +164,6 @@ TEST(ScenarioTest, ColonyLivesThreeYearsAndStarves) {
     EXPECT_EQ(again.played().err, run.played().err);
 }
 
-} // namespace
-} // namespace myrmica::sim
-
-namespace myrmica::sim {
-namespace {
 
 const TileContent& TileAt(const SaveValues& save, int row, int column) { return save.tileList.at(static_cast<std::size_t>(17 * row + column)); }
 
@@ -262,11 +257,6 @@ TEST(ScenarioTest, FightsAgainstInsects) {
     EXPECT_EQ(again.played().out, run.played().out);
 }
 
-} // namespace
-} // namespace myrmica::sim
-
-namespace myrmica::sim {
-namespace {
 
 // A year on the map with seed 5: exploring and harvesting beside home, scouting, an outpost
 // built on the harvested fruit tile, upgraded, fetched from and dismantled, ten harvesters
@@ -365,11 +355,6 @@ TEST(ScenarioTest, MapYear) {
     EXPECT_EQ(tile(7, 19, 8).tileState, TileState::HasEnemy);
 }
 
-} // namespace
-} // namespace myrmica::sim
-
-namespace myrmica::sim {
-namespace {
 
 // What a room takes when it is started, in the colony's stores.
 struct Goods {
