@@ -18,11 +18,11 @@ void ZombieController::Update() {
     rt::SceneObject& self = gameObject();
     rt::Vec3 at = self.WorldPosition();
     at.x -= moveSpeed * dt;
-    const bool wraps = leftEnd < rightEnd;
-    if (wraps && at.x < leftEnd) at.x = rightEnd;
+    const bool wrapped = leftEnd < rightEnd && at.x < leftEnd;
+    if (wrapped) at.x = rightEnd;
     self.SetWorldPosition(at);
     float& angle = self.transform.localEulerAngles.z;
-    if (wraps && at.x == rightEnd) angle = wrapAngle;
+    if (wrapped) angle = wrapAngle;
     angle = TurnTowards(angle, kMoveDirection, turnSpeed * dt);
 }
 
