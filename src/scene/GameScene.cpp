@@ -17,6 +17,7 @@
 #include "scene/TutorialOverlay.h"
 #include "scene/UiKit.h"
 #include "services/GameAnalytics.h"
+#include "ui/BackKey.h"
 #include "ui/ErrorPopUpControl.h"
 #include "ui/GUILink.h"
 #include "ui/LocalizedText.h"
@@ -96,6 +97,7 @@ void BuildGameScene(rt::Scene& scene) {
     auto& link = manager.AddComponent<GUILink>();
     auto& quit = manager.AddComponent<Quit>();
     manager.AddComponent<GameAnalytics>();
+    manager.AddComponent<BackKey>();
 
     BuildMainMenu(scene, link, quit);
     auto& game = MakeCanvas(scene, "GameCanvas", kGameOrder);

@@ -68,7 +68,7 @@ TutorialControl& BuildTutorialOverlay(rt::Scene& scene, int sortingOrder) {
     // The shade takes every tap, so nothing behind the open screen can be pressed.
     auto& master = kit::Fill(canvas, "tutMaster");
     // Lies over every screen while shown: only its own close control can be used.
-    master.AddComponent<OverlayPanel>();
+    auto& overlay = master.AddComponent<OverlayPanel>();
     kit::Card(master, palette::kShade, 0.f);
     auto& card = kit::Box(master, "Card", {0.5f, 0.5f}, {0.f, 0.f}, kCardSize);
     kit::Card(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
@@ -86,6 +86,7 @@ TutorialControl& BuildTutorialOverlay(rt::Scene& scene, int sortingOrder) {
         control.TutorialClosed();
     });
     control.closeButton = &closeButton;
+    overlay.closeButton = &closeButton;
     control.tutMaster = &master;
     master.SetActive(false);
     return control;
