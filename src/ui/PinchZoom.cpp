@@ -69,7 +69,22 @@ void PinchZoom::Update() {
     // A mouse has no second finger: its wheel zooms on its own, a notch up zooming in.
     if (const float wheel = input.WheelDelta().y; wheel != 0.f && input.TouchCount() == 0)
         ZoomAbout(*camera, -wheel * wheelStep, input.WheelPosition());
+    if (const float right = input.HorizontalAxis(), up = input.VerticalAxis(); right != 0.f || up != 0.f) Pan(*camera, right, up);
     Drag(*camera);
+}
+
+void PinchZoom::Pan(rt::Camera& camera, float right, float up) {
+    const rt::Vec2 screen = rt::Input::Of(scene()).screenSize();
+    const rt::Vec2 middle = screen * 0.5f;
+    auto world = [&](rt::Vec2 p) { return camera.ScreenToWorld({p.x, p.y, camera.nearClip}, screen); };
+    const rt::Vec3 at = world(middle);
+    // One pixel to the right and one up, in the world: the view may be turned or mirrored.
+    const rt::Vec3 toRight = world({middle.x + 1.f, middle.y}) - at, toTop = world({middle.x, middle.y - 1.f}) - at;
+    const float pixels = screen.y * 0.5f * scene().deltaTime();
+    rt::SceneObject& eye = camera.gameObject();
+    rt::Vec3 moved = eye.WorldPosition() + (toRight * right + toTop * up) * pixels;
+    moved.y = eye.WorldPosition().y;
+    eye.SetWorldPosition(CalculateZoomDependantPosition(moved, camera.orthographicSize));
 }
 
 void PinchZoom::Zoom(rt::Camera& camera, float amount) {

@@ -7,8 +7,8 @@
 namespace myrmica {
 
 // The nest camera's touch: one finger drags the view, two fingers pinch the zoom (the wheel
-// zooms too, about the point under the mouse). The further the view is zoomed out, the closer
-// to the nest's middle it is held.
+// zooms too, about the point under the mouse, and the arrow keys pan). The further the view is
+// zoomed out, the closer to the nest's middle it is held.
 class PinchZoom : public rt::Component {
 public:
     float orthoZoomSpeed = 0.2f;
@@ -34,6 +34,8 @@ private:
     void Zoom(rt::Camera& camera, float amount);
     // Zooms keeping the world point under `screenPoint` where it is, as far as the bounds allow.
     void ZoomAbout(rt::Camera& camera, float amount, rt::Vec2 screenPoint);
+    // Moves the view the way the arrow keys point (-1, 0 or 1 each), half a screen a second.
+    void Pan(rt::Camera& camera, float right, float up);
 
     rt::Vec2 pressPointer_;
     rt::Vec2 currentPointer_;

@@ -119,6 +119,12 @@ void RTS_NewSyntaxe::Update() {
     // The wheel over a pop-up or the feed is theirs.
     if (const float wheel = input.WheelDelta().y; wheel != 0.f && !input.IsScreenPointOverUI(input.WheelPosition()))
         TiltBy(wheel * WheelDegrees);
+    // The arrow keys move the view as a finger would drag the map the other way.
+    if (const float right = input.HorizontalAxis(), up = input.VerticalAxis(); right != 0.f || up != 0.f) {
+        const rt::Vec2 screen = input.screenSize();
+        const float share = KeyScreensPerSecond * scene().deltaTime();
+        Swipe({-right * screen.x * share, up * screen.y * share});
+    }
     // Copied: a tap may open a pop-up, which must not change the list under us.
     const std::vector<rt::Gesture> gestures = input.FrameGestures();
     for (const rt::Gesture& g : gestures) HandleGesture(g);

@@ -25,6 +25,8 @@ public:
     // Degrees a wheel notch tilts by: fully tilted from level in seven notches. Away from the
     // user levels the camera, as fingers moving apart do.
     static constexpr float WheelDegrees = 5.f;
+    // How far an arrow key held for a second moves the view, in screens' worth of swipe.
+    static constexpr float KeyScreensPerSecond = 1.f;
 
     void ResetPosition();
     void MoveToPosition(rt::Vec3 pos);

@@ -1,6 +1,8 @@
 // The nest camera's zoom, drag and build view; the keyboard and drag camera with its tilt.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../nest/NestWorld.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
@@ -170,6 +172,27 @@ TEST(PinchZoom, TheWheelZoomsAboutThePointUnderTheMouse) {
         EXPECT_NEAR(after.z, before.z, 1e-3f) << c.size;
         EXPECT_FLOAT_EQ(w.Position().y, 50.f);
     }
+}
+
+// The arrow keys pan the nest: what was at the screen's right edge half a second of the right
+// key ago now lies a quarter screen height nearer the middle, within the zoom's bounds.
+TEST(PinchZoom, ArrowKeysPanTheViewWithinTheBounds) {
+    NestCameraWorld w;
+    w.ZoomTo(40.f);
+    const rt::Vec2 screen{1920.f, 1080.f};
+    const rt::Vec3 right = w.camera->ScreenToWorld({1920.f, 540.f, w.camera->nearClip}, screen);
+    rt::Input& input = rt::Input::Of(w.scene);
+    input.PostKey(rt::Key::Right, true);
+    for (int i = 0; i < 30; ++i) w.scene.Tick(kFrame);
+    const rt::Vec3 s = w.camera->WorldToScreen(right, screen);
+    EXPECT_NEAR(s.x, 1920.f - 270.f, 1.f);
+    EXPECT_NEAR(s.y, 540.f, 1e-3f);
+    for (int i = 0; i < 600; ++i) w.scene.Tick(kFrame);
+    input.PostKey(rt::Key::Right, false);
+    const rt::Vec3 held = w.Position();
+    EXPECT_TRUE(std::abs(held.x - 190.5f) < 1e-3f || std::abs(held.x - 330.3f) < 1e-3f) << held.x << ": stopped at a bound";
+    w.scene.Tick(kFrame);
+    EXPECT_EQ(w.Position(), held) << "released";
 }
 
 TEST(CamControl, TiltsBetweenFiveAndFortyOneDegrees) {

@@ -90,6 +90,27 @@ TEST(MapCamera, SwipesPanAndStopAtTheBounds) {
     EXPECT_FLOAT_EQ(w.controller->Tilt(), 0.f);
 }
 
+// Held for half a second, an arrow key moves the view half a screen's swipe that way.
+TEST(MapCamera, ArrowKeysPanTheView) {
+    struct Case {
+        rt::Key key;
+        rt::Vec2 moved;
+    };
+    for (const Case& c : {Case{rt::Key::Right, {350.f, 0.f}}, Case{rt::Key::Left, {-350.f, 0.f}}, Case{rt::Key::Up, {0.f, 300.f}},
+                          Case{rt::Key::Down, {0.f, -300.f}}}) {
+        CameraWorld w;
+        w.Position() = {1000.f, 0.f, -900.f};
+        rt::Input& input = rt::Input::Of(w.scene);
+        input.PostKey(c.key, true);
+        w.Frames(30);
+        input.PostKey(c.key, false);
+        w.Frames(5);
+        EXPECT_NEAR(w.Position().x, 1000.f + c.moved.x, 0.5f) << static_cast<int>(c.key);
+        EXPECT_NEAR(w.Position().y, c.moved.y, 0.5f) << static_cast<int>(c.key);
+        EXPECT_FLOAT_EQ(w.Position().z, -900.f);
+    }
+}
+
 TEST(MapCamera, PinchTiltsBetweenLevelAndThirtyFiveDegrees) {
     CameraWorld w;
     w.Frames(1);
