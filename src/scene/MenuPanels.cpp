@@ -11,6 +11,7 @@
 #include "ui/GUILink.h"
 #include "ui/LanguagePanel.h"
 #include "ui/MainMenu.h"
+#include "ui/ActionBar.h"
 #include "ui/Options.h"
 #include "ui/OverlayPanel.h"
 #include "ui/SliderText.h"
@@ -97,7 +98,30 @@ void BuildNewGamePanel(rt::SceneObject& menu, rt::Button& opener) {
     panelkit::OnPress(opener, [&panel] { panel.Open(); });
 }
 
-void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener) {
+// The one options panel opens over whichever screen asked for it: the main menu, or the game.
+void OpenOver(OverlayPanel& panel, rt::SceneObject& screen) {
+    rt::SceneObject& root = panel.gameObject();
+    if (root.parent() != &screen) root.SetParent(&screen, false);
+    root.SetAsLastSibling();
+    panel.Open();
+}
+
+// During a game a gear at the nest screen's top right opens the options; it goes with the nest's
+// other controls while the map is shown.
+void BuildGameOptionsControl(GUILink& link, OverlayPanel& options) {
+    rt::SceneObject* game = link.gameCanvas.get();
+    rt::SceneObject* controls = game ? game->Find("NestControls") : nullptr;
+    ActionBar* bar = game ? game->GetComponentInChildren<ActionBar>(true) : nullptr;
+    if (!controls || !bar) return;
+    auto& gear = kit::Box(*controls, "optionsButton", {1.f, 0.f}, {-24.f, 124.f}, {104.f, 104.f}, {1.f, 0.f});
+    kit::Card(gear, palette::kEarthLight, palette::kButtonRadius, palette::kCardEdge);
+    kit::Emoji(kit::Box(gear, "Icon", {0.5f, 0.5f}, {}, {64.f, 64.f}), "⚙️");
+    auto& button = gear.AddComponent<rt::Button>();
+    panelkit::OnPress(button, [&options, game] { OpenOver(options, *game); });
+    bar->optionsButton = &button;
+}
+
+void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener, GUILink& link) {
     auto overlay = panelkit::MakeOverlay(menu, "Options", "Options/Title", 1240.f, 660.f);
     auto& options = overlay.root.AddComponent<Options>();
     options.closeButton = &overlay.panel.closeButton->gameObject();
@@ -111,7 +135,8 @@ void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener) {
     panelkit::OnPress(kit::Button(reset, "Tutorial/Reset", kit::SecondaryButton(), "🎓"), [&options] { options.ResetTutorial(); });
     options.resetTutorialButton = &reset;
     OverlayPanel& panel = overlay.panel;
-    panelkit::OnPress(opener, [&panel] { panel.Open(); });
+    panelkit::OnPress(opener, [&panel, &menu] { OpenOver(panel, menu); });
+    BuildGameOptionsControl(link, panel);
 }
 
 void BuildLanguagePanel(rt::SceneObject& root) {
@@ -191,7 +216,7 @@ void BuildMenuPanels(GUILink& link) {
         if (auto* logic = GameLogic::instance(scene)) logic->StartGame(true);
     });
     BuildNewGamePanel(*menu, newGame);
-    BuildOptionsPanel(*menu, options);
+    BuildOptionsPanel(*menu, options, link);
 
     UIManager* manager = UIManager::Instance(scene);
     manager->menuCanvas = menu->parent();

@@ -108,6 +108,7 @@ Outcome Open(Driver& driver, const Args& args) {
         {"LanguagePanel", "ActionBar", "languageButton"},
         {"LanguagePanel", "MainMenu", "languageButton"},
         {"Options", "MainMenu", "optionsButton"},
+        {"Options", "ActionBar", "optionsButton"},
         {"StartGamePanelController", "MainMenu", "newGameButton"},
         {"ScoreBoard", "MainMenu", "highScoresButton"},
         {"ShowStats", "MainMenu", "statisticsButton"},

@@ -6,8 +6,9 @@
 
 namespace myrmica {
 
-// The nest screen's controls along the bottom that GUILink does not hold: laying an egg, the
-// maintenance, drone and cull panels, the language choice and the next turn.
+// The nest screen's controls that GUILink does not hold: along the bottom laying an egg, the
+// maintenance, drone and cull panels, the language choice and the next turn; at the top right
+// the options.
 class ActionBar : public rt::Component, public ControlSource {
 public:
     rt::Weak<rt::Button> layEggButton;
@@ -16,6 +17,7 @@ public:
     rt::Weak<rt::Button> cullButton;
     rt::Weak<rt::Button> languageButton;
     rt::Weak<rt::Button> nextTurnButton;
+    rt::Weak<rt::Button> optionsButton;
 
     std::vector<NamedControl> Controls() const override;
 };

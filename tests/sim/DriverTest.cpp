@@ -16,6 +16,7 @@
 #include "runtime/render/WorldText.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
+#include "ui/OverlayPanel.h"
 #include "support/SimPlay.h"
 #include "support/TempFolder.h"
 
@@ -177,6 +178,28 @@ TEST(DriverTest, MenuPanelsOpenOneAtATime) {
 }
 
 // The end-of-turn panel holds the nest's orders until it is closed.
+// The options open from the main menu over the menu, and during a game over the game.
+TEST(DriverTest, TheOptionsOpenOverTheScreenThatAskedForThem) {
+    testsupport::TempFolder dir;
+    SeenAllTutorials(dir);
+    DriverOptions options;
+    options.dataDir = dir.path().string();
+    std::ostringstream out, err;
+    Driver driver(options, out, err);
+    const auto run = [&](const std::string& line) { driver.Execute(Command::Parse(line, 1)); };
+    const auto parentOfOptions = [&] {
+        const rt::SceneObject* top = OverlayPanel::TopPanel(driver.scene());
+        return top && top->name() == "Options" ? top->parent()->name() : std::string("(not open)");
+    };
+    run("open Options");
+    EXPECT_EQ(parentOfOptions(), "mainMenu");
+    run("close");
+    run("new-game");
+    run("open Options");
+    EXPECT_EQ(parentOfOptions(), "GameCanvas");
+    EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
 TEST(DriverTest, TheTurnWaitsForThePanel) {
     testsupport::TempFolder dir;
     SeenAllTutorials(dir);

@@ -71,6 +71,8 @@ TEST(BackKey, ClosesWhatLiesOnTopOneThingAtATime) {
          [](KeyDriver& d) { return !d.MapShown(); }},
         {"a panel", true, "new-game\nopen NestMaintenance\n", [](KeyDriver& d) { return d.Top() == "NestMaintenance"; },
          [](KeyDriver& d) { return !d.MapShown(); }},
+        {"the options during a game", true, "new-game\nopen Options\n", [](KeyDriver& d) { return d.Top() == "Options"; },
+         [](KeyDriver& d) { return !d.MapShown(); }},
         {"the panel stack", true, "new-game\nopen LanguagePanel\n", [](KeyDriver& d) { return d.Top() == "languagePanel"; },
          [](KeyDriver& d) { return !d.MapShown(); }},
         {"a map pop-up", true, "new-game\nmap\ntap 16 8\n", [](KeyDriver& d) { return d.PopUpOpen(); },
