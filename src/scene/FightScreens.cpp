@@ -115,9 +115,9 @@ struct Side {
 };
 Side BuildSide(rt::SceneObject& arena, std::string pictureName, std::string numberName, float x, rt::Vec2 pictureSize,
                std::string emoji, rt::Color numberColor) {
-    auto& pictureObject = kit::Box(arena, std::move(pictureName), {0.5f, 0.f}, {x, 170.f}, pictureSize, {0.5f, 0.5f});
+    auto& pictureObject = kit::Box(arena, std::move(pictureName), {0.5f, 0.f}, {x, 185.f}, pictureSize, {0.5f, 0.5f});
     auto& picture = kit::Emoji(pictureObject, std::move(emoji));
-    auto& number = CentredText(arena, std::move(numberName), {0.5f, 0.f}, {x, 360.f}, {360.f, 100.f}, 78.f, numberColor);
+    auto& number = CentredText(arena, std::move(numberName), {0.5f, 0.f}, {x, 390.f}, {360.f, 100.f}, 78.f, numberColor);
     return {picture, number};
 }
 
@@ -132,18 +132,20 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
     auto& view = root.AddComponent<LiveFightPopUpView>();
     view.screen = &screen;
 
-    auto& card = kit::Box(root, "Card", {0.5f, 0.5f}, {0.f, 50.f}, {1560.f, 900.f});
+    auto& card = kit::Box(root, "Card", {0.5f, 0.5f}, {0.f, 40.f}, {1560.f, 960.f});
     kit::RaisedCard(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
     auto& icon = kit::Box(card, "fightIcon", {0.f, 0.f}, {40.f, 30.f}, {90.f, 90.f}, {0.f, 0.f});
     view.fightIcon = &kit::Emoji(icon, "🐛");
     auto& title = kit::Box(card, "Title", {0.5f, 0.f}, {0.f, 30.f}, {900.f, 90.f}, {0.5f, 0.f});
     kit::Term(title, "Fight/LiveTitle", 56.f, palette::kSand, true);
 
-    // The arena: our soldiers at the left, the enemy large at the right, the swords between.
-    auto& arena = kit::Box(card, "Arena", {0.5f, 0.f}, {0.f, 130.f}, {1480.f, 420.f}, {0.5f, 0.f});
+    // The arena: our soldiers at the left, the enemy large at the right, the swords between. A
+    // spider, drawn at twice the size, still fits above its number.
+    auto& arena = kit::Box(card, "Arena", {0.5f, 0.f}, {0.f, 120.f}, {1480.f, 440.f}, {0.5f, 0.f});
     kit::Card(arena, palette::kEarthDeep, palette::kCardRadius).raycastTarget = false;
     const Side ours = BuildSide(arena, "Soldiers", "soldiersFighting", -420.f, {220.f, 220.f}, "🐜", kVictoryGreen);
     view.soldiersFighting = &ours.number;
+    view.enemyImageSize = {170.f, 170.f};
     const Side theirs = BuildSide(arena, "enemyImage", "enemyFighting", 420.f, view.enemyImageSize, "🪲", kEnemyRed);
     view.enemyImage = &theirs.picture;
     view.enemyFighting = &theirs.number;
@@ -153,25 +155,25 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
     view.fightSwords = &swordsImage;
 
     // The tug of war: our bar from the left, theirs from the right, the side bars flickering.
-    view.auxPlayerU = &Bar(card, "auxPlayerU", {0.5f, 0.f}, {0.f, 582.f}, {1200.f, 14.f}, palette::kAmber, palette::kEarthDeep);
-    auto& player = Bar(card, "playerSlider", {0.5f, 0.f}, {0.f, 622.f}, {1200.f, 44.f}, kVictoryGreen, palette::kEarthDeep);
+    view.auxPlayerU = &Bar(card, "auxPlayerU", {0.5f, 0.f}, {0.f, 575.f}, {1200.f, 14.f}, palette::kAmber, palette::kEarthDeep);
+    auto& player = Bar(card, "playerSlider", {0.5f, 0.f}, {0.f, 600.f}, {1200.f, 44.f}, kVictoryGreen, palette::kEarthDeep);
     player.showHandle = true;
     view.playerSlider = &player;
-    auto& enemy = Bar(card, "enemySlider", {0.5f, 0.f}, {0.f, 672.f}, {1200.f, 44.f}, kEnemyRed, palette::kEarthDeep);
+    auto& enemy = Bar(card, "enemySlider", {0.5f, 0.f}, {0.f, 650.f}, {1200.f, 44.f}, kEnemyRed, palette::kEarthDeep);
     enemy.direction = rt::Slider::Direction::RightToLeft;
     view.enemySlider = &enemy;
-    view.auxPlayerL = &Bar(card, "auxPlayerL", {0.5f, 0.f}, {0.f, 712.f}, {1200.f, 14.f}, palette::kAmber, palette::kEarthDeep);
-    view.sliderText = &CentredText(card, "sliderText", {0.5f, 0.f}, {0.f, 770.f}, {800.f, 80.f}, 56.f, palette::kCream);
+    view.auxPlayerL = &Bar(card, "auxPlayerL", {0.5f, 0.f}, {0.f, 698.f}, {1200.f, 14.f}, palette::kAmber, palette::kEarthDeep);
+    view.sliderText = &CentredText(card, "sliderText", {0.5f, 0.f}, {0.f, 725.f}, {600.f, 80.f}, 52.f, palette::kCream);
 
     // What the fight cost and brought, shown once it is over.
-    auto& lost = kit::Box(card, "soldiersLost", {0.f, 0.f}, {60.f, 740.f}, {420.f, 70.f}, {0.f, 0.f});
+    auto& lost = kit::Box(card, "soldiersLost", {0.f, 0.f}, {60.f, 730.f}, {420.f, 70.f}, {0.f, 0.f});
     auto& skull = kit::Box(lost, "Icon", {0.f, 0.5f}, {}, {60.f, 60.f}, {0.f, 0.5f});
     kit::Emoji(skull, "💀");
     auto& lostText = kit::Box(lost, "Text", {0.f, 0.5f}, {72.f, 0.f}, {348.f, 70.f}, {0.f, 0.5f});
     view.soldiersLostText = &kit::Text(lostText, {}, 34.f, palette::kSand);
     view.soldiersLostText.get()->horizontalAlignment = rt::Label::HorizontalAlignment::Left;
     view.soldiersLost = &lost;
-    auto& food = kit::Box(card, "foodGained", {1.f, 0.f}, {-60.f, 740.f}, {420.f, 70.f}, {1.f, 0.f});
+    auto& food = kit::Box(card, "foodGained", {1.f, 0.f}, {-60.f, 730.f}, {420.f, 70.f}, {1.f, 0.f});
     auto& meat = kit::Box(food, "Icon", {0.f, 0.5f}, {}, {60.f, 60.f}, {0.f, 0.5f});
     kit::Emoji(meat, "🍖");
     auto& foodText = kit::Box(food, "foodGainedDescribtion", {0.f, 0.5f}, {72.f, 0.f}, {348.f, 70.f}, {0.f, 0.5f});

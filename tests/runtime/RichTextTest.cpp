@@ -21,7 +21,7 @@ struct R {
 
 const Color kBase{0.2f, 0.2f, 0.2f, 1};
 const Color kRed{1, 0, 0, 1};
-const Color kGreen = Color::Rgb(0, 128, 0);
+const Color kGreen = Color::Rgb(84, 190, 64);
 const Color kOrange = Color::Rgb(255, 165, 0);
 
 std::vector<RichText::Run> Expect(const std::vector<R>& rs) {

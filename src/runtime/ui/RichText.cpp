@@ -38,8 +38,10 @@ struct NamedColor {
     std::string_view name;
     int r, g, b;
 };
+// The usual named colours, except green: the usual dark green cannot be read on the game's dark
+// cards, so it is the brighter green of good news.
 constexpr NamedColor kNamed[] = {
-    {"red", 255, 0, 0},        {"green", 0, 128, 0},       {"blue", 0, 0, 255},     {"yellow", 255, 255, 0},
+    {"red", 255, 0, 0},        {"green", 84, 190, 64},       {"blue", 0, 0, 255},     {"yellow", 255, 255, 0},
     {"white", 255, 255, 255},  {"black", 0, 0, 0},         {"orange", 255, 165, 0}, {"grey", 128, 128, 128},
     {"gray", 128, 128, 128},   {"cyan", 0, 255, 255},      {"aqua", 0, 255, 255},   {"magenta", 255, 0, 255},
     {"lightblue", 173, 216, 230}, {"lime", 0, 255, 0},     {"brown", 165, 42, 42},  {"purple", 128, 0, 128},
