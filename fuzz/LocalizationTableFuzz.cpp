@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& key : table.Keys()) {
             (void)table.Get(key);
             (void)table.Get(key, -7);
+            (void)table.Get(key, 1); // the singular row, where there is one
         }
     }
     return 0;
