@@ -56,6 +56,7 @@ bool InputBridge::Handle(const SDL_Event& e, rt::Input& input) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
         mouseAt_ = {static_cast<float>(e.motion.x) * pixelRatio_, static_cast<float>(e.motion.y) * pixelRatio_};
         if (mouseDown_) input.PostPointer(0, rt::PointerPhase::Move, mouseAt_);
+        else input.PostHover(&mouseAt_);
         return mouseDown_;
     case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
@@ -91,6 +92,7 @@ bool InputBridge::Handle(const SDL_Event& e, rt::Input& input) {
     }
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll(&input);
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.PostHover(nullptr);
         return false;
     default: return false;
     }

@@ -5,6 +5,10 @@
 #include "app/InputBridge.h"
 #include "runtime/Scene.h"
 #include "runtime/input/Input.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace {
 
@@ -75,6 +79,26 @@ TEST_F(InputBridgeTest, AClickAfterTheMouseWanderedIsATapWithoutASwipe) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].kind, rt::Gesture::Kind::Tap);
     EXPECT_EQ(seen[0].position, (rt::Vec2{600.f, 400.f}));
+}
+
+// A mouse moving with no button held lights up the button under it, until it leaves the window.
+TEST_F(InputBridgeTest, TheMouseHoversOverButtonsUntilItLeavesTheWindow) {
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<rt::Canvas>();
+    auto& box = scene.CreateObject("Button", &canvas);
+    box.AddComponent<rt::RectTransform>().SetFixed({0, 0}, {0.f, 0.f}, {300.f, 300.f}, {0, 0});
+    box.AddComponent<rt::Image>();
+    const auto& button = box.AddComponent<rt::Button>();
+    bridge.Handle(Mouse(SDL_MOUSEMOTION, 100, 100), input); // canvas (150, 150)
+    EXPECT_TRUE(button.hovered());
+    bridge.Handle(Mouse(SDL_MOUSEMOTION, 600, 100), input);
+    EXPECT_FALSE(button.hovered());
+    bridge.Handle(Mouse(SDL_MOUSEMOTION, 100, 100), input);
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    bridge.Handle(leave, input);
+    EXPECT_FALSE(button.hovered());
 }
 
 TEST_F(InputBridgeTest, IgnoresTheMouseSdlMakesFromTouches) {

@@ -177,6 +177,27 @@ TEST_F(UIFixture, ClickFromCodeHonoursTheSameRules) {
     EXPECT_EQ(journal, (Journal{"LayEgg.click"}));
 }
 
+// The mouse over a button draws it highlighted: only the topmost one, none once the mouse has
+// moved off it or out of the window, and never a button that cannot be used.
+TEST_F(UIFixture, TheButtonUnderTheMouseIsHighlighted) {
+    const auto hover = [this](Vec2 at) { ui->Hover(&at); };
+    hover({150, 950});
+    EXPECT_TRUE(lay->hovered());
+    EXPECT_EQ(lay->CurrentTint(), lay->colors.highlighted);
+    hover({250, 950}); // where Hatch lies over LayEgg
+    EXPECT_FALSE(lay->hovered());
+    EXPECT_TRUE(hatch->hovered());
+    hover({600, 950}); // Build's picture is its child
+    EXPECT_FALSE(hatch->hovered());
+    EXPECT_EQ(hatch->CurrentTint(), hatch->colors.normal);
+    EXPECT_TRUE(buildButton->hovered());
+    buildButton->interactable = false;
+    EXPECT_EQ(buildButton->CurrentTint(), buildButton->colors.disabled);
+    ui->Hover(nullptr);
+    EXPECT_FALSE(buildButton->hovered());
+    EXPECT_TRUE(journal.empty()) << "hovering presses nothing";
+}
+
 TEST_F(UIFixture, SliderClampsAndFollowsTheDrag) {
     slider->SetValue(15);
     EXPECT_FLOAT_EQ(slider->value(), 10);

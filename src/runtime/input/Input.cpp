@@ -114,6 +114,14 @@ void Input::Update() {
     Publish();
 }
 
+void Input::PostHover(const Vec2* screenPoint) {
+    UIEventSystem* ui = scene().Instance<UIEventSystem>();
+    if (!ui) return;
+    ui->SetCanvasSize(Canvas::SizeFor(screenSize_));
+    const Vec2 canvasPoint = screenPoint ? Canvas::WindowToCanvas(*screenPoint, screenSize_) : Vec2{};
+    ui->Hover(screenPoint ? &canvasPoint : nullptr);
+}
+
 void Input::PostWheel(Vec2 delta, Vec2 screenPoint) {
     // A scroll view under the mouse takes the wheel.
     if (UIEventSystem* ui = scene().Instance<UIEventSystem>()) {

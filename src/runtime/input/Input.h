@@ -42,6 +42,8 @@ public:
     // A wheel turn with the mouse at `screenPoint`; notches, y positive away from the user.
     void PostWheel(Vec2 delta, Vec2 screenPoint);
     void PostKey(Key key, bool down);
+    // The mouse moved to the point, or (nullptr) left the window: for the UI's hover look.
+    void PostHover(const Vec2* screenPoint);
 
     // --- subscriptions ---
     Signal<const Gesture&> onGesture;

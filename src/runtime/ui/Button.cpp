@@ -15,7 +15,8 @@ bool Button::Click() {
 
 Color Button::CurrentTint() const {
     if (!IsInteractable()) return colors.disabled;
-    return pressed_ ? colors.pressed : colors.normal;
+    if (pressed_) return colors.pressed;
+    return hovered_ ? colors.highlighted : colors.normal;
 }
 
 } // namespace rt

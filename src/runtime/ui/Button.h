@@ -13,6 +13,7 @@ class Button : public Component {
 public:
     struct Colors {
         Color normal{1, 1, 1, 1};
+        Color highlighted{1.12f, 1.12f, 1.12f, 1}; // under the mouse: a touch brighter
         Color pressed{0.78f, 0.78f, 0.78f, 1};
         Color disabled{0.6f, 0.6f, 0.6f, 0.5f};
     };
@@ -29,11 +30,13 @@ public:
     // presses buttons this way.
     bool Click();
     bool pressed() const { return pressed_; }
+    bool hovered() const { return hovered_; }
     Color CurrentTint() const;
 
 private:
     friend class UIEventSystem;
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 } // namespace rt

@@ -59,6 +59,15 @@ SceneObject* UIEventSystem::RaycastTarget(Vec2 canvasPoint) {
     return node ? node->object : nullptr;
 }
 
+void UIEventSystem::Hover(const Vec2* canvasPoint) {
+    Button* under = canvasPoint ? HandlerOf(RaycastTarget(*canvasPoint)).button : nullptr;
+    Button* was = hovered_.get();
+    if (was == under) return;
+    if (was) was->hovered_ = false;
+    if (under) under->hovered_ = true;
+    hovered_ = under;
+}
+
 bool UIEventSystem::IsPointerOverUI(Vec2 canvasPoint) { return Hit(canvasPoint) != nullptr; }
 
 UIEventSystem::Press* UIEventSystem::Find(int finger) {

@@ -40,6 +40,10 @@ public:
     // under it scrolls. Returns true when there was one.
     bool Wheel(Vec2 canvasPoint, Vec2 notches);
 
+    // The mouse moved to the point (no point: it left the window). The button under it is
+    // drawn highlighted; fingers do not hover.
+    void Hover(const Vec2* canvasPoint);
+
     // Whether any raycast target lies under the point (the "pointer is over the UI" test).
     bool IsPointerOverUI(Vec2 canvasPoint);
     // The topmost raycast target's object under the point, or nullptr.
@@ -77,6 +81,7 @@ private:
     void LetGo(Press& press);
     const UILayout::Node* Hit(Vec2 canvasPoint);
     Press* Find(int finger);
+    Weak<Button> hovered_;
     void Release(int finger, const Vec2* canvasPoint);
 
     UILayout layout_;
