@@ -310,20 +310,39 @@ rt::SceneObject& BuildPickedMarker(rt::Scene& scene) {
     return marker;
 }
 
+// Each room kind's picture: on the build panel and inside the placed room.
+struct RoomInfo {
+    RoomType kind;
+    const char* emoji;
+};
+
+const char* EmojiOf(RoomType kind) {
+    static constexpr RoomInfo kRooms[] = {
+        {RoomType::workerbarracks, "🛏️"}, {RoomType::soldierbarracks, "⚔️"}, {RoomType::foodstorage, "🍯"},
+        {RoomType::materialstorage, "🪵"}, {RoomType::dronebarracks, "🪽"},  {RoomType::nursery, "🥚"},
+        {RoomType::mushroomfarm, "🍄"},    {RoomType::licefarm, "🐛"},       {RoomType::cemetery, "🪦"},
+        {RoomType::maintenance, "🛠️"},     {RoomType::guardpost, "🛡️"},      {RoomType::scouts, "🧭"},
+    };
+    for (const RoomInfo& r : kRooms)
+        if (r.kind == kind) return r.emoji;
+    return "🐜";
+}
+
 void SetInteriors(GUILink& link) {
-    link.int_workers = rt::Picture::FromEmoji("🛏️");
-    link.int_soldiers = rt::Picture::FromEmoji("⚔️");
-    link.int_food = rt::Picture::FromEmoji("🍯");
-    link.int_drones = rt::Picture::FromEmoji("🪽");
-    link.int_cemetary = rt::Picture::FromEmoji("🪦");
-    link.int_material = rt::Picture::FromEmoji("🪵");
-    link.int_mush = rt::Picture::FromEmoji("🍄");
-    link.int_lice = rt::Picture::FromEmoji("🐛");
-    link.int_mainten = rt::Picture::FromEmoji("🛠️");
-    link.int_guard = rt::Picture::FromEmoji("🛡️");
+    const auto inside = [](RoomType kind) { return rt::Picture::FromEmoji(EmojiOf(kind)); };
+    link.int_workers = inside(RoomType::workerbarracks);
+    link.int_soldiers = inside(RoomType::soldierbarracks);
+    link.int_food = inside(RoomType::foodstorage);
+    link.int_drones = inside(RoomType::dronebarracks);
+    link.int_cemetary = inside(RoomType::cemetery);
+    link.int_material = inside(RoomType::materialstorage);
+    link.int_mush = inside(RoomType::mushroomfarm);
+    link.int_lice = inside(RoomType::licefarm);
+    link.int_mainten = inside(RoomType::maintenance);
+    link.int_guard = inside(RoomType::guardpost);
     link.int_queen = rt::Picture::FromEmoji("👑");
-    link.int_nursery = rt::Picture::FromEmoji("🥚");
-    link.int_scouts = rt::Picture::FromEmoji("🧭");
+    link.int_nursery = inside(RoomType::nursery);
+    link.int_scouts = inside(RoomType::scouts);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -476,23 +495,6 @@ rt::Camera& BuildCamera(rt::Scene& scene, GUILink& link) {
 
 // ---------------------------------------------------------------------------------------------
 // The build control and panel
-
-struct RoomInfo {
-    RoomType kind;
-    const char* emoji;
-};
-
-const char* EmojiOf(RoomType kind) {
-    static constexpr RoomInfo kRooms[] = {
-        {RoomType::workerbarracks, "🛏️"}, {RoomType::soldierbarracks, "⚔️"}, {RoomType::foodstorage, "🍯"},
-        {RoomType::materialstorage, "🪵"}, {RoomType::dronebarracks, "🪽"},  {RoomType::nursery, "🥚"},
-        {RoomType::mushroomfarm, "🍄"},    {RoomType::licefarm, "🐛"},       {RoomType::cemetery, "🪦"},
-        {RoomType::maintenance, "🛠️"},     {RoomType::guardpost, "🛡️"},      {RoomType::scouts, "🧭"},
-    };
-    for (const RoomInfo& r : kRooms)
-        if (r.kind == kind) return r.emoji;
-    return "🐜";
-}
 
 rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 at, rt::Vec2 size, float fontSize, rt::Color color, bool bold) {
     auto& o = kit::Box(parent, std::move(name), {0.f, 0.f}, at, size, {0.f, 0.f});

@@ -29,8 +29,7 @@ Outcome PressSwitchControl(Driver& driver, const Args& args, const char* name,
     BackToNest* switcher = BackToNest::instance(driver.scene());
     if (!switcher) return Outcome::Refused("there is no map in this scene");
     rt::SceneObject* object = controlOf(*switcher);
-    auto* button = object ? object->GetComponent<rt::Button>() : nullptr;
-    if (!button) button = object ? object->GetComponentInChildren<rt::Button>() : nullptr;
+    auto* button = object ? object->GetComponentInChildren<rt::Button>() : nullptr; // its own, or the one inside it
     if (!object || !object->activeInHierarchy() || !button || !button->Click())
         return Outcome::Refused(std::string("the ") + name + " control is not shown");
     driver.AdvanceFrames(1);

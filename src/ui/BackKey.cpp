@@ -20,11 +20,8 @@ namespace {
 // Pressed as the player would press it: only while it is shown and can be used.
 bool Press(rt::Button* button) { return button && button->gameObject().activeInHierarchy() && button->Click(); }
 
-rt::Button* ButtonOf(rt::SceneObject* object) {
-    if (!object) return nullptr;
-    if (auto* button = object->GetComponent<rt::Button>()) return button;
-    return object->GetComponentInChildren<rt::Button>();
-}
+// The control's own button, or the one inside it; none while it is hidden.
+rt::Button* ButtonOf(const rt::SceneObject* object) { return object ? object->GetComponentInChildren<rt::Button>() : nullptr; }
 
 } // namespace
 

@@ -81,16 +81,19 @@ void PinchZoom::Pan(rt::Camera& camera, float right, float up) {
     // One pixel to the right and one up, in the world: the view may be turned or mirrored.
     const rt::Vec3 toRight = world({middle.x + 1.f, middle.y}) - at, toTop = world({middle.x, middle.y - 1.f}) - at;
     const float pixels = screen.y * 0.5f * scene().deltaTime();
+    MoveBy(camera, (toRight * right + toTop * up) * pixels);
+}
+
+void PinchZoom::MoveBy(rt::Camera& camera, rt::Vec3 offset) {
     rt::SceneObject& eye = camera.gameObject();
-    rt::Vec3 moved = eye.WorldPosition() + (toRight * right + toTop * up) * pixels;
+    rt::Vec3 moved = eye.WorldPosition() + offset;
     moved.y = eye.WorldPosition().y;
     eye.SetWorldPosition(CalculateZoomDependantPosition(moved, camera.orthographicSize));
 }
 
 void PinchZoom::Zoom(rt::Camera& camera, float amount) {
     camera.orthographicSize = ZoomedSize(camera.orthographicSize, amount);
-    rt::SceneObject& eye = camera.gameObject();
-    eye.SetWorldPosition(CalculateZoomDependantPosition(eye.WorldPosition(), camera.orthographicSize));
+    MoveBy(camera, {});
 }
 
 void PinchZoom::ZoomAbout(rt::Camera& camera, float amount, rt::Vec2 screenPoint) {
@@ -98,11 +101,7 @@ void PinchZoom::ZoomAbout(rt::Camera& camera, float amount, rt::Vec2 screenPoint
     const rt::Vec3 at{screenPoint.x, screenPoint.y, camera.nearClip};
     const rt::Vec3 before = camera.ScreenToWorld(at, screen);
     Zoom(camera, amount);
-    const rt::Vec3 after = camera.ScreenToWorld(at, screen);
-    rt::SceneObject& eye = camera.gameObject();
-    rt::Vec3 moved = eye.WorldPosition() + (before - after);
-    moved.y = eye.WorldPosition().y;
-    eye.SetWorldPosition(CalculateZoomDependantPosition(moved, camera.orthographicSize));
+    MoveBy(camera, before - camera.ScreenToWorld(at, screen));
 }
 
 void PinchZoom::Drag(rt::Camera& camera) {

@@ -36,6 +36,9 @@ private:
     void ZoomAbout(rt::Camera& camera, float amount, rt::Vec2 screenPoint);
     // Moves the view the way the arrow keys point (-1, 0 or 1 each), half a screen a second.
     void Pan(rt::Camera& camera, float right, float up);
+    // Moves the camera by the offset across the nest (its height stays), within the bounds of
+    // its zoom.
+    void MoveBy(rt::Camera& camera, rt::Vec3 offset);
 
     rt::Vec2 pressPointer_;
     rt::Vec2 currentPointer_;
