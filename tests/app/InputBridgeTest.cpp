@@ -90,14 +90,21 @@ TEST_F(InputBridgeTest, TheMouseHoversOverButtonsUntilItLeavesTheWindow) {
     box.AddComponent<rt::Image>();
     const auto& button = box.AddComponent<rt::Button>();
     bridge.Handle(Mouse(SDL_MOUSEMOTION, 100, 100), input); // canvas (150, 150)
+    Frame();
     EXPECT_TRUE(button.hovered());
     bridge.Handle(Mouse(SDL_MOUSEMOTION, 600, 100), input);
+    Frame();
     EXPECT_FALSE(button.hovered());
+    // Many moves in one frame: where the mouse ended up counts.
+    bridge.Handle(Mouse(SDL_MOUSEMOTION, 700, 100), input);
     bridge.Handle(Mouse(SDL_MOUSEMOTION, 100, 100), input);
+    Frame();
+    EXPECT_TRUE(button.hovered());
     SDL_Event leave{};
     leave.type = SDL_WINDOWEVENT;
     leave.window.event = SDL_WINDOWEVENT_LEAVE;
     bridge.Handle(leave, input);
+    Frame();
     EXPECT_FALSE(button.hovered());
 }
 

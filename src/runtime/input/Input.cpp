@@ -112,14 +112,22 @@ void Input::Publish() {
 void Input::Update() {
     recognizer_.Update(scene().timeExact());
     Publish();
+    if (hoverPosted_) ApplyHover();
 }
 
 void Input::PostHover(const Vec2* screenPoint) {
+    // A mouse reports many moves a frame; the button under it is looked up once a frame.
+    hoverAt_ = screenPoint ? std::optional<Vec2>(*screenPoint) : std::nullopt;
+    hoverPosted_ = true;
+}
+
+void Input::ApplyHover() {
+    hoverPosted_ = false;
     UIEventSystem* ui = scene().Instance<UIEventSystem>();
     if (!ui) return;
     ui->SetCanvasSize(Canvas::SizeFor(screenSize_));
-    const Vec2 canvasPoint = screenPoint ? Canvas::WindowToCanvas(*screenPoint, screenSize_) : Vec2{};
-    ui->Hover(screenPoint ? &canvasPoint : nullptr);
+    const Vec2 canvasPoint = hoverAt_ ? Canvas::WindowToCanvas(*hoverAt_, screenSize_) : Vec2{};
+    ui->Hover(hoverAt_ ? &canvasPoint : nullptr);
 }
 
 void Input::PostWheel(Vec2 delta, Vec2 screenPoint) {

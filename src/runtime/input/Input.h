@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "runtime/Component.h"
@@ -42,7 +43,8 @@ public:
     // A wheel turn with the mouse at `screenPoint`; notches, y positive away from the user.
     void PostWheel(Vec2 delta, Vec2 screenPoint);
     void PostKey(Key key, bool down);
-    // The mouse moved to the point, or (nullptr) left the window: for the UI's hover look.
+    // The mouse moved to the point, or (nullptr) left the window: for the UI's hover look,
+    // settled at the next update.
     void PostHover(const Vec2* screenPoint);
 
     // --- subscriptions ---
@@ -84,6 +86,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Tells the UI where the mouse hovers now.
+    void ApplyHover();
+
     struct FingerState {
         int finger;
         Vec2 position;
@@ -112,6 +117,8 @@ private:
     KeyState keys_[8];
     Vec2 wheel_;
     Vec2 wheelAt_;
+    std::optional<Vec2> hoverAt_;
+    bool hoverPosted_ = false;
     std::int64_t wheelStamp_ = -1;
     std::vector<Gesture> gestures_;
     std::vector<Gesture> noGestures_;
