@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -201,5 +204,36 @@ void RawLibraryParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(RawLibraryParse)->Unit(benchmark::kMicrosecond);
+
+// The parser the game reads with, on its own: the whole document parsed and checked into the
+// library's own tree, the parser kept between texts as ours is.
+void RawSimdjsonParse(benchmark::State& state) {
+    const simdjson::padded_string text(LateGameText());
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root)) state.SkipWithError("the text does not parse");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(RawSimdjsonParse)->Unit(benchmark::kMicrosecond);
+
+// The other library's writer, from its own tree of the same text: the floor under our writer.
+void RawLibraryWrite(benchmark::State& state) {
+    const std::string text = LateGameText();
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        document.Accept(writer);
+        bytes = buffer.GetSize();
+        benchmark::DoNotOptimize(buffer.GetString());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(RawLibraryWrite)->Unit(benchmark::kMicrosecond);
 
 } // namespace

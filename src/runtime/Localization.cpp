@@ -30,7 +30,7 @@ std::string ReplaceAll(std::string text, std::string_view what, std::string_view
 bool Localization::LoadFile(const std::filesystem::path& file, Log* log) {
     const auto read = TextFile::Read(file);
     if (read.status != TextFile::Status::Read) {
-        if (log) log->Error("Localization table " + file.string() + " could not be read: " + read.error);
+        if (log) log->Error("Localization table: " + read.error);
         return false;
     }
     std::string problem;

@@ -11,24 +11,26 @@ namespace rt {
 
 namespace {
 
-TextFile::Result Failed(const std::filesystem::path& path, std::string why) {
-    return {TextFile::Status::Failed, {}, "cannot read \"" + path.string() + "\": " + why};
-}
-
 std::string SystemError(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+TextFile::Result Failed(const std::filesystem::path& path, std::string why, TextFile::Status status = TextFile::Status::Failed) {
+    return {status, {}, "cannot read \"" + path.string() + "\": " + why};
+}
 
 } // namespace
 
 TextFile::Result TextFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever if none comes; a
+    // device may block too. Nothing but a regular file is read, and a regular file does not
+    // care for the flag.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT) return {Status::Missing, {}, {}};
-        return Failed(path, SystemError(error));
+        return Failed(path, SystemError(error), error == ENOENT ? Status::Missing : Status::Failed);
     }
     Result result;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return Failed(path, "not a regular file");
     }

@@ -1,12 +1,10 @@
 #include "sim/UiDump.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <set>
 #include <string>
 
 #include "runtime/TypeName.h"
+#include "runtime/serial/JsonWriter.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ScrollRect.h"
@@ -19,10 +17,10 @@
 namespace myrmica::sim {
 
 namespace {
-void Control(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::string& key, const rt::SceneObject* object) {
+void Control(rt::serial::JsonWriter& w, const std::string& key, const rt::SceneObject* object) {
     const auto* button = object ? object->GetComponent<rt::Button>() : nullptr;
     const auto* label = object ? object->GetComponentInChildren<rt::Label>(true) : nullptr;
-    w.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
+    w.Key(key);
     w.StartObject();
     w.Key("shown");
     // A list's item scrolled out of view is not shown either.
@@ -30,20 +28,18 @@ void Control(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::string& k
     w.Key("interactable");
     w.Bool(button && button->IsInteractable());
     w.Key("text");
-    const std::string text = label ? label->text : std::string();
-    w.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+    w.String(label ? label->text : std::string());
     w.EndObject();
 }
 
-void NameOrNull(rapidjson::Writer<rapidjson::StringBuffer>& w, const std::string& name) {
+void NameOrNull(rt::serial::JsonWriter& w, const std::string& name) {
     if (name.empty()) w.Null();
-    else w.String(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
+    else w.String(name);
 }
 } // namespace
 
 std::string DumpUi(rt::Scene& scene) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    rt::serial::JsonWriter w;
     const ScreenState state = CurrentScreen(scene);
     w.StartObject();
     w.Key("screen");
@@ -73,7 +69,7 @@ std::string DumpUi(rt::Scene& scene) {
         }
     w.EndObject();
     w.EndObject();
-    return buffer.GetString();
+    return w.Take();
 }
 
 } // namespace myrmica::sim

@@ -34,6 +34,21 @@ std::string Fixture(std::string_view name) {
     return text.str();
 }
 
+std::int64_t Integer(const JsonNode* node) {
+    std::int64_t value = std::numeric_limits<std::int64_t>::min();
+    if (node) node->GetInteger(value);
+    return value;
+}
+
+bool SameLeaf(const JsonNode& a, const JsonNode& b) {
+    if (a.IsBool()) return a.BoolValue() == b.BoolValue();
+    if (!a.IsNumber()) return a.Text() == b.Text();
+    if (a.IsInteger() != b.IsInteger()) return false;
+    if (a.IsInteger()) return Integer(&a) == Integer(&b);
+    double x = 0, y = 0;
+    return a.GetDouble(x) && b.GetDouble(y) && x == y;
+}
+
 // The paths of the leaves of two JSON values that hold the same value, and of those that do
 // not. Lists of different lengths count as different as a whole.
 struct LeafComparison {
@@ -54,8 +69,7 @@ struct LeafComparison {
             if (a.Size() != b.Size()) return different.push_back(path);
             for (std::size_t i = 0; i < a.Size(); ++i) Compare(a.Element(i), b.Element(i), path + "/" + std::to_string(i));
         } else {
-            const bool equal = a.IsBool() ? a.BoolValue() == b.BoolValue() : a.Text() == b.Text();
-            (equal ? same : different).push_back(path);
+            (SameLeaf(a, b) ? same : different).push_back(path);
         }
     }
 };
@@ -138,8 +152,8 @@ TEST(SaveLoad, ARoundTripRestoresEveryStoredFieldAndWritesTheSameBytes) {
         if (kRestoredKeys.contains(key)) EXPECT_EQ(leaves.same, std::vector<std::string>{}) << "left at the constructor value";
         else EXPECT_EQ(leaves.different, std::vector<std::string>{}) << "a copy for older readers";
     }
-    EXPECT_EQ(Member(saved.root(), "workerAnts")->Text(), "20");
-    EXPECT_EQ(Member(saved.root(), "nestHealth")->Text(), "100");
+    EXPECT_EQ(Integer(Member(saved.root(), "workerAnts")), 20);
+    EXPECT_EQ(Integer(Member(saved.root(), "nestHealth")), 100);
     // Within the lists: every tile has every field set; the running construction has every
     // field set, and each field of the placed cells is set in one of them at least.
     const JsonNode& tileList = *Member(saved.root(), "tileList");

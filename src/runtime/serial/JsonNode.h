@@ -7,8 +7,9 @@ namespace rt::serial {
 
 enum class JsonKind : std::uint8_t { Null, Bool, Number, String, Array, Object };
 
-// One value of a parsed JSON text (see JsonTree, which owns it). Numbers keep the text they
-// were written with, so that each field reads them at its own precision.
+// One value of a parsed JSON text (see JsonTree, which owns it). A number is kept as the
+// parser read it: an integer (one beyond 64 bits is no number the parser takes; one beyond the
+// signed range is saturated) or a double, which each field narrows to its own type.
 class JsonNode {
 public:
     JsonKind kind() const { return kind_; }
@@ -19,7 +20,7 @@ public:
     bool IsBool() const { return kind_ == JsonKind::Bool; }
 
     bool BoolValue() const { return boolValue_; }
-    // The decoded text of a string, or a number as it was written.
+    // The decoded text of a string (or an object's key).
     std::string_view Text() const { return text_; }
 
     // Elements of an array, members of an object; 0 for anything else.
@@ -29,11 +30,11 @@ public:
     const JsonNode& MemberValue(std::size_t index) const { return children_[2 * index + 1]; }
 
     // A number written without fraction or exponent.
-    bool IsInteger() const;
-    // An integer number into `out`, saturated at the limits of 64 bits; false for anything else.
+    bool IsInteger() const { return kind_ == JsonKind::Number && isInteger_; }
+    // An integer number into `out`; false for anything else.
     bool GetInteger(std::int64_t& out) const;
-    // Any number, correctly rounded to the type; false for non-numbers and for numbers beyond
-    // the type's range (`out` is then unchanged).
+    // Any number, rounded to the type; false for non-numbers and for numbers beyond the type's
+    // range (`out` is then unchanged).
     bool GetFloat(float& out) const;
     bool GetDouble(double& out) const;
 
@@ -43,10 +44,13 @@ private:
 
     JsonKind kind_ = JsonKind::Null;
     bool boolValue_ = false;
+    bool isInteger_ = false;
     std::uint32_t count_ = 0;
     std::uint32_t first_ = 0; // index of the first child while the tree is being built
     std::string_view text_;
     const JsonNode* children_ = nullptr;
+    std::int64_t integer_ = 0;
+    double double_ = 0;
 };
 
 } // namespace rt::serial

@@ -1,71 +1,83 @@
 #include "runtime/serial/JsonTree.h"
 
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
+#include <simdjson.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <limits>
-
-#include "runtime/Utf8.h"
 
 namespace rt::serial {
 
-// Receives the parser's events and lays the nodes out so that the children of every container
-// are contiguous: a finished container moves its children from the work stack to `nodes`.
-struct JsonTreeBuilder : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonTreeBuilder> {
+namespace dom = simdjson::dom;
+
+// Copies the library's document into our nodes so that the children of every container are
+// contiguous (the reader looks members up by position): a finished container moves its
+// children from the work stack to `nodes`. Strings point into the parser's own buffer.
+struct JsonTreeBuilder {
     std::vector<JsonNode>& nodes;
-    std::deque<std::string>& repaired;
     std::vector<JsonNode> pending;
-    std::vector<std::size_t> openContainers; // index into `pending` where each one's children start
 
-    JsonTreeBuilder(std::vector<JsonNode>& out, std::deque<std::string>& repairedTexts) : nodes(out), repaired(repairedTexts) {}
+    explicit JsonTreeBuilder(std::vector<JsonNode>& out) : nodes(out) {}
 
-    // A \u escape may name half a surrogate pair, which the parser writes out as ill-formed
-    // UTF-8. Such a text is read the way the writer would write it (U+FFFD for each bad
-    // sequence), so that reading, writing and reading again gives the same value.
-    std::string_view Text(const char* text, rapidjson::SizeType length) {
-        const std::string_view raw(text, length);
-        if (IsValidUtf8(raw)) return raw;
-        return repaired.emplace_back(RepairUtf8(raw));
-    }
-
-    bool Push(JsonKind kind, std::string_view text = {}, bool value = false) {
-        JsonNode node;
+    JsonNode& Push(JsonKind kind) {
+        JsonNode& node = pending.emplace_back();
         node.kind_ = kind;
-        node.text_ = text;
-        node.boolValue_ = value;
-        pending.push_back(node);
-        return true;
+        return node;
     }
-    bool Close(JsonKind kind, rapidjson::SizeType count) {
-        const std::size_t start = openContainers.back();
-        openContainers.pop_back();
+    void Close(JsonKind kind, std::size_t start, std::size_t count) {
         JsonNode container;
         container.kind_ = kind;
-        container.count_ = count;
+        container.count_ = static_cast<std::uint32_t>(count);
         container.first_ = static_cast<std::uint32_t>(nodes.size());
         nodes.insert(nodes.end(), pending.begin() + static_cast<std::ptrdiff_t>(start), pending.end());
         pending.resize(start);
         pending.push_back(container);
-        return true;
     }
 
-    bool Null() { return Push(JsonKind::Null); }
-    bool Bool(bool b) { return Push(JsonKind::Bool, {}, b); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool) { return Push(JsonKind::Number, {text, length}); }
-    bool String(const char* text, rapidjson::SizeType length, bool) { return Push(JsonKind::String, Text(text, length)); }
-    bool Key(const char* text, rapidjson::SizeType length, bool) { return Push(JsonKind::String, Text(text, length)); }
-    bool StartObject() {
-        openContainers.push_back(pending.size());
-        return true;
+    // The parser has checked the whole text and bounded its depth (JsonTree::kMaxDepth), so
+    // the recursion is bounded too and nothing here can fail.
+    void Add(dom::element element) {
+        switch (element.type()) {
+        case dom::element_type::OBJECT: {
+            const std::size_t start = pending.size();
+            std::size_t count = 0;
+            for (const dom::key_value_pair member : element.get_object().value_unsafe()) {
+                Push(JsonKind::String).text_ = member.key;
+                Add(member.value);
+                ++count;
+            }
+            Close(JsonKind::Object, start, count);
+            break;
+        }
+        case dom::element_type::ARRAY: {
+            const std::size_t start = pending.size();
+            std::size_t count = 0;
+            for (const dom::element item : element.get_array().value_unsafe()) {
+                Add(item);
+                ++count;
+            }
+            Close(JsonKind::Array, start, count);
+            break;
+        }
+        case dom::element_type::STRING: Push(JsonKind::String).text_ = element.get_string().value_unsafe(); break;
+        case dom::element_type::INT64: {
+            JsonNode& node = Push(JsonKind::Number);
+            node.isInteger_ = true;
+            node.integer_ = element.get_int64().value_unsafe();
+            break;
+        }
+        case dom::element_type::UINT64: {
+            // Only integers beyond the signed range come as unsigned.
+            JsonNode& node = Push(JsonKind::Number);
+            node.isInteger_ = true;
+            node.integer_ = std::numeric_limits<std::int64_t>::max();
+            break;
+        }
+        case dom::element_type::DOUBLE: Push(JsonKind::Number).double_ = element.get_double().value_unsafe(); break;
+        case dom::element_type::BOOL: Push(JsonKind::Bool).boolValue_ = element.get_bool().value_unsafe(); break;
+        case dom::element_type::NULL_VALUE: Push(JsonKind::Null); break;
+        }
     }
-    bool EndObject(rapidjson::SizeType members) { return Close(JsonKind::Object, members); }
-    bool StartArray() {
-        openContainers.push_back(pending.size());
-        return true;
-    }
-    bool EndArray(rapidjson::SizeType elements) { return Close(JsonKind::Array, elements); }
 };
 
 namespace {
@@ -77,36 +89,42 @@ const JsonNode& NullNode() {
 
 } // namespace
 
+struct JsonTree::Parser {
+    dom::parser parser;
+    Parser() {
+        // Allocates nothing yet; the buffers grow with the largest text parsed.
+        if (parser.allocate(0, JsonTree::kMaxDepth)) throw std::bad_alloc();
+    }
+};
+
+JsonTree::JsonTree() : parser_(std::make_unique<Parser>()) {}
+JsonTree::JsonTree(JsonTree&&) noexcept = default;
+JsonTree& JsonTree::operator=(JsonTree&&) noexcept = default;
+JsonTree::~JsonTree() = default;
+
 bool JsonTree::Parse(std::string_view text) {
     nodes_.clear();
-    repaired_.clear();
     error_.clear();
     if (text.size() > kMaxInputBytes) {
         error_ = "the text is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB";
         return false;
     }
-    // In-place parsing decodes strings inside our own copy of the text, and the parser reads up
-    // to the terminating zero. The encoding check takes all continuation bytes of a sequence
-    // before it looks at them, so a text cut off inside a four-byte character makes it read
-    // three bytes past the zero: those must be ours too.
-    buffer_.assign(text.begin(), text.end());
-    buffer_.insert(buffer_.end(), 4, '\0');
+    // The parser reads whole blocks past the end of the text; they must be ours.
+    buffer_.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    std::copy(text.begin(), text.end(), buffer_.begin());
+    std::fill(buffer_.begin() + static_cast<std::ptrdiff_t>(text.size()), buffer_.end(), '\0');
 
-    JsonTreeBuilder builder(nodes_, repaired_);
+    dom::element root;
+    if (const simdjson::error_code error = parser_->parser.parse(buffer_.data(), text.size(), false).get(root)) {
+        error_ = simdjson::error_message(error);
+        return false;
+    }
+    JsonTreeBuilder builder(nodes_);
     // A saved game has a value every ten bytes or so; growing from nothing would copy the
     // nodes over and over.
     nodes_.reserve(text.size() / 16);
     builder.pending.reserve(1024);
-    rapidjson::Reader reader;
-    rapidjson::InsituStringStream stream(buffer_.data());
-    constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag |
-                               rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
-    const rapidjson::ParseResult result = reader.Parse<flags>(stream, builder);
-    if (result.IsError()) {
-        nodes_.clear();
-        error_ = std::string(rapidjson::GetParseError_En(result.Code())) + " (at byte " + std::to_string(result.Offset()) + ")";
-        return false;
-    }
+    builder.Add(root);
     nodes_.push_back(builder.pending.back());
     for (JsonNode& node : nodes_)
         if (node.kind_ == JsonKind::Array || node.kind_ == JsonKind::Object) node.children_ = nodes_.data() + node.first_;
@@ -115,38 +133,30 @@ bool JsonTree::Parse(std::string_view text) {
 
 const JsonNode& JsonTree::root() const { return nodes_.empty() ? NullNode() : nodes_.back(); }
 
-bool JsonNode::IsInteger() const {
-    return kind_ == JsonKind::Number && text_.find_first_of(".eE") == std::string_view::npos;
-}
-
 bool JsonNode::GetInteger(std::int64_t& out) const {
     if (!IsInteger()) return false;
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
-    if (ec == std::errc::result_out_of_range)
-        value = text_.front() == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-    else if (ec != std::errc() || end != text_.data() + text_.size())
-        return false;
-    out = value;
+    out = integer_;
     return true;
 }
 
-namespace {
-
-template <class F>
-bool ParseFloating(const JsonNode& node, F& out) {
-    if (!node.IsNumber()) return false;
-    const std::string_view text = node.Text();
-    F value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    out = value;
+bool JsonNode::GetFloat(float& out) const {
+    if (kind_ != JsonKind::Number) return false;
+    if (isInteger_) {
+        out = static_cast<float>(integer_);
+        return true;
+    }
+    // Up to half a step above the largest float still rounds to it; from there on a float
+    // cannot hold the number (and the conversion would not be defined).
+    constexpr double kBeyondFloat = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+    if (!(std::fabs(double_) < kBeyondFloat)) return false;
+    out = static_cast<float>(double_);
     return true;
 }
 
-} // namespace
-
-bool JsonNode::GetFloat(float& out) const { return ParseFloating(*this, out); }
-bool JsonNode::GetDouble(double& out) const { return ParseFloating(*this, out); }
+bool JsonNode::GetDouble(double& out) const {
+    if (kind_ != JsonKind::Number) return false;
+    out = isInteger_ ? static_cast<double>(integer_) : double_;
+    return true;
+}
 
 } // namespace rt::serial

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,19 +10,24 @@
 namespace rt::serial {
 
 // A JSON text parsed into a tree of JsonNodes that keeps the members of each object in the
-// order of the text. Parsing is iterative, so no nesting depth can exhaust the stack; strings
-// must be valid UTF-8. Texts above kMaxInputBytes are refused before parsing (a saved game is
-// well under a megabyte), which bounds the memory a damaged or hostile file can take.
+// order of the text. The whole text must be valid UTF-8 with escapes that name whole
+// characters, control characters in strings escaped, numbers within 64-bit integers or
+// doubles, and nothing nested deeper than kMaxDepth (the game's own files nest five deep),
+// which bounds the stack the reading takes. Texts above kMaxInputBytes are refused before parsing (a saved
+// game is well under a megabyte), which bounds the memory a damaged or hostile file can take.
+// A tree kept for the next text reuses its buffers.
 class JsonTree {
 public:
     static constexpr std::size_t kMaxInputBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kMaxDepth = 256;
 
-    JsonTree() = default;
-    // Nodes point into the tree's own buffer: a copy would point into the original.
+    JsonTree();
+    // Nodes point into the tree's own buffers: a copy would point into the original.
     JsonTree(const JsonTree&) = delete;
     JsonTree& operator=(const JsonTree&) = delete;
-    JsonTree(JsonTree&&) noexcept = default;
-    JsonTree& operator=(JsonTree&&) noexcept = default;
+    JsonTree(JsonTree&&) noexcept;
+    JsonTree& operator=(JsonTree&&) noexcept;
+    ~JsonTree();
 
     // False for text that is not exactly one JSON value; error() then says why and where, and
     // root() is null.
@@ -31,9 +36,10 @@ public:
     const JsonNode& root() const;
 
 private:
-    std::vector<char> buffer_; // the text, decoded in place; nodes point into it
+    struct Parser; // the library's parser and its buffer of unescaped strings
+    std::unique_ptr<Parser> parser_;
+    std::vector<char> buffer_; // the text with the padding the parser reads into
     std::vector<JsonNode> nodes_;
-    std::deque<std::string> repaired_; // texts that had to be mended; nodes point into them
     std::string error_;
 };
 

@@ -1,22 +1,18 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt::serial {
 
 // Compact UTF-8 JSON text, written token by token: no whitespace, keys in the order they are
 // given. Numbers are the shortest text that reads back to the same value; NaN and infinity,
-// which JSON cannot hold, are written as 0. Strings that are not valid UTF-8 get U+FFFD in place
-// of each bad sequence, so that whatever we write can always be read back.
+// which JSON cannot hold, are written as 0. Strings escape only what JSON requires (the quote,
+// the backslash and control characters); those that are not valid UTF-8 get U+FFFD in place of
+// each bad sequence, so that whatever we write can always be read back.
 class JsonWriter {
 public:
-    JsonWriter();
-    JsonWriter(JsonWriter&&) noexcept;
-    JsonWriter& operator=(JsonWriter&&) noexcept;
-    ~JsonWriter();
-
     void Null();
     void Bool(bool value);
     void Int(std::int64_t value);
@@ -34,8 +30,18 @@ public:
     std::string Take();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    // Before a value or key: the comma after the previous one, or the colon after a key.
+    void Separate();
+    void Quoted(std::string_view text);
+
+    std::string text_;
+    // One entry per open container: whether it holds a value yet, and whether a key waits for
+    // its value.
+    struct Level {
+        bool any = false;
+        bool afterKey = false;
+    };
+    std::vector<Level> levels_;
 };
 
 } // namespace rt::serial

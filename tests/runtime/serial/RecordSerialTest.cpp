@@ -105,14 +105,14 @@ TEST(RecordSerial, FloatsAndDoublesAreWrittenShortestAndReadBackExactly) {
         float f;
         const char* text;
     };
-    for (const Case c : {Case{0.33f, "0.33"}, Case{0.1f, "0.1"}, Case{100.f, "100"}, Case{-0.f, "-0"},
+    // A zero is written without its sign: "-0" would read back as the integer 0.
+    for (const Case c : {Case{0.33f, "0.33"}, Case{0.1f, "0.1"}, Case{100.f, "100"}, Case{-0.f, "0"},
                          Case{1e-45f, "1e-45"}, Case{3.4028235e38f, "3.4028235e+38"}, Case{16777217.f, "16777216"}}) {
         OneFloat r{c.f};
         const std::string json = ToJson(r);
         EXPECT_EQ(json, std::string("{\"f\":") + c.text + "}");
         OneFloat back{42.f};
         ASSERT_TRUE(FromJson(json, back));
-        EXPECT_EQ(std::signbit(back.f), std::signbit(c.f));
         EXPECT_EQ(back.f, c.f) << c.text;
     }
     for (const double d : {0.1, 1.0 / 3.0, 5e-324, 1.7976931348623157e308, -2.5}) {
@@ -199,9 +199,11 @@ TEST(RecordSerial, ValuesOfTheWrongKindLeaveTheFieldAsItWas) {
 
 TEST(RecordSerial, IntegersBeyondTheRangeAreClamped) {
     Integers back;
-    ASSERT_TRUE(FromJson(R"({"a":2147483648,"b":-99999999999999999999999,"c":1e3,"u":-4,"m":4294967296})", back));
+    ASSERT_TRUE(FromJson(R"({"a":2147483648,"b":-9223372036854775808,"c":1e3,"u":-4,"m":4294967296})", back));
     EXPECT_EQ(back.a, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(back.b, std::numeric_limits<std::int32_t>::min());
+    ASSERT_TRUE(FromJson(R"({"a":18446744073709551615})", back));
+    EXPECT_EQ(back.a, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(back.c, 1);       // written with an exponent: not an integer
     EXPECT_EQ(back.u, 0);
     EXPECT_EQ(back.m, Mood::Angry); // no such value of the underlying type
@@ -244,11 +246,19 @@ TEST(RecordSerial, UnreadableTextLeavesTheRecordAndSaysWhy) {
     }
 }
 
-TEST(RecordSerial, DeepNestingUnderAnUnknownKeyIsSkipped) {
+// Nothing we write nests deeper than a few levels; a text that does is no file of ours, and
+// refusing it bounds the stack that reading takes.
+TEST(RecordSerial, NestingBeyondTheLimitIsRefusedAnywhere) {
+    const auto nested = [](std::size_t depth) {
+        return "{\"deep\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + ",\"larva\":6}";
+    };
     Outer back;
-    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    ASSERT_TRUE(FromJson("{\"deep\":" + deep + ",\"larva\":6}", back));
+    ASSERT_TRUE(FromJson(nested(rt::serial::JsonTree::kMaxDepth), back));
     EXPECT_EQ(back.larva, 6);
+    Outer refused;
+    EXPECT_FALSE(FromJson(nested(rt::serial::JsonTree::kMaxDepth + 1), refused));
+    EXPECT_FALSE(FromJson(nested(200000), refused));
+    EXPECT_EQ(refused.larva, 0);
 }
 
 TEST(RecordSerial, InvalidUtf8InAStringIsRepairedSoTheFileStaysReadable) {
@@ -272,16 +282,13 @@ TEST(RecordSerial, BoolListsWork) {
 
 namespace {
 
-// Half a surrogate pair in an escape reads as the writer would have written it, so a value
-// survives any number of read-write rounds unchanged after the first.
-TEST(RecordSerial, HalfASurrogatePairReadsAsAReplacementCharacter) {
+// Half a surrogate pair in an escape names no character: we never write one, and a text with
+// one is refused like any other text that is not JSON.
+TEST(RecordSerial, HalfASurrogatePairIsRefused) {
     Inner back;
-    ASSERT_TRUE(FromJson(R"({"count":2,"label":"a\udDAAb"})", back));
-    EXPECT_TRUE(rt::IsValidUtf8(back.label));
-    const std::string once = ToJson(back);
-    Inner again;
-    ASSERT_TRUE(FromJson(once, again));
-    EXPECT_EQ(ToJson(again), once);
+    EXPECT_FALSE(FromJson(R"({"count":2,"label":"a\udDAAb"})", back));
+    EXPECT_TRUE(FromJson(R"({"count":2,"label":"a\ud83d\udc1cb"})", back));
+    EXPECT_EQ(back.label, "a\xF0\x9F\x90\x9C" "b");
 }
 
 } // namespace
