@@ -69,12 +69,13 @@ GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options
     GameServices::Options serviceOptions;
     if (!options.dataDir.empty()) serviceOptions.dataDir = options.dataDir;
     if (!options.language.empty()) serviceOptions.language = options.language;
+    // The player never sees the debug log; whoever started us from a terminal sees its problems,
+    // those of the data folder and the texts included.
+    serviceOptions.logListener = [](const rt::LogEntry& entry) {
+        if (entry.level != rt::LogLevel::Message) std::cerr << rt::FormatLogLine(entry) << '\n';
+    };
     services_ = std::make_unique<GameServices>(serviceOptions);
     rt::Log& log = services_->log();
-    // The player never sees the debug log; whoever started us from a terminal sees its problems.
-    log.SetListener([](const rt::LogEntry& entry) {
-        if (entry.level != rt::LogLevel::Message) std::cerr << rt::FormatLogLine(entry) << '\n';
-    });
 
     window_ = std::make_unique<Window>("Myrmica", options.windowWidth, options.windowHeight, log);
     const std::vector<std::string> assets = AssetFolders();

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -10,6 +11,9 @@
 #include "runtime/Version.h"
 
 int main(int argc, char** argv) {
+    // Beyond the file-size limit a write then fails with EFBIG, an ordinary failed save that
+    // keeps the old one, instead of the signal ending the game on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     const auto started = myrmica::app::GameApp::Clock::now();
     using myrmica::app::CommandLine;
     const CommandLine::Result command = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

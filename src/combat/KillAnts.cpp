@@ -11,13 +11,21 @@ namespace {
 constexpr int kGameOverQueenKilled = 3;
 } // namespace
 
-void KillAnts::RefreshButtons() {
+bool KillAnts::CanKill(int type) const {
     const PlayerColonyController& c = *PlayerColonyController::Instance(scene());
-    killWorker.interactable = c.WorkerAnts() >= 1;
-    killSoldier.interactable = c.SoldierAnts() >= 1;
-    killDrone.interactable = c.Drones() >= 1 && !c.DronesLeaving();
-    killLarva.interactable = c.Larva() >= 1;
-    killQueen.interactable = true;
+    switch (type) {
+    case Worker: return c.WorkerAnts() >= 1;
+    case Soldier: return c.SoldierAnts() >= 1;
+    case Drone: return c.Drones() >= 1 && !c.DronesLeaving();
+    case Larva: return c.Larva() >= 1;
+    case Queen: return true;
+    default: return false;
+    }
+}
+
+void KillAnts::RefreshButtons() {
+    ButtonModel* models[] = {&killWorker, &killSoldier, &killDrone, &killLarva, &killQueen};
+    for (int type = Worker; type <= Queen; ++type) models[type]->interactable = CanKill(type);
 }
 
 void KillAnts::Kill(int type) {

@@ -21,6 +21,8 @@ public:
     // of it to kill) and any other value change nothing.
     void Kill(int type);
     void RefreshButtons();
+    // Whether the colony has one of the kind to kill now (the button's state when shown).
+    bool CanKill(int type) const;
 
 protected:
     void OnEnable() override { RefreshButtons(); }

@@ -292,6 +292,13 @@ void BuildingGridLogic::ShowTurnsLeft(const BuildCell& site) {
     if (RoomLinks* links = cell ? LinksOf(*cell) : nullptr) SetText(links->textXTurns, site.turnsUntilFinished);
 }
 
+bool BuildingGridLogic::IsOnOffer(rt::SceneObject& cell) {
+    if (cell.tag() != "Room") return false;
+    RoomLinks* links = LinksOf(cell);
+    const rt::Sprite* outline = links ? SpriteOf(links->spriteLink) : nullptr;
+    return outline && outline->color == visibleCol && !(outline->picture == underConstructionBorder);
+}
+
 void BuildingGridLogic::OnClick() {
     if (!isInteractive) return;
     rt::Scene& s = scene();
@@ -303,10 +310,7 @@ void BuildingGridLogic::OnClick() {
     const auto hit = rt::Physics::Raycast(s, ray, kTapDistance, rt::LayerMask::Of(kCellLayer));
     if (!hit || !hit->area) return;
     rt::SceneObject& cell = hit->area->gameObject();
-    if (cell.tag() != "Room") return;
-    RoomLinks* links = LinksOf(cell);
-    rt::Sprite* outline = links ? SpriteOf(links->spriteLink) : nullptr;
-    if (!outline || !(outline->color == visibleCol) || outline->picture == underConstructionBorder) return;
+    if (!IsOnOffer(cell)) return;
     temporaryCell = BuildCell{};
     temporaryCell.SetMbCell(&cell);
     SetActive(buildPanel, true);

@@ -37,9 +37,11 @@ public:
 
     void MakeItInteractable() { isInteractive = true; }
     void DisableInteractivity() { isInteractive = false; }
-    // A tap on the nest in the build view: an available cell under the pointer opens the build
+    // A tap on the nest in the build view: a cell on offer under the pointer opens the build
     // panel for it.
     void OnClick();
+    // A free cell beside the rooms, shown with the visible outline, that is not being built on.
+    bool IsOnOffer(rt::SceneObject& cell);
     // Shows the cell as a construction site with its turns left. With fromSave the cell is
     // found by the record's name, and the record takes it.
     void CellWasSelectedForConstruction(BuildCell& cell, bool fromSave);

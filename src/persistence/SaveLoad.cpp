@@ -3,15 +3,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 #include <optional>
 #include <system_error>
 
 #include "core/Constants/GenericNames.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "map/GridBuilder.h"
+#include "persistence/SaveInvariants.h"
 #include "persistence/SaveValues.h"
 #include "runtime/AtomicFile.h"
+#include "runtime/DamagedFile.h"
 #include "runtime/DataFolder.h"
 #include "runtime/Scene.h"
 #include "runtime/TextFile.h"
@@ -45,25 +46,12 @@ std::string TooFewTiles(const SaveValues& values, std::size_t mapTiles) {
     return "tileList holds " + std::to_string(values.tileList.size()) + " tiles, the map has " + std::to_string(mapTiles);
 }
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return std::string(text, length);
-}
-
 // Keeps a damaged save for a bug report under a name no reader looks at.
 void MoveAside(rt::Scene& scene, const fs::path& path, const std::string& why) {
-    const std::string base = path.filename().string() + std::string(SaveLoad::kDamagedMark) + UtcStamp();
-    fs::path aside = path.parent_path() / base;
-    std::error_code ec;
-    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = path.parent_path() / (base + "-" + std::to_string(n));
-    fs::rename(path, aside, ec);
+    const rt::DamagedFile::Result kept = rt::DamagedFile::KeepAside(path);
     const std::string head = "The save \"" + path.filename().string() + "\" cannot be loaded (" + why + ")";
-    if (ec) scene.log().Error(head + " and cannot be moved aside: " + ec.message());
-    else scene.log().Error(head + "; kept as \"" + aside.filename().string() + "\"");
+    if (!kept.ok) scene.log().Error(head + " and cannot be moved aside: " + kept.error);
+    else scene.log().Error(head + "; kept as \"" + kept.aside.filename().string() + "\"");
 }
 
 enum class ReadOutcome { Missing, Read, Damaged };
@@ -149,9 +137,11 @@ bool SaveLoad::ParseRecord(std::string_view text, std::size_t mapTiles, SaveValu
         return false;
     }
     problem = Unplayable(tree.root());
+    if (problem.empty()) problem = SaveInvariants::ShapeProblem(tree.root());
     if (!problem.empty()) return false;
     rt::serial::ReadValue(tree.root(), values);
     problem = TooFewTiles(values, mapTiles);
+    if (problem.empty()) problem = SaveInvariants::Problem(values);
     return problem.empty();
 }
 

@@ -15,12 +15,11 @@ struct SaveValues;
 // The one saved game, a JSON file in the data folder ("ant.nest"), and the file it replaced
 // when it was last written ("ant.nest.bak"), which takes its place when it cannot be read.
 // A save that cannot be read or is no game is never deleted: it is renamed
-// "<name>.damaged-<UTC time>" for a bug report, the debug log says why, and the main menu
+// "<name>.damaged-<UTC time>" for a bug report (rt::DamagedFile), the debug log says why, and the main menu
 // tells the player (CheckSaves).
 class SaveLoad {
 public:
     static constexpr std::string_view kBackupSuffix = ".bak";
-    static constexpr std::string_view kDamagedMark = ".damaged-";
     // The main menu's notices about saves that could not be read.
     static constexpr std::string_view kNoticeDamaged = "Menu/SaveDamaged";
     static constexpr std::string_view kNoticeBackup = "Menu/SaveBackupUsed";
@@ -42,8 +41,9 @@ public:
 
     // The record of the running game, exactly as Save writes it.
     static std::string RecordJson(rt::Scene& scene);
-    // A text as a record; false (and why) when it is not JSON, not a saved game, or holds
-    // fewer tiles than a map of `mapTiles` tiles (the map could not be restored from it).
+    // A text as a record; false (and why) when it is not JSON, not a saved game, holds fewer
+    // tiles than a map of `mapTiles` tiles (the map could not be restored from it), or breaks
+    // what the game's own saves keep true (SaveInvariants).
     static bool ParseRecord(std::string_view text, std::size_t mapTiles, SaveValues& values, std::string& problem);
     // The tiles a save must hold for the scene's map; 0 when the scene has no map.
     static std::size_t MapTiles(rt::Scene& scene);

@@ -49,10 +49,12 @@ DataFolder DataFolder::Open(std::string_view explicitPath, const EnvLookup& env,
     if (folder.path_.empty()) {
         folder.problem_ = "no data folder: neither MYRMICA_DATA_DIR, XDG_DATA_HOME nor HOME is set";
     } else {
-        std::error_code ec;
-        std::filesystem::create_directories(folder.path_, ec);
-        if (ec) folder.problem_ = "cannot create the data folder \"" + folder.path_.string() + "\": " + ec.message();
-        else if (!std::filesystem::is_directory(folder.path_, ec))
+        std::error_code made, ec;
+        std::filesystem::create_directories(folder.path_, made);
+        folder.readable_ = std::filesystem::is_directory(folder.path_, ec);
+        if (!folder.readable_ && made)
+            folder.problem_ = "cannot create the data folder \"" + folder.path_.string() + "\": " + made.message();
+        else if (!folder.readable_)
             folder.problem_ = "the data folder \"" + folder.path_.string() + "\" is not a folder";
         else if (std::string why = WriteProblem(folder.path_); !why.empty())
             folder.problem_ = "cannot write into the data folder \"" + folder.path_.string() + "\": " + why;

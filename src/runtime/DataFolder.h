@@ -13,7 +13,8 @@ class Log;
 // a run. Chosen by, in order: an explicit path (the --data-dir option), MYRMICA_DATA_DIR,
 // $XDG_DATA_HOME/myrmica (an absolute XDG_DATA_HOME only), ~/.local/share/myrmica. Opening it
 // creates it when missing. A folder that cannot be named, created or written to is reported
-// (usable() false, problem(), the log); the game then keeps everything in memory.
+// (usable() false, problem(), the log); the game then keeps what it changes in memory, but
+// still reads what a folder that exists holds (readable()).
 class DataFolder {
 public:
     static constexpr char kEnvVariable[] = "MYRMICA_DATA_DIR";
@@ -24,6 +25,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     bool usable() const { return usable_; }
+    // The folder exists, so its files can be read, even when nothing can be written to it.
+    bool readable() const { return readable_; }
     const std::string& problem() const { return problem_; }
     // A file in the folder.
     std::filesystem::path File(std::string_view name) const { return path_ / name; }
@@ -31,6 +34,7 @@ public:
 private:
     std::filesystem::path path_;
     bool usable_ = false;
+    bool readable_ = false;
     std::string problem_;
 };
 

@@ -1,6 +1,7 @@
 #include "runtime/FileSettingsStore.h"
 
 #include "runtime/AtomicFile.h"
+#include "runtime/DamagedFile.h"
 #include "runtime/Log.h"
 #include "runtime/SettingsFileFormat.h"
 #include "runtime/TextFile.h"
@@ -22,14 +23,14 @@ void FileSettingsStore::Load() {
     const TextFile::Result file = TextFile::Read(path_);
     if (file.status == TextFile::Status::Missing) return;
     if (file.status == TextFile::Status::Failed) {
+        KeepAside();
         if (log_) log_->Error(where + " cannot be read (" + file.error + "); starting with empty settings.");
-        dirty_ = true;
         return;
     }
     SettingsFileFormat::Decoded decoded = SettingsFileFormat::Decode(file.text);
     ReplaceEntries(std::move(decoded.entries));
     if (decoded.problems.empty()) return;
-    dirty_ = true;
+    KeepAside();
     if (!log_) return;
     if (decoded.rejected) {
         log_->Error(where + " is damaged (" + decoded.problems.front() + "); starting with empty settings.");
@@ -39,6 +40,16 @@ void FileSettingsStore::Load() {
         log_->Warning(where + ": dropped a damaged entry (" + decoded.problems[i] + ").");
     if (decoded.problems.size() > kProblemsLogged)
         log_->Warning(where + ": dropped " + std::to_string(decoded.problems.size() - kProblemsLogged) + " more damaged entries.");
+}
+
+// The damaged file goes aside before the next flush writes a good one over it: what could not
+// be read may still be recovered by hand.
+void FileSettingsStore::KeepAside() {
+    dirty_ = true;
+    const DamagedFile::Result kept = DamagedFile::KeepAside(path_);
+    if (!log_) return;
+    if (kept.ok) log_->Warning("The damaged settings file is kept as \"" + kept.aside.filename().string() + "\".");
+    else log_->Warning("The damaged settings file cannot be kept aside (" + kept.error + ").");
 }
 
 bool FileSettingsStore::Save() {

@@ -9,9 +9,9 @@ namespace rt {
 class Log;
 
 // The settings store kept in a file of the data folder (SettingsFileFormat). The file is read
-// once, when the store is made; a missing file is a first start, a damaged one is reported to
-// the log and gives an empty store (or the entries that could be read), and the next Save
-// writes a good file. Save writes only when something changed, atomically (AtomicFile); when
+// once, when the store is made; a missing file is a first start, a damaged one is kept aside
+// (DamagedFile), reported to the log and gives an empty store (or the entries that could be
+// read), and the next Save writes a good file. Save writes only when something changed, atomically (AtomicFile); when
 // that fails the old file stays, the failure is logged once until a save succeeds again, and
 // the values live on in memory.
 class FileSettingsStore : public MemorySettingsStore {
@@ -28,6 +28,7 @@ protected:
 
 private:
     void Load();
+    void KeepAside();
 
     std::filesystem::path path_;
     Log* log_;

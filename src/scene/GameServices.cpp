@@ -27,14 +27,24 @@ std::filesystem::path FindLocalizationTable() {
     return std::filesystem::path(MYRMICA_SOURCE_DATA_DIR) / kTableName;
 }
 
+// The listener is in place before the first line is logged: the data folder's and the
+// localization table's problems come while the services are being made.
+std::shared_ptr<rt::Log> MakeLog(std::function<void(const rt::LogEntry&)> listener) {
+    auto log = std::make_shared<rt::Log>();
+    if (listener) log->SetListener(std::move(listener));
+    return log;
+}
+
 } // namespace
 
 GameServices::GameServices(const Options& options)
-    : log_(std::make_shared<rt::Log>()),
+    : log_(MakeLog(options.logListener)),
       dataFolder_(rt::DataFolder::Open(options.dataDir.value_or(""), rt::ProcessEnvironment(), log_.get())),
       localization_(std::make_unique<rt::Localization>()),
       recorded_(std::make_unique<rt::MemoryAnalyticsSink>()) {
-    if (dataFolder_.usable())
+    // A folder that cannot be written to still holds the player's settings: the tutorials seen
+    // stay seen, and only the flushes fail (logged once).
+    if (dataFolder_.readable())
         settings_ = std::make_unique<rt::FileSettingsStore>(dataFolder_.File(rt::FileSettingsStore::kFileName), log_.get());
     else
         settings_ = std::make_unique<rt::MemorySettingsStore>();

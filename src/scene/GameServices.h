@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ public:
         std::optional<std::string> dataDir;  // else the usual data folder
         std::optional<std::string> language; // en, de, es or keys; else the remembered one
         std::string localizationFile;        // empty: the installed or source data folder
+        std::function<void(const rt::LogEntry&)> logListener; // hears every log line from the start
     };
 
     explicit GameServices(const Options& options);

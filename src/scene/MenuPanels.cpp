@@ -74,7 +74,7 @@ void BuildNewGamePanel(rt::SceneObject& menu, rt::Button& opener) {
          &StartGamePanelController::SetProtStart, &StartGamePanelController::protSlider},
         {"materialSlider", "NewGame/Material", {0.f, 100.f, static_cast<float>(controller.materialStartValue)},
          &StartGamePanelController::SetMaterialStart, &StartGamePanelController::materialSlider},
-        {"aiSlider", "NewGame/Rivals", {0.f, 5.f, static_cast<float>(controller.aiStartValue)},
+        {"aiSlider", "NewGame/Rivals", {0.f, static_cast<float>(StartGamePanelController::kMaxRivals), static_cast<float>(controller.aiStartValue)},
          &StartGamePanelController::SetAIStart, &StartGamePanelController::aiSlider},
     };
     float y = 150.f;

@@ -12,10 +12,16 @@ namespace myrmica::sim {
 
 namespace {
 
+// Every frame runs the whole scene, about a millisecond in a debug build, so a day of frames
+// would run for an hour and a half. The game's longest timed wait (the live fight) lasts
+// seconds: two minutes is more than any script needs.
+constexpr double kLongestWait = 120;
+
 Outcome Wait(Driver& driver, const Args& args) {
     if (args.size() != 1) return Outcome::Malformed("wait takes the number of seconds");
     const auto seconds = ParseReal(args[0]);
-    if (!seconds || *seconds < 0 || *seconds > 86400) return Outcome::Malformed("wait takes a number of seconds from 0 to 86400");
+    if (!seconds || !(*seconds >= 0 && *seconds <= kLongestWait))
+        return Outcome::Malformed("wait takes a number of seconds from 0 to " + std::to_string(static_cast<int>(kLongestWait)));
     driver.AdvanceFrames(static_cast<int>(std::lround(*seconds / Driver::kFrameTime)));
     return Outcome::Done();
 }

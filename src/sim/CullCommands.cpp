@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "combat/KillAnts.h"
 #include "core/GameLogic.h"
 #include "runtime/ui/Button.h"
 #include "sim/Driver.h"
@@ -46,6 +47,10 @@ Outcome Cull(Driver& driver, const Args& args) {
     if (const GameLogic* logic = GameLogic::instance(scene); logic && logic->IsGameOver())
         return Outcome::Refused("the game is over");
     const bool opened = !CullPanelOnTop(scene);
+    // Decided before the panel opens: opening it changes what it shows.
+    if (const KillAnts* cull = scene.FindObjectOfType<KillAnts>(true); opened && cull && !cull->CanKill(static_cast<int>(kind)))
+        return Outcome::Refused(std::string(kPanel) + "." + std::string(KillAntsView::kButtonFields[kind]) +
+                                " cannot be pressed: " + std::string(kKinds[kind].nothingToKill));
     if (opened)
         if (Outcome open = PressControl(scene, "ActionBar", "cullButton"); open.kind != Outcome::Kind::Done) return open;
 

@@ -24,14 +24,16 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     GameServices::Options serviceOptions;
     serviceOptions.dataDir = options.dataDir;
     serviceOptions.language = options.language;
-    services_ = std::make_unique<GameServices>(serviceOptions);
     if (options.logFile) {
         logFile_.open(*options.logFile, std::ios::out | std::ios::trunc);
         if (!logFile_) err_ << "cannot write the log file " << *options.logFile << '\n';
     }
-    services_->log().SetListener([this](const rt::LogEntry& entry) {
+    serviceOptions.logListener = [this](const rt::LogEntry& entry) {
         if (logFile_) logFile_ << rt::FormatLogLine(entry) << '\n' << std::flush;
-    });
+    };
+    services_ = std::make_unique<GameServices>(serviceOptions);
+    // Whoever runs the driver learns at once that nothing will be kept.
+    if (const rt::DataFolder& folder = services_->dataFolder(); !folder.usable()) err_ << "myrmica-sim: " << folder.problem() << '\n';
     const std::uint64_t seed = options.seed;
     scenes_.SetConfigure([this, seed](rt::Scene& scene) {
         services_->Configure(scene);

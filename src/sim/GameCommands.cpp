@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/ui/Button.h"
+#include "persistence/SaveInvariants.h"
 #include "sim/Driver.h"
 #include "sim/MapCommands.h"
 #include "sim/PlayerControls.h"
@@ -43,24 +44,33 @@ bool TopPanelIs(Driver& driver, std::string_view name) {
 
 Outcome NewGame(Driver& driver, const Args& args) {
     using Setter = void (StartGamePanelController::*)(float);
-    static constexpr std::array<std::pair<std::string_view, Setter>, 5> kValues{{
-        {"workers", &StartGamePanelController::SetWorkerStart},
-        {"chd", &StartGamePanelController::SetCHDStart},
-        {"protein", &StartGamePanelController::SetProtStart},
-        {"material", &StartGamePanelController::SetMaterialStart},
-        {"rivals", &StartGamePanelController::SetAIStart},
+    struct Value {
+        std::string_view name;
+        Setter setter;
+        int max; // beyond it no panel and no save holds the value
+    };
+    static constexpr std::array<Value, 5> kValues{{
+        {"workers", &StartGamePanelController::SetWorkerStart, SaveInvariants::kMaxCount},
+        {"chd", &StartGamePanelController::SetCHDStart, SaveInvariants::kMaxCount},
+        {"protein", &StartGamePanelController::SetProtStart, SaveInvariants::kMaxCount},
+        {"material", &StartGamePanelController::SetMaterialStart, SaveInvariants::kMaxCount},
+        {"rivals", &StartGamePanelController::SetAIStart, StartGamePanelController::kMaxRivals},
     }};
     std::vector<std::pair<Setter, int>> settings;
     for (const std::string& word : args) {
         const auto eq = word.find('=');
         const auto value = eq == std::string::npos ? std::nullopt : ParseInt(std::string_view(word).substr(eq + 1));
-        const auto* known = eq == std::string::npos ? nullptr : [&]() -> const std::pair<std::string_view, Setter>* {
-            for (const auto& entry : kValues)
-                if (entry.first == std::string_view(word).substr(0, eq)) return &entry;
+        const Value* known = eq == std::string::npos ? nullptr : [&]() -> const Value* {
+            for (const Value& entry : kValues)
+                if (entry.name == std::string_view(word).substr(0, eq)) return &entry;
             return nullptr;
         }();
         if (!known || !value) return Outcome::Malformed("new-game takes workers=N chd=N protein=N material=N rivals=N, not " + word);
-        settings.emplace_back(known->second, *value);
+        // The panel's sliders cannot go below nothing, nor to a colony no game could hold.
+        if (*value < 0 || *value > known->max)
+            return Outcome::Refused("the new-game panel sets " + std::string(known->name) + " from 0 to " + std::to_string(known->max) +
+                                    ", not " + std::to_string(*value));
+        settings.emplace_back(known->setter, *value);
     }
 
     rt::Scene& scene = driver.scene();

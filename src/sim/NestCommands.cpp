@@ -10,6 +10,7 @@
 #include "ui/BuildPanel.h"
 #include "ui/BuildView.h"
 #include "ui/OverlayPanel.h"
+#include "ui/TutorialControl.h"
 
 namespace myrmica::sim {
 
@@ -37,6 +38,8 @@ Outcome Build(Driver& driver, const Args& args) {
     const auto kind = ParseKind(args[2]);
     if (!kind) return Outcome::Malformed("build knows no room kind " + args[2]);
 
+    // Everything that can refuse the line is decided before anything is opened or tapped: a
+    // refused line leaves the game as it was.
     rt::Scene& scene = driver.scene();
     BuildView* view = scene.FindObjectOfType<BuildView>(true);
     BuildingGridLogic* grid = BuildingGridLogic::instance(scene);
@@ -48,21 +51,32 @@ Outcome Build(Driver& driver, const Args& args) {
     if (!cell) return Outcome::Refused("the nest has no cell " + name);
     if (const rt::SceneObject* top = OverlayPanel::TopPanel(scene))
         return Outcome::Refused("the " + top->name() + " panel is open over the nest");
-
-    if (!view->IsOpen()) view->Open();
-    // A panel still open for another cell would lie over the nest: the player closes it first.
-    if (rt::SceneObject* panel = grid->buildPanel.get()) panel->SetActive(false);
+    if (!grid->IsOnOffer(*cell)) return Outcome::Refused("cell " + name + " is not on offer for building");
     rt::Input& input = rt::Input::Of(scene);
     const rt::Vec3 at = camera->WorldToScreen(cell->WorldPosition(), input.screenSize());
     const rt::Vec2 screen = input.screenSize();
     if (at.x < 0.f || at.y < 0.f || at.x > screen.x || at.y > screen.y) return Outcome::Refused("cell " + name + " is not in view");
+    const bool wasOpen = view->IsOpen();
+    if (const auto* tutorials = scene.Instance<TutorialControl>(); !wasOpen && tutorials && tutorials->WouldShow("build"))
+        return Outcome::Refused("opening the build view shows its tutorial over the nest");
+
+    // A panel still open for another cell would lie over the nest: the player closes it first.
+    rt::SceneObject* openPanel = grid->buildPanel.get();
+    const bool panelWasOpen = openPanel && openPanel->activeSelf();
+    if (!wasOpen) view->Open();
+    if (openPanel) openPanel->SetActive(false);
+    if (input.IsScreenPointOverUI({at.x, at.y})) {
+        if (!wasOpen) view->Close();
+        if (panelWasOpen) openPanel->SetActive(true);
+        return Outcome::Refused("cell " + name + " lies under a control");
+    }
     TapAt(driver, {at.x, at.y});
     // The tap may have pressed a control that changed the scene (the game-over screen's, say):
     // nothing found before it can be trusted after it.
     grid = BuildingGridLogic::instance(driver.scene());
     const rt::SceneObject* panel = grid ? grid->buildPanel.get() : nullptr;
     if (!panel || !panel->activeInHierarchy() || grid->temporaryCell.name != name)
-        return Outcome::Refused("cell " + name + " is not on offer for building");
+        return Outcome::Refused("the tap on cell " + name + " did not open the build panel");
 
     rt::Button* button = nullptr;
     if (const auto* buildPanel = panel->GetComponent<BuildPanel>())

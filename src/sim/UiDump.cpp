@@ -1,6 +1,6 @@
 #include "sim/UiDump.h"
 
-#include <set>
+#include <map>
 #include <string>
 
 #include "runtime/TypeName.h"
@@ -50,23 +50,21 @@ std::string DumpUi(rt::Scene& scene) {
     NameOrNull(w, state.panel);
     w.Key("controls");
     w.StartObject();
-    std::set<std::string> listed;
+    // By name: the order of the scene's objects changes as panels come to the front, which no
+    // player sees.
+    std::map<std::string, const rt::SceneObject*> controls;
     for (ControlSource* source : scene.FindObjectsOfType<ControlSource>(true)) {
         std::string owner = source->ControlOwner();
         if (owner.empty()) owner = rt::UnqualifiedTypeName(typeid(*source));
-        for (const NamedControl& control : source->Controls()) {
-            const std::string key = owner + "." + control.field;
-            listed.insert(key);
-            Control(w, key, control.object.get());
-        }
+        for (const NamedControl& control : source->Controls()) controls.emplace(owner + "." + control.field, control.object.get());
     }
     // The open map pop-up's controls under its class name, unless a view listed them already.
     if (const MenuController* menus = MenuController::instance(scene))
         if (const MapMenu* popUp = menus->OpenPopUp()) {
             const std::string owner = rt::UnqualifiedTypeName(typeid(*popUp));
-            for (const MapControl& control : popUp->Pressables())
-                if (const std::string key = owner + "." + control.field; listed.insert(key).second) Control(w, key, control.object.get());
+            for (const MapControl& control : popUp->Pressables()) controls.emplace(owner + "." + control.field, control.object.get());
         }
+    for (const auto& [key, object] : controls) Control(w, key, object);
     w.EndObject();
     w.EndObject();
     return w.Take();

@@ -1,3 +1,5 @@
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -25,6 +27,9 @@ void PrintHelp(myrmica::sim::Driver* driver) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Beyond the file-size limit a write then fails with EFBIG, an ordinary failed save that
+    // keeps the old one, instead of the signal ending the game on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const auto options = myrmica::sim::DriverOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!error.empty()) {
@@ -37,6 +42,12 @@ int main(int argc, char** argv) {
     }
     std::ifstream file;
     if (options.script && !options.help) {
+        // A folder opens like a file and reads as empty: it would pass for a script of nothing.
+        std::error_code ec;
+        if (std::filesystem::is_directory(*options.script, ec)) {
+            std::cerr << "myrmica-sim: " << *options.script << " is a folder, not a command file\n";
+            return 2;
+        }
         file.open(*options.script);
         if (!file) {
             std::cerr << "myrmica-sim: cannot read " << *options.script << '\n';

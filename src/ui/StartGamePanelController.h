@@ -11,6 +11,9 @@ namespace myrmica {
 // from its slider (whole part of the slider's value), then the start control.
 class StartGamePanelController : public rt::Component, public ControlSource {
 public:
+    // The most rival colonies the panel offers.
+    static constexpr int kMaxRivals = 5;
+
     int workerStartValue = 20;
     int chdStartValue = 100;
     int protStartValue = 20;

@@ -65,6 +65,11 @@ void TutorialControl::ShowTutorial(std::string_view place) {
     if (const Place* found = FindPlace(place)) ShowOnce(*found);
 }
 
+bool TutorialControl::WouldShow(std::string_view place) const {
+    const Place* found = FindPlace(place);
+    return release && found && !(this->*found->seen);
+}
+
 void TutorialControl::TutorialClosed() { release = true; }
 
 void TutorialControl::ResetTutorial() {

@@ -56,6 +56,9 @@ public:
     rt::Weak<rt::Button> closeButton;
 
     void ShowTutorial(std::string_view place) override;
+    // Whether a request for a place shown once and without further conditions (not "scout",
+    // not "empty") would show its screen now.
+    bool WouldShow(std::string_view place) const;
     // A control's request: nothing happens in a scene without tutorials.
     static void Request(rt::Scene& scene, std::string_view place);
     void TutorialClosed();

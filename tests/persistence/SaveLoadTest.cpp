@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <tuple>
 
 #include "SaveWorld.h"
+#include "persistence/SaveInvariants.h"
 #include "persistence/SaveValues.h"
 #include "runtime/serial/JsonTree.h"
 #include "runtime/serial/RecordWriter.h"
@@ -179,7 +182,7 @@ TEST(SaveLoad, ARoundTripRestoresEveryStoredFieldAndWritesTheSameBytes) {
     EXPECT_EQ(loaded.colony().Colony(), colony);
     EXPECT_TRUE(loaded.logic().gameWon);
     EXPECT_EQ(*loaded.logic().EventData, (EventPanelData{11, 12, 13, 14, false, 15}));
-    EXPECT_EQ(loaded.logic().eggLine, (std::vector<Egg>{{1}, {5}, {-3}}));
+    EXPECT_EQ(loaded.logic().eggLine, (std::vector<Egg>{{1}, {5}, {3}}));
     EXPECT_EQ(loaded.rooms().roomCounter, 7);
     loaded.logic().Save();
     EXPECT_EQ(Differences(folder.Read("ant.nest"), first), std::vector<std::string>{});
@@ -262,6 +265,25 @@ std::string OneTileShort() {
     return rt::serial::ToJson(values);
 }
 
+// A save written by this game, changed after it was read back.
+std::string Broken(const std::function<void(SaveValues&)>& change, bool withMap = false) {
+    SaveValues values;
+    std::string problem;
+    EXPECT_TRUE(SaveLoad::ParseRecord(GoodSave(withMap), 0, values, problem)) << problem;
+    change(values);
+    return rt::serial::ToJson(values);
+}
+
+// The good save with every tile's record replaced by a number.
+std::string TilesOfNumbers() {
+    std::string numbers = "\"tileList\":[";
+    for (int i = 0; i < 31 * 17; ++i) numbers += i ? ",0" : "0";
+    numbers += "]";
+    std::string text = Broken([](SaveValues& v) { v.tileList.clear(); });
+    text.replace(text.find("\"tileList\":[]"), std::string_view("\"tileList\":[]").size(), numbers);
+    return text;
+}
+
 // The files of a folder whose name starts with `prefix`.
 std::vector<std::filesystem::path> FilesStartingWith(const TempFolder& folder, std::string_view prefix) {
     std::vector<std::filesystem::path> found;
@@ -285,7 +307,7 @@ struct FailureCase {
     const char* name;
     Ending ending;
     // Loads and MovedAside: what "ant.nest" holds; it is a folder holding "inside" if
-    // `folder` is set.
+    // `folder` is set, a named pipe (that nobody writes to) if `pipe` is.
     std::string content;
     bool folder = false;
     // Loads: what the loaded colony looks like.
@@ -294,6 +316,7 @@ struct FailureCase {
     std::function<std::shared_ptr<void>(const TempFolder&)> whileSaving = nullptr;
     // MovedAside: the scene has the world map, whose tiles the save must hold.
     bool withMap = false;
+    bool pipe = false;
 };
 
 void MovedAsideEnding(const FailureCase& c, bool withBackup) {
@@ -303,6 +326,8 @@ void MovedAsideEnding(const FailureCase& c, bool withBackup) {
     if (c.folder) {
         std::filesystem::create_directory(folder.File("ant.nest"));
         folder.Write("ant.nest/inside", c.content);
+    } else if (c.pipe) {
+        ASSERT_EQ(::mkfifo(folder.File("ant.nest").c_str(), 0600), 0);
     } else {
         folder.Write("ant.nest", c.content);
     }
@@ -313,7 +338,8 @@ void MovedAsideEnding(const FailureCase& c, bool withBackup) {
     EXPECT_EQ(SaveLoad::AnySaveExists(w.core.scene), withBackup);
     const auto aside = FilesStartingWith(folder, "ant.nest.damaged-");
     ASSERT_EQ(aside.size(), 1u) << "kept for a bug report";
-    EXPECT_EQ(ReadPath(c.folder ? aside[0] / "inside" : aside[0]), c.content);
+    if (c.pipe) EXPECT_TRUE(std::filesystem::is_fifo(aside[0]));
+    else EXPECT_EQ(ReadPath(c.folder ? aside[0] / "inside" : aside[0]), c.content);
     EXPECT_FALSE(std::filesystem::exists(folder.File("ant.nest")));
     const auto errors = w.Errors();
     ASSERT_EQ(errors.size(), 1u);
@@ -389,10 +415,10 @@ TEST(SaveLoad, FailuresNeverCrashAndNeverLoseASave) {
         {"valid JSON, the colony of the wrong type", Ending::MovedAside, R"({"version":"1.0","playerColony":[20,30]})"},
         {"text that is not UTF-8", Ending::MovedAside, "{\"playerColony\":{},\"version\":\"\xc3\x28\"}"},
         {"a folder where the file should be", Ending::MovedAside, "not a save", true},
+        {.name = "a named pipe where the file should be", .ending = Ending::MovedAside, .content = "", .pipe = true},
         {.name = "a tileList one tile shorter than the map", .ending = Ending::MovedAside, .content = OneTileShort(), .withMap = true},
         {"values of the wrong types keep their constructor values", Ending::Loads,
-         R"({"playerColony":{"larva":7,"workerAnts":"lots","score":2.5,"NM_repair":1,"seasons":{"0":1},"drones":99999999999,)"
-         R"("turn":-99999999999},"eggline":5,"eventData":[1],"gameWon":"yes"})",
+         R"({"playerColony":{"larva":7,"workerAnts":"lots","score":2.5,"NM_repair":1,"seasons":{"0":1}},"gameWon":"yes"})",
          false,
          [](const PlayerColony& c) {
              EXPECT_EQ(c.larva, 7);
@@ -400,9 +426,38 @@ TEST(SaveLoad, FailuresNeverCrashAndNeverLoseASave) {
              EXPECT_EQ(c.score, 0);
              EXPECT_FALSE(c.NM_repair);
              EXPECT_EQ(c.seasons, PlayerColony::DefaultCalendar());
-             EXPECT_EQ(c.drones, std::numeric_limits<std::int32_t>::max()) << "a huge count stays huge";
-             EXPECT_EQ(c.turn, std::numeric_limits<std::int32_t>::min());
          }},
+        // Well-formed saves the game could never have written.
+        {"lists and records of the wrong kind", Ending::MovedAside, R"({"playerColony":{},"eggline":5})"},
+        {"the panel record a list", Ending::MovedAside, R"({"playerColony":{},"eventData":[1]})"},
+        {"a count beyond the range", Ending::MovedAside, R"({"playerColony":{"drones":99999999999}})"},
+        {"a negative turn", Ending::MovedAside, R"({"playerColony":{"turn":-99999999999}})"},
+        {"the turn past the year's end", Ending::MovedAside, R"({"playerColony":{"turn":2147483647}})"},
+        {"minus one worker", Ending::MovedAside, Broken([](SaveValues& v) { v.playerColony.workerAnts = -1; })},
+        {"every count -1000", Ending::MovedAside, Broken([](SaveValues& v) {
+             PlayerColony& c = v.playerColony;
+             for (std::int32_t* n : {&c.larva, &c.eggs, &c.workerAnts, &c.soldierAnts, &c.foodCarbon, &c.foodProtein, &c.turn})
+                 *n = -1000;
+         })},
+        {"a season that does not exist", Ending::MovedAside, Broken([](SaveValues& v) { v.playerColony.seasons[1] = Season{12}; })},
+        {"an empty year", Ending::MovedAside, Broken([](SaveValues& v) { v.playerColony.seasons.clear(); v.playerColony.turn = 0; })},
+        {"a room on no cell of the nest", Ending::MovedAside, Broken([](SaveValues& v) { v.MBs.emplace_back().name = "14 0"; })},
+        {"a room of no kind", Ending::MovedAside, Broken([](SaveValues& v) {
+             BuildCell& cell = v.MBs.emplace_back();
+             cell.roomType = RoomType{19};
+             cell.name = "8 2";
+         })},
+        {"an egg long overdue", Ending::MovedAside, Broken([](SaveValues& v) { v.eggline.push_back({-3}); })},
+        {.name = "every tile's soldiers at the integer limit", .ending = Ending::MovedAside, .content = Broken([](SaveValues& v) {
+             for (TileContent& t : v.tileList) t.soldiersOnTile = std::numeric_limits<std::int32_t>::max();
+         }, true), .withMap = true},
+        {.name = "ants on the tiles beyond any colony", .ending = Ending::MovedAside, .content = Broken([](SaveValues& v) {
+             for (TileContent& t : v.tileList) t.workersOnTile = SaveInvariants::kMaxCount / 100;
+         }, true), .withMap = true},
+        {.name = "a tile in no state", .ending = Ending::MovedAside, .content = Broken([](SaveValues& v) {
+             v.tileList[5].tileState = TileState{24};
+         }, true), .withMap = true},
+        {.name = "a tileList of plain numbers", .ending = Ending::MovedAside, .content = TilesOfNumbers(), .withMap = true},
         {"a read-only data folder", Ending::WriteFails, "", false, nullptr,
          [](const TempFolder& f) -> std::shared_ptr<void> {
              auto readOnly = std::make_shared<testsupport::ReadOnlyFolder>(f.path());

@@ -91,13 +91,12 @@ inline void SetEveryStoredField(PlayerColonyController& colony, GameLogic& logic
         *field = n++;
     c.nestHealth = 55;
     c.turn = 2; // within the calendar below
-    c.foodCarbon = -7;
     for (bool* flag : {&c.isItWinter, &c.dronesLeaving, &c.NM_repair, &c.NM_remove, &c.NM_expand, &c.NM_hibernate, &c.scoutRoom})
         *flag = true;
     c.nestHealthFactor = 0.6;
     c.seasons = {Season::LateWinter, Season::EarlySpring, Season::Summer, Season::Summer};
     colony.SetPlayerColony(c);
-    for (const int turns : {1, 5, -3}) {
+    for (const int turns : {1, 5, 3}) {
         logic.ShowAndAddEggs();
         logic.eggLine.back().turnsUntilFinished = turns;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <iostream>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -9,16 +11,23 @@
 #include <vector>
 
 #include "core/PlayerColonyController.h"
+#include "persistence/SaveLoad.h"
+#include "persistence/SaveValues.h"
+#include "runtime/serial/RecordWriter.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
+#include "sim/UiDump.h"
+#include "support/SimPlay.h"
 #include "support/TempFolder.h"
 
 namespace myrmica::sim {
 namespace {
 
 // A bot that plays many short games by pressing whatever it likes, in any order, the way an
-// impatient player would: in the nest, on the map and in the panels. Nothing may crash (the sanitizer build runs this too), and the
-// colony's counts must stay sane whatever was refused or allowed.
+// impatient player would: in the nest, on the map and in the panels. Nothing may crash (the
+// sanitizer build runs this too), the colony's counts must stay sane whatever was refused or
+// allowed, a refused line must change nothing any dump shows, and every save the game writes
+// must load again and write the same bytes.
 const std::vector<std::string> kVocabulary = {
     "new-game",
     "new-game workers=1 chd=0 protein=0 material=0",
@@ -93,36 +102,115 @@ std::string PlacedCommand(std::mt19937& pick) {
     }
 }
 
+// What the dumps show: the save record, the interface and the log (counted, since dumping it
+// would take it).
+struct Dumps {
+    std::string save, ui;
+    std::size_t logLines = 0;
+    bool operator==(const Dumps&) const = default;
+};
+
+// Where two dumps part, with a little of each around it.
+std::string FirstDifference(const Dumps& a, const Dumps& b) {
+    if (a.logLines != b.logLines) return "the log grew by " + std::to_string(b.logLines - a.logLines) + " lines";
+    const bool save = a.save != b.save;
+    const std::string& x = save ? a.save : a.ui;
+    const std::string& y = save ? b.save : b.ui;
+    std::size_t at = 0;
+    while (at < x.size() && at < y.size() && x[at] == y[at]) ++at;
+    const std::size_t from = at > 80 ? at - 80 : 0;
+    return std::string(save ? "dump save" : "dump ui") + " was ..." + x.substr(from, 200) + "\nand is ..." + y.substr(from, 200);
+}
+
+Dumps DumpsOf(Driver& driver) {
+    return {SaveLoad::RecordJson(driver.scene()), DumpUi(driver.scene()), driver.services().log().Entries().size()};
+}
+
+// The save on disk, as the game wrote it last, reads back under every rule the loader checks
+// and writes the same text again.
+void ExpectSaveReadsBack(Driver& driver, const testsupport::TempFolder& folder, const std::string& where) {
+    if (!std::filesystem::exists(folder.File("ant.nest"))) return;
+    const std::string text = folder.Read("ant.nest");
+    SaveValues values;
+    std::string problem;
+    ASSERT_TRUE(SaveLoad::ParseRecord(text, SaveLoad::MapTiles(driver.scene()), values, problem)) << problem << " after " << where;
+    ASSERT_EQ(rt::serial::ToJson(values), text) << where;
+}
+
 // MYRMICA_SOAK_GAMES plays that many games instead of the usual few, for a long soak by hand.
-int Games() {
+int Games(int usual) {
     const char* soak = std::getenv("MYRMICA_SOAK_GAMES");
     const int games = soak ? std::atoi(soak) : 0;
-    return games > 0 ? games : 20;
+    return games > 0 ? games : usual;
+}
+
+const char* const kRetry[] = {"next-turn", "end-turn", "new-game", "close"};
+
+struct Tally {
+    int games = 0, turns = 0, refused = 0, furthestTurn = 0;
+};
+
+// Plays `games` games of 100 random lines each. With `compareDumps` every refused line is
+// checked to leave every dump as it was (which costs two dumps a line).
+Tally PlayRandomGames(int games, bool compareDumps, std::uint32_t seed) {
+    std::mt19937 pick(seed);
+    Tally tally;
+    for (int game = 0; game < games; ++game) {
+        testsupport::TempFolder folder;
+        // Most devices have seen the tutorials, so that the bot's presses reach the game.
+        if (game % 4 != 0) testsupport::SeenAllTutorials(folder);
+        DriverOptions options;
+        options.dataDir = folder.path().string();
+        options.seed = static_cast<std::uint64_t>(game) + seed;
+        std::ostringstream out, err;
+        Driver driver(options, out, err);
+        ++tally.games;
+        std::string played;
+        int turnOfGame = 0;
+        bool lastRefused = false;
+        Dumps before = compareDumps ? DumpsOf(driver) : Dumps{};
+        for (int line = 1; line <= 100; ++line) {
+            // An impatient player who was refused often goes on with the game.
+            std::string command = pick() % 3 == 0 ? PlacedCommand(pick) : kVocabulary[pick() % kVocabulary.size()];
+            if (lastRefused && pick() % 2 == 0) command = kRetry[pick() % std::size(kRetry)];
+            played += command + "\n";
+            const std::size_t problems = err.str().size();
+            driver.Execute(Command::Parse(command, line));
+            const std::string where = "game " + std::to_string(game) + ":\n" + played;
+            lastRefused = err.str().size() != problems;
+            tally.refused += lastRefused;
+            if (compareDumps) {
+                Dumps after = DumpsOf(driver);
+                if (lastRefused) {
+                    EXPECT_TRUE(after == before) << "a refused line changed the game: " << err.str().substr(problems)
+                                                 << FirstDifference(before, after) << "\n" << where;
+                }
+                before = std::move(after);
+            }
+            ExpectSane(driver, where);
+            if (command == "end-turn") ExpectSaveReadsBack(driver, folder, where);
+            if (::testing::Test::HasFailure()) return tally;
+            if (const auto* colony = driver.scene().Instance<PlayerColonyController>()) {
+                const int reached = colony->Turn() + 100 * colony->YearCounter();
+                tally.turns += reached != turnOfGame;
+                turnOfGame = reached;
+                tally.furthestTurn = std::max(tally.furthestTurn, reached);
+            }
+        }
+    }
+    std::cout << "[ soak     ] " << tally.games << " games, " << tally.turns << " turns, " << tally.refused << " refused lines\n";
+    return tally;
 }
 
 TEST(RandomPlay, ManyGamesOfRandomOrdersStaySane) {
-    std::mt19937 pick(20261222);
-    int furthestTurn = 0; // the bot must really play, not only be refused
-    const int games = Games();
-    for (int game = 0; game < games; ++game) {
-        testsupport::TempFolder folder;
-        DriverOptions options;
-        options.dataDir = folder.path().string();
-        options.seed = static_cast<std::uint64_t>(game);
-        std::ostringstream out, err;
-        Driver driver(options, out, err);
-        std::string played;
-        for (int line = 1; line <= 100; ++line) {
-            const std::string command = pick() % 3 == 0 ? PlacedCommand(pick) : kVocabulary[pick() % kVocabulary.size()];
-            played += command + "\n";
-            driver.Execute(Command::Parse(command, line));
-            ExpectSane(driver, "game " + std::to_string(game) + ":\n" + played);
-            if (::testing::Test::HasFatalFailure()) return;
-            if (const auto* colony = driver.scene().Instance<PlayerColonyController>())
-                furthestTurn = std::max(furthestTurn, colony->Turn() + 100 * colony->YearCounter());
-        }
-    }
-    EXPECT_GE(furthestTurn, 3);
+    const Tally tally = PlayRandomGames(Games(20), false, 20261222);
+    EXPECT_GE(tally.furthestTurn, 3) << "the bot must really play, not only be refused";
+}
+
+TEST(RandomPlay, ARefusedLineChangesNoDump) {
+    const Tally tally = PlayRandomGames(4, true, 20261224);
+    EXPECT_GT(tally.refused, 50);
+    EXPECT_GT(tally.turns, 0);
 }
 
 } // namespace

@@ -27,30 +27,27 @@ void AppendFloating(std::string& out, F value) {
     else AppendNumber(out, value);
 }
 
+// Whether a byte needs more than copying: an escape, or a look at the UTF-8 it belongs to.
+bool Plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
 void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::size_t plain = 0; // start of the run not yet copied
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* plain = begin; // start of the run not yet copied
+    for (const char* p = begin; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(text.substr(plain, i - plain));
-        plain = i + 1;
-        out += '\\';
-        switch (c) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '\b': out += 'b'; break;
-        case '\f': out += 'f'; break;
-        case '\n': out += 'n'; break;
-        case '\r': out += 'r'; break;
-        case '\t': out += 't'; break;
-        default:
-            out += "u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+        out.append(plain, p);
+        plain = p + 1;
+        const char escape[] = {'\\', c == '"' ? '"' : c == '\\' ? '\\' : c == '\b' ? 'b' : c == '\f' ? 'f' : c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\t' ? 't' : 'u'};
+        out.append(escape, 2);
+        if (escape[1] == 'u') {
+            const char hex[] = {'0', '0', kHex[c >> 4], kHex[c & 0xF]};
+            out.append(hex, 4);
         }
     }
-    out.append(text.substr(plain));
+    out.append(plain, end);
 }
 
 } // namespace
@@ -69,7 +66,12 @@ void JsonWriter::Separate() {
 
 void JsonWriter::Quoted(std::string_view text) {
     text_ += '"';
-    if (IsValidUtf8(text)) AppendEscaped(text_, text);
+    // Keys and most texts are plain ASCII: copied at once.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && Plain(static_cast<unsigned char>(*p))) ++p;
+    if (p == end) text_.append(text.data(), text.size());
+    else if (IsValidUtf8(text)) AppendEscaped(text_, text);
     else AppendEscaped(text_, RepairUtf8(text));
     text_ += '"';
 }

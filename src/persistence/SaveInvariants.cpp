@@ -1,0 +1,145 @@
+#include "persistence/SaveInvariants.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/Season.h"
+#include "nest/NestHelper.h"
+#include "persistence/SaveValues.h"
+#include "runtime/serial/JsonNode.h"
+
+namespace myrmica {
+
+namespace {
+
+using rt::serial::JsonNode;
+
+// Collects the first broken rule; later checks are skipped once one has failed.
+class Verdict {
+public:
+    bool ok() const { return problem_.empty(); }
+    std::string Take() { return std::move(problem_); }
+
+    void Fail(std::string problem) {
+        if (ok()) problem_ = std::move(problem);
+    }
+    void Count(std::string_view where, std::int64_t value, std::int64_t max = SaveInvariants::kMaxCount) {
+        if (ok() && (value < 0 || value > max))
+            Fail(std::string(where) + " is " + std::to_string(value) + ", outside 0 to " + std::to_string(max));
+    }
+    template <class Enum>
+    void InRange(std::string_view where, Enum value, Enum last) {
+        Count(where, static_cast<std::int64_t>(value), static_cast<std::int64_t>(last));
+    }
+
+private:
+    std::string problem_;
+};
+
+const JsonNode* Member(const JsonNode& object, std::string_view key) {
+    for (std::size_t i = 0; i < object.Size(); ++i)
+        if (object.MemberKey(i) == key) return &object.MemberValue(i);
+    return nullptr;
+}
+
+void Colony(Verdict& v, const PlayerColony& c) {
+    const std::pair<std::string_view, std::int32_t> counts[] = {
+        {"larva", c.larva},
+        {"eggs", c.eggs},
+        {"workerAnts", c.workerAnts},
+        {"soldierAnts", c.soldierAnts},
+        {"workerMax", c.workerMax},
+        {"soldierMax", c.soldierMax},
+        {"foodProtein", c.foodProtein},
+        {"foodCarbon", c.foodCarbon},
+        {"proteinMax", c.proteinMax},
+        {"carbonMax", c.carbonMax},
+        {"constructionMaterial", c.constructionMaterial},
+        {"constructionMaterialMax", c.constructionMaterialMax},
+        {"deadWorkerAnts", c.deadWorkerAnts},
+        {"deadSoldierAnts", c.deadSoldierAnts},
+        {"deadAnts", c.deadAnts},
+        {"lice", c.lice},
+        {"mushroom", c.mushroom},
+        {"totaldead", c.totaldead},
+        {"soldierStrength", c.soldierStrength},
+        {"yearCounter", c.yearCounter},
+        {"droneStages", c.droneStages},
+        {"score", c.score},
+        {"drones", c.drones},
+        {"aiStartCount", c.aiStartCount},
+    };
+    for (const auto& [name, value] : counts) v.Count("playerColony." + std::string(name), value);
+    v.Count("playerColony.nestHealth", c.nestHealth, 100);
+    if (!std::isfinite(c.nestHealthFactor) || c.nestHealthFactor < 0)
+        v.Fail("playerColony.nestHealthFactor is " + std::to_string(c.nestHealthFactor));
+    if (c.seasons.empty() || c.seasons.size() > SaveInvariants::kMaxYearLength)
+        v.Fail("the year has " + std::to_string(c.seasons.size()) + " turns");
+    for (const Season season : c.seasons) v.InRange("a season of the year", season, static_cast<Season>(kSeasonCount - 1));
+    v.Count("playerColony.turn", c.turn, static_cast<std::int64_t>(c.seasons.size()) - 1);
+}
+
+void Tiles(Verdict& v, const std::vector<TileContent>& tiles) {
+    std::int64_t antsOnTiles = 0;
+    for (const TileContent& t : tiles) {
+        const std::pair<std::string_view, std::int32_t> counts[] = {
+            {"chd", t.chd},
+            {"material", t.material},
+            {"proteine", t.proteine},
+            {"tileEnemyDifficulty", t.tileEnemyDifficulty},
+            {"tileEnemyCount", t.tileEnemyCount},
+            {"workersOnTile", t.workersOnTile},
+            {"soldiersOnTile", t.soldiersOnTile},
+            {"aiWorkersOnTile", t.aiWorkersOnTile},
+            {"aiSoldiersOnTile", t.aiSoldiersOnTile},
+        };
+        for (const auto& [name, value] : counts) v.Count("a tile's " + std::string(name), value);
+        v.InRange("a tile's tileState", t.tileState, TileState::OutpostUpgrading);
+        v.InRange("a tile's winterstate", t.winterstate, WinterState::Frozen);
+        antsOnTiles += std::int64_t{t.workersOnTile} + t.soldiersOnTile;
+    }
+    v.Count("the ants on all tiles", antsOnTiles);
+}
+
+void Cells(Verdict& v, std::string_view list, const std::vector<BuildCell>& cells) {
+    for (const BuildCell& cell : cells) {
+        // A record without a name stands for no cell and is left out when the nest is restored.
+        const auto at = NestHelper::ParseCellName(cell.name);
+        if (!cell.name.empty() && (!at || at->first < 0 || at->first >= NestHelper::kColumns || at->second < 0 || at->second >= NestHelper::kRows ||
+            NestHelper::CellName(at->first, at->second) != cell.name))
+            v.Fail(std::string(list) + " names no cell of the nest: \"" + cell.name + "\"");
+        v.InRange(std::string(list) + " room kind", cell.roomType, RoomType::scouts);
+        v.Count(std::string(list) + " turnsUntilFinished", cell.turnsUntilFinished);
+    }
+}
+
+} // namespace
+
+std::string SaveInvariants::ShapeProblem(const JsonNode& root) {
+    for (const std::string_view key : {"playerColony", "eventData", "stats"})
+        if (const JsonNode* record = Member(root, key); record && !record->IsObject())
+            return std::string(key) + " is not a record";
+    for (const std::string_view key : {"tileList", "roomsWithCounter", "MBs", "eggline", "activeAI"}) {
+        const JsonNode* list = Member(root, key);
+        if (!list) continue;
+        if (!list->IsArray()) return std::string(key) + " is not a list";
+        for (std::size_t i = 0; i < list->Size(); ++i)
+            if (!list->Element(i).IsObject()) return "element " + std::to_string(i) + " of " + std::string(key) + " is not a record";
+    }
+    return {};
+}
+
+std::string SaveInvariants::Problem(const SaveValues& values) {
+    Verdict v;
+    Colony(v, values.playerColony);
+    Tiles(v, values.tileList);
+    v.Count("roomCounter", values.roomCounter);
+    Cells(v, "roomsWithCounter", values.roomsWithCounter);
+    Cells(v, "MBs", values.MBs);
+    v.Count("the egg line's length", static_cast<std::int64_t>(values.eggline.size()), kMaxEggs);
+    for (const Egg& egg : values.eggline) v.Count("an egg's turnsUntilFinished", egg.turnsUntilFinished);
+    v.Count("eventData.tempDeadAnts", values.eventData.tempDeadAnts);
+    return v.Take();
+}
+
+} // namespace myrmica
