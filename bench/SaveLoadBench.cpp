@@ -60,9 +60,9 @@ struct Game {
         PlayerColony c = colony.Colony();
         c.workerAnts = 1234567;
         c.soldierAnts = 765432;
-        c.foodCarbon = 2000000000;
-        c.foodProtein = 1999999999;
-        c.score = 123456789;
+        c.foodCarbon = 20000000;
+        c.foodProtein = 19999999;
+        c.score = 12345678;
         c.yearCounter = 250;
         c.nestHealthFactor = 0.6;
         c.seasons.assign(kLongestYear, Season::Summer);
@@ -187,7 +187,7 @@ void LoadAndStartGame(benchmark::State& state) {
         state.ResumeTiming();
         GameLogic::instance(game->scene)->StartGame(true);
         state.PauseTiming();
-        if (PlayerColonyController::Instance(game->scene)->Score() != 123456789) state.SkipWithError("the save did not load");
+        if (PlayerColonyController::Instance(game->scene)->Score() != 12345678) state.SkipWithError("the save did not load");
         game.reset();
         state.ResumeTiming();
     }

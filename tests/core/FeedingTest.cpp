@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         FeedCase{"soldiers after workers", 3, 20, 5, 5, 0, 0, {}, 0, 0, 0, 20, 5, 0, 0, 5, 0, 0, {}},
         // 7 workers out cost 7 / 3 = 2, 3 soldiers out cost 3 / 2 = 1; ants out never starve.
         FeedCase{"ants on the map", 100, 20, 0, 0, 0, 0, {}, 7, 3, 96, 20, 0, 0, 0, 0, 0, 0, {}},
+        // 13 soldiers out cost 13 / 2 = 6 (a third each would be 4), workers out 13 / 3 = 4.
+        FeedCase{"soldiers on the map eat half a ration", 100, 20, 0, 0, 0, 0, {}, 0, 13, 93, 20, 0, 0, 0, 0, 0, 0, {}},
+        FeedCase{"workers on the map eat a third of one", 100, 20, 0, 0, 0, 0, {}, 13, 0, 95, 20, 0, 0, 0, 0, 0, 0, {}},
         FeedCase{"ants on the map eat the store empty", 2, 20, 0, 0, 0, 0, {}, 30, 0, 0, 20, 0, 0, 0, 0, 0, 0, {}},
         // 5 -> 3 -> 1, then -1 and -3: two larvae die and leave no corpse.
         FeedCase{"larvae", 50, 5, 10, 0, 4, 0, {}, 0, 0, 45, 0, 10, 0, 0, 0, 2, 0, {}},

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <random>
 
 #include "SaveWorld.h"
@@ -12,11 +14,18 @@
 namespace myrmica::testing {
 namespace {
 
+// A thousand kills, or MYRMICA_SAVE_KILLS of them for a longer run by hand.
+int Rounds() {
+    const char* wanted = std::getenv("MYRMICA_SAVE_KILLS");
+    const int rounds = wanted ? std::atoi(wanted) : 0;
+    return rounds > 0 ? rounds : 1000;
+}
+
 // A child process saves over and over, each save one point of score above the last, and is
 // killed at a random moment. Whatever the moment, the folder then holds a save that loads,
 // holding the last score saved before the kill or a later one, and nothing is moved aside.
 TEST(SaveCrash, AKillAtAnyMomentWhileSavingLeavesASaveThatLoads) {
-    constexpr int kRounds = 150;
+    const int kRounds = Rounds();
     testsupport::TempFolder folder;
     {
         SaveWorld first(folder.path());
@@ -53,6 +62,7 @@ TEST(SaveCrash, AKillAtAnyMomentWhileSavingLeavesASaveThatLoads) {
     for (const auto& name : folder.Files()) EXPECT_EQ(name.find(".damaged-"), std::string::npos) << name;
     // The kills really landed inside writes, not only between them.
     EXPECT_GT(killedMidWrite, 0);
+    std::cout << "[ kills    ] " << kRounds << " kills, " << killedMidWrite << " inside a write, last score " << lastScore << "\n";
     EXPECT_GT(lastScore, 1) << "new saves got through between the kills";
 }
 

@@ -248,6 +248,51 @@ TEST(SaveLoad, MissingKeysKeepTheirConstructorValues) {
     EXPECT_EQ(w.nest().MBs[0].roomType, RoomType::workerbarracks);
 }
 
+// The keys of a JSON object, in the order of the text.
+std::vector<std::string> KeysOf(const JsonNode& object) {
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < object.Size(); ++i) keys.emplace_back(object.MemberKey(i));
+    return keys;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(text)};
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// Readers of the file find fields by position as well as by name: every record keeps its
+// fields in the order the file format gives them, the nested ones as much as the top level.
+TEST(SaveLoad, EveryNestedRecordKeepsItsKeyOrder) {
+    TempFolder folder;
+    GameSceneWorld w(folder.path());
+    w.logic().StartGame(false);
+    SetEveryStoredField(w.colony(), w.logic());
+    rt::serial::JsonTree tree;
+    ASSERT_TRUE(tree.Parse(SaveLoad::RecordJson(w.scene)));
+    const JsonNode& root = tree.root();
+    EXPECT_EQ(KeysOf(*Member(root, "playerColony")),
+              Words("larva eggs workerAnts soldierAnts workerMax soldierMax foodProtein foodCarbon proteinMax carbonMax "
+                    "constructionMaterial constructionMaterialMax deadWorkerAnts deadSoldierAnts deadAnts lice mushroom "
+                    "nestHealth totaldead soldierStrength carbonLastTurn turn yearCounter getAntsCounter getCHDCounter "
+                    "getProtCounter getMatCounter isItWinter nestHealthFactor dronesLeaving droneStages NM_repair NM_remove "
+                    "NM_expand NM_hibernate score scoutRoom drones aiStartCount seasons"));
+    EXPECT_EQ(KeysOf(Member(root, "tileList")->Element(0)),
+              Words("chd material tileContentName tileText contentFallback proteine tileEnemyDifficulty tileEnemyCount "
+                    "tileHasEnemy tileHasLice tileHasMushroom tileHasAIAnts aiHarvest liberated isDone isEmpty chanceOfWinning "
+                    "randomFactor workersOnTile soldiersOnTile aiID aiWorkersOnTile aiSoldiersOnTile aiFightTimer aiColor "
+                    "biomeNr tileState outpostConstructionTimer protectedByOutpost outpostWasUpgraded op_chdHarvestLvl "
+                    "op_protHarvestLvl op_matHarvestLvl op_Protlvl op_CHDlvl op_Matlvl op_NhMalus harvesting op_scouting "
+                    "op_maxStorage scouted winterstate expectedContent"));
+    EXPECT_EQ(KeysOf(Member(root, "MBs")->Element(0)), Words("isObstacle roomType turnsUntilFinished isActive name"));
+    EXPECT_EQ(KeysOf(Member(root, "eggline")->Element(0)), Words("turnsUntilFinished"));
+    EXPECT_EQ(KeysOf(*Member(root, "eventData")),
+              Words("carbonLastTurn protLastTurn carbonThisTurn protThisTurn firstTurn tempDeadAnts"));
+    EXPECT_EQ(KeysOf(*Member(root, "stats")),
+              Words("hatchedWorkers hatchedSoldiers hatchedDrones collectedCHD collectedProt wonBattles"));
+}
+
 // A save written by this game from a colony with every field set (and every tile of the
 // map when the scene has one).
 std::string GoodSave(bool withMap = false) {

@@ -5,6 +5,7 @@
 
 #include "runtime/Csv.h"
 #include "runtime/Localization.h"
+#include "runtime/Log.h"
 #include "runtime/MemorySettingsStore.h"
 
 namespace {
@@ -126,6 +127,15 @@ TEST(Localization, ADamagedTableKeepsWhatItCouldReadAndSaysWhy) {
     EXPECT_EQ(table.Get("A/B"), "first");
     EXPECT_FALSE(table.LoadText("Key,English\nA/B,first\nA/B,second\n", &problem));
     EXPECT_EQ(problem, "the key A/B appears twice");
+}
+
+// A table that cannot be read at all says why in the log.
+TEST(Localization, AMissingTableIsLoggedWithItsReason) {
+    rt::Localization table;
+    rt::Log log;
+    EXPECT_FALSE(table.LoadFile("/nonexistent/localization.csv", &log));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].text, "Localization table: cannot read \"/nonexistent/localization.csv\": No such file or directory");
 }
 
 } // namespace

@@ -312,3 +312,47 @@ TEST(DriverTest, ALoadedGameIsTheGameThatWasSaved) {
 
 } // namespace
 } // namespace myrmica::sim
+
+namespace myrmica::sim {
+namespace {
+
+// Lines no player could give are refused, and the game is left exactly as it was: a new game
+// the new-game panel could not make, a wait longer than any the game has, a room on a cell
+// that lies under a control of the nest screen (on seed 9 the cells "0 4" and "1 4" lie under
+// the map control, which a tap there would press).
+TEST(DriverTest, ImpossibleLinesAreRefusedAndChangeNothing) {
+    struct Case {
+        const char* before; // the game the line meets
+        const char* line;
+    };
+    const Case cases[] = {
+        {"", "new-game workers=-5"},
+        {"", "new-game rivals=-2147483648"},
+        {"", "new-game rivals=6"},
+        {"", "new-game chd=100000001"},
+        {"new-game\n", "wait 121"},
+        {"new-game\n", "wait 86400"},
+        {"new-game\n", "build 0 4 workerbarracks"},
+        {"new-game\n", "build 1 4 nursery"},
+        {"new-game\nbuild 6 2 nursery\n", "build 0 4 workerbarracks"},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempFolder dir;
+        SeenAllTutorials(dir);
+        const std::string dumps = "dump save\ndump ui\n";
+        const Played run = Play(std::string(c.before) + dumps + c.line + "\n" + dumps, dir.path(), 9);
+        EXPECT_EQ(run.status, 2) << c.line;
+        EXPECT_TRUE(Has(run.err, "line " + std::to_string(Lines(c.before).size() + 3) + ": ")) << c.line << "\n" << run.err;
+        const std::vector<std::string> out = Lines(run.out);
+        ASSERT_EQ(out.size(), 4u) << c.line << "\n" << run.err;
+        EXPECT_EQ(out[0], out[2]) << c.line;
+        EXPECT_EQ(out[1], out[3]) << c.line;
+    }
+    // What the panel can make is not refused, nor anything a script needs beyond the sliders.
+    testsupport::TempFolder dir;
+    SeenAllTutorials(dir);
+    EXPECT_EQ(Play("new-game workers=500 chd=2000 rivals=5\n", dir.path()).status, 0);
+}
+
+} // namespace
+} // namespace myrmica::sim

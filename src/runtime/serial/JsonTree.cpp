@@ -12,12 +12,21 @@ namespace dom = simdjson::dom;
 
 // Copies the library's document into our nodes so that the children of every container are
 // contiguous (the reader looks members up by position): a finished container moves its
-// children from the work stack to `nodes`. Strings point into the parser's own buffer.
+// children from the work stack to `nodes`. Strings are copied into `texts`, reserved for the
+// whole input up front (no decoded string is longer than its text), so that they stay put and
+// the tree needs nothing of the parser once built.
 struct JsonTreeBuilder {
     std::vector<JsonNode>& nodes;
+    std::vector<char>& texts;
     std::vector<JsonNode> pending;
 
-    explicit JsonTreeBuilder(std::vector<JsonNode>& out) : nodes(out) {}
+    JsonTreeBuilder(std::vector<JsonNode>& out, std::vector<char>& kept) : nodes(out), texts(kept) {}
+
+    std::string_view Keep(std::string_view text) {
+        const std::size_t at = texts.size();
+        texts.insert(texts.end(), text.begin(), text.end());
+        return std::string_view(texts.data() + at, text.size());
+    }
 
     JsonNode& Push(JsonKind kind) {
         JsonNode& node = pending.emplace_back();
@@ -41,8 +50,9 @@ struct JsonTreeBuilder {
         case dom::element_type::OBJECT: {
             const std::size_t start = pending.size();
             std::size_t count = 0;
-            for (const dom::key_value_pair member : element.get_object().value_unsafe()) {
-                Push(JsonKind::String).text_ = member.key;
+            const dom::object object = element.get_object().value_unsafe();
+            for (const dom::key_value_pair member : object) {
+                Push(JsonKind::String).text_ = Keep(member.key);
                 Add(member.value);
                 ++count;
             }
@@ -52,14 +62,15 @@ struct JsonTreeBuilder {
         case dom::element_type::ARRAY: {
             const std::size_t start = pending.size();
             std::size_t count = 0;
-            for (const dom::element item : element.get_array().value_unsafe()) {
+            const dom::array array = element.get_array().value_unsafe();
+            for (const dom::element item : array) {
                 Add(item);
                 ++count;
             }
             Close(JsonKind::Array, start, count);
             break;
         }
-        case dom::element_type::STRING: Push(JsonKind::String).text_ = element.get_string().value_unsafe(); break;
+        case dom::element_type::STRING: Push(JsonKind::String).text_ = Keep(element.get_string().value_unsafe()); break;
         case dom::element_type::INT64: {
             JsonNode& node = Push(JsonKind::Number);
             node.isInteger_ = true;
@@ -89,18 +100,15 @@ const JsonNode& NullNode() {
 
 } // namespace
 
-struct JsonTree::Parser {
+// One parser a thread, kept from text to text: its buffers are sized for the largest text yet,
+// and making them afresh for every save would cost more than the parse.
+struct ThreadParser {
     dom::parser parser;
-    Parser() {
-        // Allocates nothing yet; the buffers grow with the largest text parsed.
+    std::vector<char> padded; // the text with the padding the parser reads into
+    ThreadParser() {
         if (parser.allocate(0, JsonTree::kMaxDepth)) throw std::bad_alloc();
     }
 };
-
-JsonTree::JsonTree() : parser_(std::make_unique<Parser>()) {}
-JsonTree::JsonTree(JsonTree&&) noexcept = default;
-JsonTree& JsonTree::operator=(JsonTree&&) noexcept = default;
-JsonTree::~JsonTree() = default;
 
 bool JsonTree::Parse(std::string_view text) {
     nodes_.clear();
@@ -109,17 +117,21 @@ bool JsonTree::Parse(std::string_view text) {
         error_ = "the text is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB";
         return false;
     }
+    thread_local ThreadParser parser;
     // The parser reads whole blocks past the end of the text; they must be ours.
-    buffer_.resize(text.size() + simdjson::SIMDJSON_PADDING);
-    std::copy(text.begin(), text.end(), buffer_.begin());
-    std::fill(buffer_.begin() + static_cast<std::ptrdiff_t>(text.size()), buffer_.end(), '\0');
+    std::vector<char>& padded = parser.padded;
+    padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    std::copy(text.begin(), text.end(), padded.begin());
+    std::fill(padded.begin() + static_cast<std::ptrdiff_t>(text.size()), padded.end(), '\0');
 
     dom::element root;
-    if (const simdjson::error_code error = parser_->parser.parse(buffer_.data(), text.size(), false).get(root)) {
+    if (const simdjson::error_code error = parser.parser.parse(padded.data(), text.size(), false).get(root)) {
         error_ = simdjson::error_message(error);
         return false;
     }
-    JsonTreeBuilder builder(nodes_);
+    texts_.clear();
+    texts_.reserve(text.size());
+    JsonTreeBuilder builder(nodes_, texts_);
     // A saved game has a value every ten bytes or so; growing from nothing would copy the
     // nodes over and over.
     nodes_.reserve(text.size() / 16);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +20,12 @@ public:
     static constexpr std::size_t kMaxInputBytes = std::size_t{16} << 20;
     static constexpr std::size_t kMaxDepth = 256;
 
-    JsonTree();
+    JsonTree() = default;
     // Nodes point into the tree's own buffers: a copy would point into the original.
     JsonTree(const JsonTree&) = delete;
     JsonTree& operator=(const JsonTree&) = delete;
-    JsonTree(JsonTree&&) noexcept;
-    JsonTree& operator=(JsonTree&&) noexcept;
-    ~JsonTree();
+    JsonTree(JsonTree&&) noexcept = default;
+    JsonTree& operator=(JsonTree&&) noexcept = default;
 
     // False for text that is not exactly one JSON value; error() then says why and where, and
     // root() is null.
@@ -36,10 +34,8 @@ public:
     const JsonNode& root() const;
 
 private:
-    struct Parser; // the library's parser and its buffer of unescaped strings
-    std::unique_ptr<Parser> parser_;
-    std::vector<char> buffer_; // the text with the padding the parser reads into
     std::vector<JsonNode> nodes_;
+    std::vector<char> texts_; // the decoded strings, which nodes point into; moves keep them in place
     std::string error_;
 };
 

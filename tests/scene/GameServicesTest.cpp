@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "runtime/SettingsStore.h"
+#include "scene/GameServices.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/SimPlay.h"
+#include "support/TempFolder.h"
+
+namespace myrmica {
+namespace {
+
+// A data folder that cannot be written to is still read: the tutorials seen stay seen, and
+// the problem is told from the first line of the log on.
+TEST(GameServices, AReadOnlyDataFolderIsStillRead) {
+    testsupport::TempFolder folder;
+    testsupport::SeenAllTutorials(folder);
+    testsupport::ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.effective()) GTEST_SKIP() << "this machine cannot make a folder read-only";
+    std::vector<std::string> heard;
+    GameServices::Options options;
+    options.dataDir = folder.path().string();
+    options.logListener = [&heard](const rt::LogEntry& entry) { heard.push_back(entry.text); };
+    GameServices services(options);
+    EXPECT_FALSE(services.dataFolder().usable());
+    EXPECT_TRUE(services.settings().HasKey("start"));
+    EXPECT_TRUE(services.settings().HasKey("build"));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_NE(heard[0].find("cannot write into the data folder"), std::string::npos) << heard[0];
+}
+
+} // namespace
+} // namespace myrmica
