@@ -7,11 +7,11 @@
 #include "core/EventManager.h"
 #include "core/GameScreenModel.h"
 #include "core/PlayerColonyController.h"
+#include "core/StatsHandler.h"
 #include "core/Terms.h"
 #include "core/Turn.h"
 #include "events/EventGenerator.h"
 #include "persistence/SaveLoad.h"
-#include "persistence/StatsHandler.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Egg.h"
+#include "core/EventPanelData.h"
 #include "core/Hooks/AntDisplay.h"
 #include "core/Hooks/ErrorPopUp.h"
 #include "core/Hooks/GameEndAnalytics.h"
@@ -18,7 +19,6 @@
 #include "core/Hooks/TurnPanel.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/SceneHook.h"
-#include "events/EventPanelData.h"
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"

@@ -2,19 +2,19 @@
 #include <memory>
 #include <string>
 
+#include "core/ControlSource.h"
+#include "core/EventPanelData.h"
 #include "core/Hooks/ConstructionNews.h"
 #include "core/Hooks/InterfaceSound.h"
 #include "core/Hooks/TurnPanel.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/SceneHook.h"
-#include "events/EventPanelData.h"
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

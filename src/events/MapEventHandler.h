@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
 #include "runtime/Prefab.h"
 #include "runtime/SceneObject.h"
@@ -11,7 +12,6 @@
 #include "runtime/ui/Label.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/ScrollRect.h"
-#include "ui/ControlSource.h"
 #include "ui/RTS_NewSyntaxe.h"
 
 namespace myrmica {

@@ -2,13 +2,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ControlSource.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "map/TutorialHints.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Button.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 
