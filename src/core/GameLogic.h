@@ -16,6 +16,7 @@
 #include "core/Hooks/NestRooms.h"
 #include "core/Hooks/RivalColonies.h"
 #include "core/Hooks/SavedGame.h"
+#include "core/Hooks/TurnEvents.h"
 #include "core/Hooks/TurnPanel.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/SceneHook.h"
@@ -98,6 +99,7 @@ public:
     SceneHook<AntDisplay> ants;
     SceneHook<RivalColonies> rivals;
     SceneHook<TurnPanel> eventPanel;
+    SceneHook<TurnEvents> events;
     SceneHook<TutorialRequests> tutorials;
     SceneHook<ErrorPopUp> errorPopUp;
     SceneHook<MusicControl> music;
