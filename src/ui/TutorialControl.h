@@ -49,6 +49,8 @@ public:
     // The map turn raises these after an exploration.
     void SetWaitingForHarvest() override { waitingforHarvest = true; }
     void SetWaitingForFight() override { waitingforFight = true; }
+    // The map event feed raises this when a tile was harvested empty.
+    void SetTileWasHarvested() override { tilewasHarvested = true; }
     // True while no tutorial screen is open.
     bool release = true;
 

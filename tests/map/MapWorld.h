@@ -37,12 +37,14 @@ public:
     void BuildEvent(int type) override { panelEntries.push_back(type); }
     void SetWaitingForHarvest() override { waitingforHarvest = true; }
     void SetWaitingForFight() override { waitingforFight = true; }
+    void SetTileWasHarvested() override { tileWasHarvested = true; }
 
     std::vector<std::string> received;
     std::vector<Tile*> knownNests;
     std::vector<int> panelEntries;
     bool waitingforHarvest = false;
     bool waitingforFight = false;
+    bool tileWasHarvested = false;
 };
 
 struct MapWorld {
