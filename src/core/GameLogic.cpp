@@ -159,6 +159,7 @@ void GameLogic::StartGame(bool fromSave) {
         if (fromSave) r->InitializeAI(-1);
         else if (c.AIStartCount() > 0) r->InitializeAI(c.AIStartCount());
     }
+    playing = true;
     if (auto* m = screen()) {
         m->mainMenuShown = false;
         m->gameCanvasShown = true;
@@ -202,6 +203,16 @@ void GameLogic::Save() {
     if (gameOver) return;
     if (auto* file = saveFile.Get(scene())) file->Save();
 }
+
+void GameLogic::SaveOnLeave() {
+    if (playing) Save();
+}
+
+void GameLogic::OnApplicationPause(bool paused) {
+    if (paused) SaveOnLeave();
+}
+
+void GameLogic::OnApplicationQuit() { SaveOnLeave(); }
 
 void GameLogic::SpawnAnts() {
     if (auto* display = ants.Get(scene())) display->SyncAnts();
