@@ -20,8 +20,9 @@
 namespace myrmica {
 
 // The end-of-turn panel: the season and the ants that died since the last panel, the turn's
-// event, how the food stores changed, and the construction news. Closing it saves the game.
-// As the scene's instance of the events subsystem it also draws the turn's event for the turn.
+// event, how the food stores changed, who starved at the meal (larvae too, which the death
+// count leaves out), and the construction news. Closing it saves the game. As the scene's
+// instance of the events subsystem it also draws the turn's event for the turn.
 class EventPanelHandler : public rt::Component, public TurnPanel, public TurnEvents, public ConstructionNews, public ControlSource {
 public:
     // Construction news, by the type the rooms and outposts report.
@@ -42,6 +43,7 @@ public:
     rt::Weak<rt::Label> seasonText;
     rt::Weak<rt::Label> storageText;
     rt::Weak<rt::Label> buildingText;
+    rt::Weak<rt::Label> starvedText;
     // The panel's layer, shown while the panel is open.
     rt::Weak<rt::SceneObject> eventPanelCanvas;
     // The record shared with the turn controller; taken from it each time the panel opens, so
@@ -65,6 +67,7 @@ protected:
 private:
     void ShowStorageChange();
     void ShowDeaths();
+    void ShowStarved(bool hibernate);
 };
 
 } // namespace myrmica
