@@ -160,6 +160,7 @@ void GameLogic::StartGame(bool fromSave) {
         if (fromSave) r->InitializeAI(-1);
         else if (c.AIStartCount() > 0) r->InitializeAI(c.AIStartCount());
     }
+    playing = true;
     if (auto* m = screen()) {
         m->mainMenuShown = false;
         m->gameCanvasShown = true;
@@ -203,6 +204,16 @@ void GameLogic::Save() {
     if (gameOver) return;
     SaveLoad::Save(scene());
 }
+
+void GameLogic::SaveOnLeave() {
+    if (playing) Save();
+}
+
+void GameLogic::OnApplicationPause(bool paused) {
+    if (paused) SaveOnLeave();
+}
+
+void GameLogic::OnApplicationQuit() { SaveOnLeave(); }
 
 void GameLogic::SpawnAnts() {
     if (auto* display = ants.Get(scene())) display->SyncAnts();

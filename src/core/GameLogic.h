@@ -43,6 +43,9 @@ public:
     void StartGame(bool fromSave);
     void NextTurn();
     void Save();
+    // Saves the game under way, if any: the player leaves it (main menu, quit, the window closes,
+    // a phone sends the app to the background), and Continue must resume exactly here.
+    void SaveOnLeave();
     void SpawnAnts();
 
     // --- brood ---
@@ -108,6 +111,8 @@ protected:
     bool OnAttach() override;
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     PlayerColonyController& colony();
@@ -122,6 +127,8 @@ private:
 
     rt::Weak<PlayerColonyController> playerColonyController;
     bool gameOver = false;
+    // A game was started or loaded and is on screen.
+    bool playing = false;
 };
 
 } // namespace myrmica
