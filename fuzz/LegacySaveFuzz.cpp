@@ -1,16 +1,14 @@
-// Any bytes as the older release's binary save: the reader must never crash, a refusal always
-// says why, and what it accepts migrates into a record that writes and reads back as today's
-// save.
+// Any bytes as the older release's binary save: the reader must never crash or hang, a refusal
+// always says why, and what it accepts migrates into a colony with a fresh health factor and
+// calendar and a nest whose records all have names.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "persistence/SaveLoad.h"
 #include "persistence/legacy/LegacySaveValues.h"
 #include "runtime/Log.h"
-#include "runtime/serial/RecordWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace myrmica;
@@ -21,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (problem.empty()) std::abort();
         return 0;
     }
-    const std::string written = rt::serial::ToJson(legacy.Migrated());
-    SaveValues again;
-    if (!SaveLoad::ParseRecord(written, 0, again, problem) || rt::serial::ToJson(again) != written) std::abort();
+    const SaveValues migrated = legacy.Migrated();
+    if (migrated.playerColony.nestHealthFactor != 1.0 || migrated.playerColony.seasons != PlayerColony::DefaultCalendar()) std::abort();
+    for (const BuildCell& cell : migrated.MBs)
+        if (cell.name.empty()) std::abort();
+    for (const BuildCell& cell : migrated.roomsWithCounter)
+        if (cell.turnsUntilFinished >= 1 && cell.name.empty()) std::abort();
     return 0;
 }

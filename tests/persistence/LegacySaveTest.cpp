@@ -204,6 +204,9 @@ std::vector<DamagedCase> DamagedCases() {
     cases.push_back({"an array larger than the file",
                      HandWritten().Reference(3).Null().Int32(5).Byte(15).Int32(3).Int32(INT_MAX).Byte(8).End().bytes(),
                      "more than the file has bytes for"});
+    cases.push_back({"a huge array of nulls where the tiles belong",
+                     HandWritten().Reference(3).Null().Int32(5).ObjectArray(3, INT_MAX).Byte(14).Int32(INT_MAX).End().bytes(),
+                     "empty places"});
     cases.push_back({"a reference to a missing id", HandWritten().Reference(77).Null().Int32(5).End().bytes(), "never defines"});
     cases.push_back({"a root that is never defined", HandWritten(9).Null().Null().Int32(5).End().bytes(), "never defined"});
     cases.push_back({"a self-referencing array", HandWritten().Reference(3).Null().Int32(5).ObjectArray(3, 1).Reference(3).End().bytes(),

@@ -50,6 +50,10 @@ public:
         } else if constexpr (rt::serial::IsVector<T>::value) {
             const Elements elements = ListElements(value, LegacyTypeName<typename T::value_type>::value, where);
             if (!elements.array) return;
+            // Every place must hold an element; checked before the list is made, so that a huge
+            // array of nulls (a few bytes of the file) never becomes a huge list.
+            if (elements.count > elements.array->elements.size())
+                throw NrbfError(std::string(where) + ": a list of " + std::to_string(elements.count) + " with empty places");
             T list(elements.count);
             for (std::size_t i = 0; i < elements.count; ++i) Read(Element(*elements.array, i, where), list[i], where);
             field = std::move(list);
