@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Egg.h"
+#include "core/FeedingRules.h"
 #include "core/Hooks/AntDisplay.h"
 #include "core/Hooks/ErrorPopUp.h"
 #include "core/Hooks/GameEndAnalytics.h"
@@ -72,6 +73,11 @@ public:
     // --- steps of the turn (public so that each can be exercised on its own) ---
     void IncreaseTurn(bool hibernate);
     void Feed();
+    // The next turn's meal worked out on today's colony (with the eggs that will hatch before
+    // it), so the player is warned before pressing next turn.
+    FeedingResult ForecastFeeding();
+    // A game is on screen and no turn is being played: the player may give orders.
+    bool PlayerCanAct() const;
     void DegradeNest(bool isHibernating);
     void SetWorkerSoldiersBackToMax();
     void SetCHDProtCONMatBackToMax();
@@ -89,6 +95,8 @@ public:
     // Stored: the first colony founded by drones doubled the score.
     bool gameWon = false;
     std::vector<Egg> eggLine;
+    // What the last turn's meal left, for the end-of-turn panel.
+    FeedingResult lastFeeding;
     // The nursery's egg pictures: the holder's first children, in child order.
     rt::Weak<rt::SceneObject> eggSpriteHolder;
     std::array<rt::Weak<rt::SceneObject>, kEggSpriteSlots> eggSprites;
@@ -116,6 +124,8 @@ protected:
 
 private:
     PlayerColonyController& colony();
+    FeedingInput FeedingNow();
+    void PlayTurn();
     GameScreenModel* screen();
     void AddScore(int points);
     void ShowTutorial(std::string_view place);
@@ -129,6 +139,7 @@ private:
     bool gameOver = false;
     // A game was started or loaded and is on screen.
     bool playing = false;
+    bool turnRunning = false;
 };
 
 } // namespace myrmica
