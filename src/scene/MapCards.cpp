@@ -107,8 +107,4 @@ Chooser MakeChooser(rt::SceneObject& body, ModelBinding& binding, float y, std::
     return {minus, plus};
 }
 
-void Press(rt::Button& button, std::function<void()> action) {
-    button.onClick.AddListener(button, std::move(action));
-}
-
 } // namespace myrmica::mapcards

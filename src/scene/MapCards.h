@@ -47,6 +47,4 @@ struct Chooser {
 };
 Chooser MakeChooser(rt::SceneObject& body, ModelBinding& binding, float y, std::function<std::string()> amount);
 
-void Press(rt::Button& button, std::function<void()> action);
-
 } // namespace myrmica::mapcards
