@@ -3,15 +3,15 @@
 #include <map>
 #include <string>
 
+#include "core/ControlSource.h"
+#include "map/MapMenu.h"
+#include "map/Tile.h"
 #include "runtime/TypeName.h"
 #include "runtime/serial/JsonWriter.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ScrollRect.h"
-#include "map/MapMenu.h"
-#include "map/Tile.h"
 #include "ui/MenuController.h"
-#include "ui/ControlSource.h"
 #include "ui/ScreenQuery.h"
 
 namespace myrmica::sim {
