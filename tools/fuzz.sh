@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: tools/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(SaveParseFuzz SaveApplyFuzz SettingsFileFuzz LocalizationTableFuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(SaveParseFuzz SaveApplyFuzz LegacySaveFuzz SettingsFileFuzz LocalizationTableFuzz RemoteSettingsFuzz)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j 2 --target "${targets[@]}"
@@ -17,8 +17,10 @@ cmake --build --preset fuzz -j 2 --target "${targets[@]}"
 seeds_of() {
   case "$1" in
     Save*) echo save ;;
+    Legacy*) echo legacy ;;
     Settings*) echo settings ;;
     Localization*) echo localization ;;
+    Remote*) echo remote ;;
   esac
 }
 
