@@ -1,6 +1,6 @@
-// Any bytes the parser accepts as a saved game go into a running game, and from there through
-// a save and a load into a second one: both games write the same text. (The parser alone runs
-// far faster in SaveParseFuzz; this target spends its time in the scenes.)
+// Any bytes the loader accepts as a saved game: whatever loads saves and loads again to the
+// same bytes, and it goes into a running game, and from there through a save and a load into a
+// second one, both of which write the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,12 +13,17 @@
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveValues.h"
 #include "runtime/Scene.h"
+#include "runtime/serial/RecordWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace myrmica;
     SaveValues values;
     std::string problem;
     if (!SaveLoad::ParseRecord(std::string_view(reinterpret_cast<const char*>(data), size), 0, values, problem)) return 0;
+    const std::string written = rt::serial::ToJson(values);
+    SaveValues again;
+    if (!SaveLoad::ParseRecord(written, 0, again, problem) || rt::serial::ToJson(again) != written) std::abort();
+
     std::string saved[2];
     for (std::string& text : saved) {
         rt::Scene scene;

@@ -1,15 +1,16 @@
-// Any bytes as the saved game's text: the parser must never crash, a refusal always says why,
-// and whatever it accepts writes a text that it accepts again and writes to the same bytes. A
-// game with the world map refuses what is too short for its tiles, and nothing else.
+// Any bytes as the saved game's text, through the parser and the loader's checks alone: it
+// must never crash, a refusal always says why, and a game with the world map refuses what is
+// too short for its tiles and nothing else. (What it accepts is written, read again and put
+// into running games in SaveApplyFuzz; that costs far more a run than the parsing.)
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "persistence/SaveInvariants.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveValues.h"
-#include "runtime/serial/RecordWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace myrmica;
@@ -20,12 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (problem.empty()) std::abort();
         return 0;
     }
-    constexpr std::size_t kMapTiles = 31 * 17;
     SaveValues forMap;
-    if (SaveLoad::ParseRecord(text, kMapTiles, forMap, problem) != (values.tileList.size() >= kMapTiles)) std::abort();
-
-    const std::string written = rt::serial::ToJson(values);
-    SaveValues again;
-    if (!SaveLoad::ParseRecord(written, 0, again, problem) || rt::serial::ToJson(again) != written) std::abort();
+    if (SaveLoad::ParseRecord(text, SaveInvariants::kMaxTiles, forMap, problem) != (values.tileList.size() == SaveInvariants::kMaxTiles))
+        std::abort();
     return 0;
 }

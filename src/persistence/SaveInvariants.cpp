@@ -4,11 +4,14 @@
 #include <string_view>
 
 #include "core/Season.h"
+#include "map/HexGrid.h"
 #include "nest/NestHelper.h"
 #include "persistence/SaveValues.h"
 #include "runtime/serial/JsonNode.h"
 
 namespace myrmica {
+
+static_assert(SaveInvariants::kMaxTiles == std::size_t{HexGrid::Rows} * HexGrid::Columns);
 
 namespace {
 
@@ -80,6 +83,7 @@ void Colony(Verdict& v, const PlayerColony& c) {
 }
 
 void Tiles(Verdict& v, const std::vector<TileContent>& tiles) {
+    v.Count("the number of tiles", static_cast<std::int64_t>(tiles.size()), SaveInvariants::kMaxTiles);
     std::int64_t antsOnTiles = 0;
     for (const TileContent& t : tiles) {
         const std::pair<std::string_view, std::int32_t> counts[] = {
@@ -101,7 +105,8 @@ void Tiles(Verdict& v, const std::vector<TileContent>& tiles) {
     v.Count("the ants on all tiles", antsOnTiles);
 }
 
-void Cells(Verdict& v, std::string_view list, const std::vector<BuildCell>& cells) {
+void Cells(Verdict& v, std::string_view list, const std::vector<BuildCell>& cells, std::size_t most) {
+    v.Count(std::string(list) + "'s length", static_cast<std::int64_t>(cells.size()), static_cast<std::int64_t>(most));
     for (const BuildCell& cell : cells) {
         // A record without a name stands for no cell and is left out when the nest is restored.
         const auto at = NestHelper::ParseCellName(cell.name);
@@ -134,8 +139,8 @@ std::string SaveInvariants::Problem(const SaveValues& values) {
     Colony(v, values.playerColony);
     Tiles(v, values.tileList);
     v.Count("roomCounter", values.roomCounter);
-    Cells(v, "roomsWithCounter", values.roomsWithCounter);
-    Cells(v, "MBs", values.MBs);
+    Cells(v, "roomsWithCounter", values.roomsWithCounter, kMaxConstructions);
+    Cells(v, "MBs", values.MBs, kMaxPlacedCells);
     v.Count("the egg line's length", static_cast<std::int64_t>(values.eggline.size()), kMaxEggs);
     for (const Egg& egg : values.eggline) v.Count("an egg's turnsUntilFinished", egg.turnsUntilFinished);
     v.Count("eventData.tempDeadAnts", values.eventData.tempDeadAnts);

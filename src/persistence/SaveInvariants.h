@@ -23,6 +23,11 @@ public:
     static constexpr std::size_t kMaxYearLength = 100;
     // Eggs hatch within a few turns; a line of more is no game's.
     static constexpr std::size_t kMaxEggs = 10'000;
+    // The map's tiles; the nest's placed rooms and obstacles stand one to a cell, with room to
+    // spare; constructions are kept for good, so their list only has a generous bound.
+    static constexpr std::size_t kMaxTiles = 31 * 17; // HexGrid::Rows x HexGrid::Columns
+    static constexpr std::size_t kMaxPlacedCells = 1'000;
+    static constexpr std::size_t kMaxConstructions = 100'000;
 
     // The first rule the parsed text breaks before it is read into a record; empty when none.
     static std::string ShapeProblem(const rt::serial::JsonNode& root);

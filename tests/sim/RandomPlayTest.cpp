@@ -32,6 +32,9 @@ const std::vector<std::string> kVocabulary = {
     "new-game",
     "new-game workers=1 chd=0 protein=0 material=0",
     "new-game workers=500 chd=2000 protein=2000 material=500",
+    // With rival colonies on the map.
+    "new-game rivals=3",
+    "new-game workers=60 rivals=5",
     "load-game",
     "next-turn",
     "next-turn",
