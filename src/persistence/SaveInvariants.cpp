@@ -8,6 +8,7 @@
 #include "nest/NestHelper.h"
 #include "persistence/SaveValues.h"
 #include "runtime/serial/JsonNode.h"
+#include "runtime/serial/Record.h"
 
 namespace myrmica {
 
@@ -118,20 +119,36 @@ void Cells(Verdict& v, std::string_view list, const std::vector<BuildCell>& cell
     }
 }
 
+// The record's own fields say what must be a record: a nested record, and every element of a
+// list of records.
+struct ShapeCheck {
+    const JsonNode& root;
+    std::string problem;
+
+    template <class Field>
+    void operator()(std::string_view key, Field&) {
+        const JsonNode* node = problem.empty() ? Member(root, key) : nullptr;
+        if (!node) return;
+        if constexpr (rt::serial::Record<Field>) {
+            if (!node->IsObject()) problem = std::string(key) + " is not a record";
+        } else if constexpr (rt::serial::IsVector<Field>::value) {
+            if constexpr (rt::serial::Record<typename Field::value_type>) {
+                if (!node->IsArray()) problem = std::string(key) + " is not a list";
+                for (std::size_t i = 0; problem.empty() && i < node->Size(); ++i)
+                    if (!node->Element(i).IsObject())
+                        problem = "element " + std::to_string(i) + " of " + std::string(key) + " is not a record";
+            }
+        }
+    }
+};
+
 } // namespace
 
 std::string SaveInvariants::ShapeProblem(const JsonNode& root) {
-    for (const std::string_view key : {"playerColony", "eventData", "stats"})
-        if (const JsonNode* record = Member(root, key); record && !record->IsObject())
-            return std::string(key) + " is not a record";
-    for (const std::string_view key : {"tileList", "roomsWithCounter", "MBs", "eggline", "activeAI"}) {
-        const JsonNode* list = Member(root, key);
-        if (!list) continue;
-        if (!list->IsArray()) return std::string(key) + " is not a list";
-        for (std::size_t i = 0; i < list->Size(); ++i)
-            if (!list->Element(i).IsObject()) return "element " + std::to_string(i) + " of " + std::string(key) + " is not a record";
-    }
-    return {};
+    ShapeCheck check{root, {}};
+    SaveValues fields;
+    fields.VisitFields(check);
+    return std::move(check.problem);
 }
 
 std::string SaveInvariants::Problem(const SaveValues& values) {

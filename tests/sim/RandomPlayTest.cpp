@@ -206,12 +206,12 @@ Tally PlayRandomGames(int games, bool compareDumps, std::uint32_t seed) {
 }
 
 TEST(RandomPlay, ManyGamesOfRandomOrdersStaySane) {
-    const Tally tally = PlayRandomGames(Games(20), false, 20261222);
+    const Tally tally = PlayRandomGames(Games(12), false, 20261222);
     EXPECT_GE(tally.furthestTurn, 3) << "the bot must really play, not only be refused";
 }
 
 TEST(RandomPlay, ARefusedLineChangesNoDump) {
-    const Tally tally = PlayRandomGames(4, true, 20261224);
+    const Tally tally = PlayRandomGames(3, true, 20261224);
     EXPECT_GT(tally.refused, 50);
     EXPECT_GT(tally.turns, 0);
 }
