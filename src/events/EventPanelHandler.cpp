@@ -10,6 +10,7 @@
 #include "core/PlayerColonyController.h"
 #include "core/Terms.h"
 #include "core/Turn.h"
+#include "events/EventGenerator.h"
 #include "runtime/Scene.h"
 
 namespace myrmica {
@@ -142,6 +143,10 @@ void EventPanelHandler::BuildEvent(int type) {
 }
 
 void EventPanelHandler::SetEventText(const std::string& eventString) { SetText(eventDescribtion, eventString); }
+
+std::string EventPanelHandler::GenerateEvent(int dStages, const std::string& eventOverride) {
+    return EventGenerator::GenerateEvent(scene(), dStages, eventOverride);
+}
 
 std::vector<NamedControl> EventPanelHandler::Controls() const {
     return {
