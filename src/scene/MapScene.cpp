@@ -43,7 +43,7 @@ constexpr rt::Vec3 kGridOrigin{-1000.f, -1400.f, 0.f};
 constexpr rt::Color kMapBackground{0.16f, 0.20f, 0.13f, 1.f};
 
 // The chance icons by chance index: carbohydrate, protein, material, lice, mushrooms, insects.
-const char* const kChanceIcons[6] = {"🍯", "🍖", "🪵", "🪲", "🍄", "🕷️"};
+const char* const kChanceIcons[6] = {"🍯", "🍖", "🪵", "🦟", "🍄", "🕷️"};
 
 // The chance panels of an exploring pop-up: icon, percentage and bar for each chance shown.
 void ChancePanels(rt::SceneObject& body, ModelBinding& binding, ExploreHandler& handler, float y) {
