@@ -1,6 +1,5 @@
 #include "map/MapMenu.h"
 
-#include "map/Constants/GameColors.h"
 #include "map/Tile.h"
 #include "runtime/SceneObject.h"
 
@@ -14,9 +13,6 @@ void MapMenu::PrepareMenu(Tile* clickedTile) {
 }
 
 void MapMenu::CloseMenu() {
-    // A tile still marked as the one being looked at gets its own outline back; an order given
-    // has already marked it otherwise.
-    if (Tile* t = currentTile_.get(); t && t->BorderColor() == Constants::GameColors::Red) t->SetBorderColor(t->borderColor);
     currentTile_ = nullptr;
     if (MapMenuRouter* r = router.Get(scene())) r->ToggleBackToNestButton(true);
     gameObject().SetActive(false);
@@ -24,6 +20,8 @@ void MapMenu::CloseMenu() {
 
 bool MapMenu::Call(std::string_view operation, std::optional<int>) {
     if (operation != "CloseMenu") return false;
+    // Closed without an order: the tile loses the mark of the one being looked at.
+    if (Tile* t = currentTile_.get()) t->SetBorderColor(t->borderColor);
     CloseMenu();
     return true;
 }
