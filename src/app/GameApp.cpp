@@ -169,49 +169,55 @@ void GameApp::NoteMainMenuShown() {
     std::cerr << "myrmica: " << note << '\n';
 }
 
+bool GameApp::Frame() {
+    ProcessEvents();
+    if (windowClosed_ || scenes_.QuitRequested()) return false;
+    const Clock::time_point now = Clock::now();
+    if (!window_->IsVisible()) {
+        // Nothing to look at: no game time passes and the next visible frame is drawn anew.
+        last_ = now;
+        redraw_ = true;
+        return true;
+    }
+    const double dt = std::min(std::chrono::duration<double>(now - last_).count(), kLongestStep);
+    last_ = now;
+
+    rt::Scene& scene = *scenes_.Current();
+    const SDL_Point px = window_->PixelSize();
+    const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
+    input_.SetWindow(size, window_->PixelRatio());
+    rt::Input::Of(scene).SetScreenSize(size);
+    scene.Tick(static_cast<float>(dt));
+    gameTime_ += dt;
+    audio_->Update();
+    if (scenes_.ProcessPendingLoad()) {
+        input_.CancelAll(nullptr); // presses belonged to the scene that is gone
+        redraw_ = true;
+    }
+    if (scenes_.QuitRequested()) return false;
+
+    const bool screenshotDue = !options_.screenshotFile.empty() && gameTime_ >= options_.screenshotAfter;
+    Draw(screenshotDue);
+    return !screenshotDue;
+}
+
 int GameApp::Run() {
-    const bool screenshot = !options_.screenshotFile.empty();
-    Clock::time_point last = Clock::now();
-    Clock::time_point nextFrame = last;
-    while (!windowClosed_ && !scenes_.QuitRequested()) {
-        ProcessEvents();
-        if (windowClosed_) break;
-        const Clock::time_point now = Clock::now();
+    last_ = Clock::now();
+    Clock::time_point nextFrame = last_;
+    while (Frame()) {
         if (!window_->IsVisible()) {
-            // Nothing to look at: wait for the window to come back, without spinning.
+            // Wait for the window to come back, without spinning.
             SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
-            last = nextFrame = Clock::now();
-            redraw_ = true;
+            last_ = nextFrame = Clock::now();
             continue;
         }
-        const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestStep);
-        last = now;
-
-        rt::Scene& scene = *scenes_.Current();
-        const SDL_Point px = window_->PixelSize();
-        const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
-        input_.SetWindow(size, window_->PixelRatio());
-        rt::Input::Of(scene).SetScreenSize(size);
-        scene.Tick(static_cast<float>(dt));
-        gameTime_ += dt;
-        audio_->Update();
-        if (scenes_.ProcessPendingLoad()) {
-            input_.CancelAll(nullptr); // presses belonged to the scene that is gone
-            redraw_ = true;
-        }
-        if (scenes_.QuitRequested()) break;
-
-        const bool screenshotDue = screenshot && gameTime_ >= options_.screenshotAfter;
-        Draw(screenshotDue);
-        if (screenshotDue) break;
-
         // Sleep to the next frame; vsync may already have waited for most of it.
         nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
         const Clock::time_point after = Clock::now();
         if (nextFrame > after) std::this_thread::sleep_until(nextFrame);
         else nextFrame = after;
     }
-    return screenshotFailed_ ? 1 : 0;
+    return exitStatus();
 }
 
 } // namespace myrmica::app

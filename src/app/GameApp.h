@@ -39,8 +39,20 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Runs until quit; the exit status (non-zero when a requested screenshot failed).
+    // Runs until quit, at most 60 frames a second; the exit status.
     int Run();
+    // One pass of the loop, for a host that paces the frames itself (the browser's animation
+    // frames): events, the scene's tick, sound, and the frame drawn if it changed. False once
+    // the game is over: quit, window closed, or the requested screenshot taken.
+    bool Frame();
+    // Non-zero when a requested screenshot failed.
+    int exitStatus() const { return screenshotFailed_ ? 1 : 0; }
+
+    // For the host's read-only views of the game (the browser page's hooks).
+    rt::Scene* scene() { return scenes_.Current(); }
+    int sceneIndex() const { return scenes_.CurrentIndex(); }
+    GameServices& services() { return *services_; }
+    const Window& window() const { return *window_; }
 
 private:
     struct SdlSession {
@@ -73,6 +85,7 @@ private:
     bool mainMenuTimed_ = false;
     bool screenshotFailed_ = false;
     double gameTime_ = 0.0;
+    Clock::time_point last_ = Clock::now();
 };
 
 } // namespace myrmica::app

@@ -9,6 +9,15 @@
 
 namespace myrmica::app {
 
+namespace {
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: a sound is made the first time it is asked for.
+constexpr std::launch kRenderPolicy = std::launch::deferred;
+#else
+constexpr std::launch kRenderPolicy = std::launch::async;
+#endif
+} // namespace
+
 SoundBank::SoundBank(rt::Log& log) : log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Warning(std::string("No audio: ") + SDL_GetError() + "; the game is silent");
@@ -25,7 +34,7 @@ SoundBank::SoundBank(rt::Log& log) : log_(log) {
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     for (const std::string& name : SoundRecipes::Names())
-        rendering_[name] = std::async(std::launch::async, [name, rate] { return SoundRecipes::Render(name, rate).EncodeWav(); });
+        rendering_[name] = std::async(kRenderPolicy, [name, rate] { return SoundRecipes::Render(name, rate).EncodeWav(); });
 }
 
 SoundBank::~SoundBank() {
@@ -43,7 +52,7 @@ Mix_Chunk* SoundBank::Chunk(std::string_view name) {
     if (!open_) return nullptr;
     if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
     auto job = rendering_.find(name);
-    if (job == rendering_.end() || job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    if (job == rendering_.end() || job->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;
     const std::vector<std::uint8_t> wav = job->second.get();
     const std::string soundName = job->first;
     rendering_.erase(job);

@@ -16,7 +16,8 @@ namespace myrmica::app {
 
 // The mixer device and the game's sounds as mixer chunks. The sounds are synthesised on worker
 // threads when the bank opens, so the first frame does not wait for them; a sound that is not
-// finished yet reads as pending and the caller tries again on a later frame.
+// finished yet reads as pending and the caller tries again on a later frame. (In the browser,
+// which has no threads, a sound is synthesised when it is first asked for.)
 //
 // Without an audio device (a server, a container) the bank stays closed: every request answers
 // nullptr and the game is silent, which is said once in the log.
