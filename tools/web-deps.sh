@@ -35,7 +35,8 @@ declare -A pin=(
   [rapidjson]=1.1.0
 )
 
-need=(emscripten dpkg-dev cmake ninja-build)
+# The browser build needs the fonts it cuts down and the tool that cuts them, too.
+need=(emscripten dpkg-dev cmake ninja-build python3 python3-fonttools fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -44,6 +45,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 export NODE_PATH=/usr/share/nodejs

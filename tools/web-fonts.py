@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Cuts the game's fonts down to the characters it can show, for the browser build.
 
-Every character outside ASCII that the sources or the text table hold is kept, in whichever
+Every character outside ASCII that the sources' string literals (escapes decoded) or the
+text table hold is kept, in whichever
 font draws it: DejaVu Sans (four faces, plus ASCII, Latin-1 and common punctuation for the
 numbers and names made at run time), Noto Color Emoji, and the fallback font for the rest.
 The emoji font keeps its ligatures (variation selectors, joined sequences) for the kept
@@ -11,6 +12,7 @@ Usage: web-fonts.py OUT_DIR SOURCE_ROOT
 """
 import glob
 import os
+import re
 import sys
 
 from fontTools import subset
@@ -32,14 +34,35 @@ def locate(name):
     sys.exit(f"web-fonts: {name} not found in {', '.join(FONT_DIRS)}")
 
 
+LITERAL = re.compile(r'R"([^(\s]*)\((.*?)\)\1"|"((?:[^"\\\n]|\\.)*)"', re.S)
+ESCAPE = re.compile(rb'\\(x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|[0-7]{1,3}|.)', re.S)
+
+
+def literal_text(body):
+    """The characters of a C++ string literal's body, its escapes decoded (\\xF0\\x9F... too)."""
+    def bytes_of(match):
+        e = match.group(1)
+        if e[:1] == b"x":
+            return bytes([int(e[1:], 16) & 0xFF])
+        if e[:1] in (b"u", b"U"):
+            return chr(int(e[1:], 16)).encode("utf-8")
+        if e[:1].isdigit():
+            return bytes([int(e, 8) & 0xFF])
+        return e
+    return ESCAPE.sub(bytes_of, body.encode("utf-8")).decode("utf-8", errors="ignore")
+
+
 def used_characters(root):
     files = glob.glob(os.path.join(root, "src", "**", "*.cpp"), recursive=True)
     files += glob.glob(os.path.join(root, "src", "**", "*.h"), recursive=True)
-    files.append(os.path.join(root, "data", "localization.csv"))
     used = set()
     for path in files:
         with open(path, encoding="utf-8") as f:
-            used |= {ord(c) for c in f.read() if ord(c) > 0x7F}
+            for m in LITERAL.finditer(f.read()):
+                text = m.group(2) if m.group(2) is not None else literal_text(m.group(3))
+                used |= {ord(c) for c in text if ord(c) > 0x7F}
+    with open(os.path.join(root, "data", "localization.csv"), encoding="utf-8") as f:
+        used |= {ord(c) for c in f.read() if ord(c) > 0x7F}
     return used
 
 
@@ -71,9 +94,8 @@ def main():
     text_cmap = cmap_of(text_path)
     emoji_path = locate(EMOJI)
     emoji_cmap = cmap_of(emoji_path)
-    # Joiners, selectors and skin tones only matter inside emoji sequences.
-    emoji_parts = {0x200D, 0xFE0E, 0xFE0F, 0x20E3} | set(range(0x1F3FB, 0x1F400))
-    emoji = {c for c in used if c in emoji_cmap and c not in text_cmap} | (used & emoji_parts & emoji_cmap)
+    # Both fonts may have a character (a heart, a snowflake); the game picks the font.
+    emoji = used & emoji_cmap
     for face in TEXT_FACES:
         cut(locate(face), os.path.join(out, face), (used | TEXT_ALWAYS) & cmap_of(locate(face)))
     cut(emoji_path, os.path.join(out, EMOJI), emoji | {0x20})

@@ -7,11 +7,13 @@
 #include "app/Window.h"
 #include "map/GridBuilder.h"
 #include "map/HexGrid.h"
+#include "map/MapMenu.h"
 #include "map/Tile.h"
 #include "persistence/SaveLoad.h"
 #include "runtime/Localization.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
+#include "runtime/TypeName.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
@@ -19,6 +21,8 @@
 #include "scene/GameServices.h"
 #include "scene/Scenes.h"
 #include "ui/ControlSource.h"
+#include "ui/MenuController.h"
+#include "ui/RTS_NewSyntaxe.h"
 
 namespace myrmica::app {
 
@@ -42,6 +46,16 @@ EM_JS(void, PagePersist, (), { Module.myrmicaPersist(); });
 EM_JS(void, PageStarted, (void* host), { Module.myrmicaStarted(host); });
 EM_JS(void, PageTexts, (const char* turn, const char* stopped), { Module.myrmicaTexts(UTF8ToString(turn), UTF8ToString(stopped)); });
 EM_JS(void, PageStopped, (), { Module.myrmicaStopped(""); });
+
+// A control of the open map pop-up, listed under the pop-up's class as "dump ui" lists it.
+rt::SceneObject* MapPopUpControl(const rt::Scene& scene, std::string_view owner, std::string_view field) {
+    const MenuController* menus = MenuController::instance(scene);
+    const MapMenu* popUp = menus ? menus->OpenPopUp() : nullptr;
+    if (!popUp || rt::UnqualifiedTypeName(typeid(*popUp)) != owner) return nullptr;
+    for (const MapControl& control : popUp->Pressables())
+        if (control.field == field) return control.object.get();
+    return nullptr;
+}
 
 } // namespace
 
@@ -99,16 +113,20 @@ std::string BrowserHost::Locate(std::string_view what) {
             return Hidden();
         const GridBuilder* grid = GridBuilder::instance(*scene);
         const Tile* tile = grid ? grid->TileAt(static_cast<std::size_t>(HexGrid::Columns * row + column)) : nullptr;
-        const rt::Camera* camera = rt::Camera::Main(*scene);
-        if (!tile || !camera || !tile->gameObject().activeInHierarchy()) return Hidden();
-        const rt::Vec3 at = camera->WorldToScreen(tile->gameObject().TransformPoint({0, 0, 0}), window);
+        // The map camera, which is the one a tap on the map goes through.
+        const auto* mover = scene->FindObjectOfType<RTS_NewSyntaxe>();
+        const auto* camera = mover ? mover->gameObject().GetComponent<rt::Camera>() : nullptr;
+        if (!tile || !camera || !camera->IsActiveAndEnabled()) return Hidden();
+        const rt::Vec3 at = camera->WorldToScreen(tile->gameObject().WorldPosition(), window);
         if (at.z <= 0) return Hidden();
         return Place(at.x / ratio, at.y / ratio, 0, 0, true);
     }
 
     rt::SceneObject* object = nullptr;
-    if (const std::size_t dot = what.find('.'); dot != std::string_view::npos)
+    if (const std::size_t dot = what.find('.'); dot != std::string_view::npos) {
         object = FindControl(*scene, what.substr(0, dot), what.substr(dot + 1));
+        if (!object) object = MapPopUpControl(*scene, what.substr(0, dot), what.substr(dot + 1));
+    }
     else
         object = scene->Find(what);
     const auto* rect = object ? object->GetComponent<rt::RectTransform>() : nullptr;
