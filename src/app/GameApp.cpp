@@ -14,8 +14,12 @@
 #include "app/FontLibrary.h"
 #include "app/ImageLibrary.h"
 #include "app/MixerAudio.h"
+#include "app/SdlUrlOpener.h"
 #include "app/SoundBank.h"
 #include "app/Window.h"
+#ifndef __EMSCRIPTEN__
+#include "net/CurlHttpFetcher.h"
+#endif
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
@@ -69,6 +73,15 @@ GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options
     GameServices::Options serviceOptions;
     if (!options.dataDir.empty()) serviceOptions.dataDir = options.dataDir;
     if (!options.language.empty()) serviceOptions.language = options.language;
+#ifndef __EMSCRIPTEN__
+    // The browser build has no network library, so no remote settings yet.
+    fetcher_ = std::make_unique<net::CurlHttpFetcher>();
+#endif
+    urlOpener_ = std::make_unique<SdlUrlOpener>();
+    serviceOptions.remoteSettings = options.remoteSettings;
+    serviceOptions.remoteSettingsFromConfiguration = true;
+    serviceOptions.fetcher = fetcher_.get();
+    serviceOptions.urlOpener = urlOpener_.get();
     services_ = std::make_unique<GameServices>(serviceOptions);
     rt::Log& log = services_->log();
     // The player never sees the debug log; whoever started us from a terminal sees its problems.
@@ -111,9 +124,13 @@ void GameApp::ProcessEvents() {
     SDL_Event e;
     rt::Input* input = scenes_.Current() ? &rt::Input::Of(*scenes_.Current()) : nullptr;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) {
-            windowClosed_ = true;
-            continue;
+        switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: windowClosed_ = true; continue;
+        // A phone may end an app in the background without another word: save on the way there.
+        case SDL_APP_WILLENTERBACKGROUND: SetInBackground(true); continue;
+        case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); continue;
+        default: break;
         }
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
@@ -170,6 +187,18 @@ void GameApp::NoteMainMenuShown() {
 }
 
 bool GameApp::Frame() {
+    if (Step()) return true;
+    // However the game ends, the game under way is saved.
+    if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationQuit();
+    return false;
+}
+
+void GameApp::SetInBackground(bool background) {
+    if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(background);
+    redraw_ = true;
+}
+
+bool GameApp::Step() {
     ProcessEvents();
     if (windowClosed_ || scenes_.QuitRequested()) return false;
     const Clock::time_point now = Clock::now();

@@ -12,7 +12,10 @@
 
 namespace myrmica {
 class GameServices;
+namespace net {
+class CurlHttpFetcher;
 }
+} // namespace myrmica
 
 namespace myrmica::app {
 
@@ -20,6 +23,7 @@ class DrawListPainter;
 class FontLibrary;
 class ImageLibrary;
 class MixerAudio;
+class SdlUrlOpener;
 class SoundBank;
 class Window;
 
@@ -45,6 +49,9 @@ public:
     // frames): events, the scene's tick, sound, and the frame drawn if it changed. False once
     // the game is over: quit, window closed, or the requested screenshot taken.
     bool Frame();
+    // The app goes to the background (a phone's home button, a hidden browser tab) or comes
+    // back: the game under way is saved on the way out.
+    void SetInBackground(bool background);
     // Non-zero when a requested screenshot failed.
     int exitStatus() const { return screenshotFailed_ ? 1 : 0; }
 
@@ -60,6 +67,7 @@ private:
         ~SdlSession();
     };
 
+    bool Step();
     void ProcessEvents();
     void Draw(bool screenshotDue);
     bool SaveScreenshot();
@@ -68,6 +76,8 @@ private:
     AppOptions options_;
     Clock::time_point started_;
     SdlSession sdl_;
+    std::unique_ptr<net::CurlHttpFetcher> fetcher_;
+    std::unique_ptr<SdlUrlOpener> urlOpener_;
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<FontLibrary> fonts_;

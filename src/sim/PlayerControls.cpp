@@ -1,7 +1,6 @@
 #include "sim/PlayerControls.h"
 
 #include "runtime/ui/Button.h"
-#include "ui/ControlSource.h"
 #include "ui/OverlayPanel.h"
 
 namespace myrmica::sim {

@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ControlSource.h"
 #include "runtime/Scene.h"
 #include "sim/CommandRegistry.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica::sim {
 

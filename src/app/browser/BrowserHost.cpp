@@ -20,7 +20,7 @@
 #include "runtime/ui/RectTransform.h"
 #include "scene/GameServices.h"
 #include "scene/Scenes.h"
-#include "ui/ControlSource.h"
+#include "core/ControlSource.h"
 #include "ui/MenuController.h"
 #include "ui/RTS_NewSyntaxe.h"
 

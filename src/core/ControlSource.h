@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
-#include <vector>
-
 #include <string_view>
+#include <vector>
 
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"

@@ -1,4 +1,4 @@
-#include "ui/ControlSource.h"
+#include "core/ControlSource.h"
 
 #include "runtime/Scene.h"
 #include "runtime/TypeName.h"
