@@ -1,5 +1,5 @@
 // The layers of src and the folders of the game include one way only: runtime <- the game's
-// folders <- scene <- app and sim. Every folder is one library or part of one, and a library
+// folders <- scene <- app and sim, which also share net. Every folder is one library or part of one, and a library
 // sees all of src, so nothing but this scan stops an include against the arrows.
 #include <gtest/gtest.h>
 
@@ -34,6 +34,9 @@ Layering HouseLayering() {
     }
     allowed["scene"] = below;
     below.insert("scene");
+    // The real outside services that the front end and the driver share, beside the runtime.
+    allowed["net"] = {"runtime"};
+    below.insert("net");
     allowed["app"] = below;
     allowed["sim"] = below;
     return allowed;
@@ -127,6 +130,8 @@ TEST(IncludeDirection, AnIncludeAgainstTheArrowsIsNamedByFileAndLine) {
         {"runtime/IntoGame.h", "#include \"core/Turn.h\"",
          "src/runtime/IntoGame.h:2: runtime includes core/Turn.h; it may include nothing else"},
         {"sim/IntoApp.cpp", "#include \"app/GameApp.h\"", "src/sim/IntoApp.cpp:2: sim includes app/GameApp.h; it may include "},
+        {"scene/IntoNet.cpp", "#include \"net/CurlHttpFetcher.h\"", "src/scene/IntoNet.cpp:2: scene includes net/CurlHttpFetcher.h"},
+        {"app/Net.cpp", "#include \"net/CurlHttpFetcher.h\"", ""},
         {"scene/Window.cpp", "#include <SDL.h>", "src/scene/Window.cpp:2: only app includes SDL"},
         {"extra/Stray.h", "#include \"runtime/Log.h\"", "src/extra: a folder in no layer"},
         {"rivals/Top.cpp", "#include \"ui/GUILink.h\"", ""},
