@@ -9,12 +9,10 @@
 #include "app/DrawListBuilder.h"
 #include "app/InputBridge.h"
 #include "runtime/SceneManager.h"
+#include "runtime/net/HttpFetcher.h"
 
 namespace myrmica {
 class GameServices;
-namespace net {
-class CurlHttpFetcher;
-}
 } // namespace myrmica
 
 namespace myrmica::app {
@@ -76,7 +74,7 @@ private:
     AppOptions options_;
     Clock::time_point started_;
     SdlSession sdl_;
-    std::unique_ptr<net::CurlHttpFetcher> fetcher_;
+    std::unique_ptr<rt::HttpFetcher> fetcher_; // none in the browser build
     std::unique_ptr<SdlUrlOpener> urlOpener_;
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Window> window_;

@@ -137,6 +137,8 @@ std::string BrowserHost::Locate(std::string_view what) {
     return Place(corner.x, corner.y, size.x, size.y, !button || button->interactable);
 }
 
+void BrowserHost::SetInBackground(bool background) { app_->SetInBackground(background); }
+
 const char* BrowserHost::Reply(std::string text) {
     reply_ = std::move(text);
     return reply_.c_str();
@@ -145,10 +147,15 @@ const char* BrowserHost::Reply(std::string text) {
 } // namespace myrmica::app
 
 // The page's hooks; pre.js wraps them as window.myrmica. Each takes the host the page was
-// handed at start-up and only reads.
+// handed at start-up, and the views only read.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* myrmica_dump_save(myrmica::app::BrowserHost* host) { return host->Reply(host->DumpSave()); }
+
+// Not a view: the page going out of sight (another app, another tab, closing) is the app going
+// to the background, when the game under way is saved. The page's loop stops while hidden,
+// so this cannot wait for an event in the next frame.
+EMSCRIPTEN_KEEPALIVE void myrmica_background(myrmica::app::BrowserHost* host, int hidden) { host->SetInBackground(hidden != 0); }
 
 EMSCRIPTEN_KEEPALIVE const char* myrmica_locate(myrmica::app::BrowserHost* host, const char* what) {
     return host->Reply(host->Locate(what ? what : ""));

@@ -12,7 +12,8 @@ namespace myrmica::app {
 // folder from IndexedDB before main runs; from then on:
 //  - the page's animation frames drive the loop, one GameApp::Frame each;
 //  - every change of the data folder (a save, a settings flush, a damaged save moved aside)
-//    is copied back to IndexedDB at once;
+//    is copied back to IndexedDB at once, and the game is saved when the page goes out of
+//    sight (the page's loop stops then, and a phone may close a hidden tab without a word);
 //  - the page's own words (the "turn your phone" notice, the stopped notice) come from the
 //    game's text table in the player's language;
 //  - the page reads the game through read-only hooks (window.myrmica in pre.js): the save
@@ -34,6 +35,8 @@ public:
     // as "dump ui" names it ("ActionBar.layEggButton"), "tile R C", or an object's name.
     // {"shown":false} when there is no such thing or it is hidden.
     std::string Locate(std::string_view what);
+    // The page went out of sight or came back (see GameApp::SetInBackground).
+    void SetInBackground(bool background);
     // Keeps a hook's answer alive until the next hook call.
     const char* Reply(std::string text);
 

@@ -1,6 +1,7 @@
 // The page's side of the browser build (BrowserHost is the game's side):
 //  - the data folder /data lives in IndexedDB: read before the game starts, written back after
 //    every change the game reports (Module.myrmicaPersist);
+//  - the page out of sight is the game in the background, which saves the game under way;
 //  - the first touch, click or key lets the sound start, as browsers require;
 //  - the browser's own gestures (long-press menu, double-tap zoom, pinch zoom, pull to
 //    refresh) stay off the game, which reads every finger itself;
@@ -46,6 +47,10 @@
   document.addEventListener('touchmove', refuse, { passive: false });
 
   var host = 0, stoppedText = '', started = false;
+  // Out of sight is the app in the background: the game under way is saved then.
+  document.addEventListener('visibilitychange', function () {
+    if (host) Module.ccall('myrmica_background', null, ['number', 'number'], [host, document.hidden ? 1 : 0]);
+  });
   Module.myrmicaStarted = function (gameHost) { host = gameHost; };
   // The page's words in the player's language; the first call follows the first frame.
   Module.myrmicaTexts = function (turnText, stopped) {
