@@ -219,6 +219,9 @@ bool GameApp::Step() {
     scene.Tick(static_cast<float>(dt));
     gameTime_ += dt;
     audio_->Update();
+    // Sounds made on this thread (the browser's) wait for the menu: nothing is heard before
+    // the player's first touch anyway, and the menu should not wait for them.
+    if (mainMenuTimed_) sounds_->MakeOnePending();
     if (scenes_.ProcessPendingLoad()) {
         input_.CancelAll(nullptr); // presses belonged to the scene that is gone
         redraw_ = true;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/SoundRecipes.h"
@@ -11,7 +12,8 @@ namespace myrmica::app {
 
 namespace {
 #ifdef __EMSCRIPTEN__
-// The browser build has no threads: a sound is made the first time it is asked for.
+// The browser build has no threads: the sounds are made on the main thread, one a frame
+// (MakeOnePending).
 constexpr std::launch kRenderPolicy = std::launch::deferred;
 #else
 constexpr std::launch kRenderPolicy = std::launch::async;
@@ -52,7 +54,12 @@ Mix_Chunk* SoundBank::Chunk(std::string_view name) {
     if (!open_) return nullptr;
     if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
     auto job = rendering_.find(name);
-    if (job == rendering_.end() || job->second.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;
+    if (job == rendering_.end()) return nullptr;
+    switch (job->second.wait_for(std::chrono::seconds(0))) {
+    case std::future_status::timeout: return nullptr;
+    case std::future_status::deferred: wanted_.insert(job->first); return nullptr;
+    case std::future_status::ready: break;
+    }
     const std::vector<std::uint8_t> wav = job->second.get();
     const std::string soundName = job->first;
     rendering_.erase(job);
@@ -64,6 +71,22 @@ Mix_Chunk* SoundBank::Chunk(std::string_view name) {
     }
     chunks_[soundName] = chunk;
     return chunk;
+}
+
+void SoundBank::MakeOnePending() {
+    const auto deferred = [](const auto& entry) {
+        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+    };
+    auto job = rendering_.end();
+    for (const std::string& name : wanted_)
+        if (auto it = rendering_.find(name); it != rendering_.end() && deferred(*it)) {
+            job = it;
+            break;
+        }
+    if (job == rendering_.end()) job = std::find_if(rendering_.begin(), rendering_.end(), deferred);
+    if (job == rendering_.end()) return;
+    wanted_.erase(job->first);
+    job->second.wait(); // makes it here and now; the next Chunk call takes it
 }
 
 } // namespace myrmica::app

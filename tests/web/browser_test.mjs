@@ -191,6 +191,14 @@ try {
     await shoot(`fight-${phone.name}`);
   }
 
+  // Upright, the phone is asked to turn, in the player's language.
+  await page.send('Emulation.setDeviceMetricsOverride', { width: 412, height: 915, deviceScaleFactor: 2.625, mobile: true,
+                                                          screenOrientation: { type: 'portraitPrimary', angle: 0 } });
+  await sleep(300);
+  const turn = await page.eval(`getComputedStyle(document.getElementById('turn')).display + '|' + document.getElementById('turn-text').textContent`);
+  check(turn === 'flex|Turn your phone on its side to play', `upright, the page asks to turn the phone (${turn})`);
+  await shoot('portrait-412x915');
+
   // A busy nest: what one frame costs the page's main thread.
   await usePhone(PHONES[0]);
   await putSavedFiles(busyNestGame(fight));
