@@ -47,9 +47,14 @@ std::string TooFewTiles(const SaveValues& values, std::size_t mapTiles) {
     return "tileList holds " + std::to_string(values.tileList.size()) + " tiles, the map has " + std::to_string(mapTiles);
 }
 
+void NoteChanged(rt::Scene& scene) {
+    if (const auto* folder = scene.Service<rt::DataFolder>()) folder->NoteChanged();
+}
+
 // Keeps a damaged save for a bug report under a name no reader looks at.
 void MoveAside(rt::Scene& scene, const fs::path& path, const std::string& why) {
     const rt::DamagedFile::Result kept = rt::DamagedFile::KeepAside(path);
+    NoteChanged(scene);
     const std::string head = "The save \"" + path.filename().string() + "\" cannot be loaded (" + why + ")";
     if (!kept.ok) scene.log().Error(head + " and cannot be moved aside: " + kept.error);
     else scene.log().Error(head + "; kept as \"" + kept.aside.filename().string() + "\"");
@@ -181,8 +186,9 @@ void SaveLoad::Save(rt::Scene& scene) {
     const fs::path path = SavePath(scene, Names::CurrentSaveName);
     if (path.empty()) return ReportSaveFailure(scene, "there is no data folder");
     KeepBackup(scene, path);
-    if (const rt::AtomicFile::Result written = rt::AtomicFile::Write(path, text); !written)
-        ReportSaveFailure(scene, written.error);
+    const rt::AtomicFile::Result written = rt::AtomicFile::Write(path, text);
+    NoteChanged(scene); // the backup changed even when the save failed
+    if (!written) ReportSaveFailure(scene, written.error);
 }
 
 bool SaveLoad::Load(rt::Scene& scene) {
@@ -199,6 +205,7 @@ void SaveLoad::DeleteFile(rt::Scene& scene) {
         if (!path.empty()) fs::remove(path, ec);
         if (ec) scene.log().Exception("Delete file exception");
     }
+    NoteChanged(scene);
 }
 
 std::string_view SaveLoad::CheckSaves(rt::Scene& scene) {

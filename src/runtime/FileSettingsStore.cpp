@@ -16,7 +16,10 @@ constexpr std::size_t kProblemsLogged = 5;
 
 } // namespace
 
-FileSettingsStore::FileSettingsStore(std::filesystem::path file, Log* log) : path_(std::move(file)), log_(log) { Load(); }
+FileSettingsStore::FileSettingsStore(std::filesystem::path file, Log* log, std::function<void()> written)
+    : path_(std::move(file)), log_(log), written_(std::move(written)) {
+    Load();
+}
 
 void FileSettingsStore::Load() {
     const std::string where = "Settings file \"" + path_.string() + "\"";
@@ -47,6 +50,7 @@ void FileSettingsStore::Load() {
 void FileSettingsStore::KeepAside() {
     dirty_ = true;
     const DamagedFile::Result kept = DamagedFile::KeepAside(path_);
+    if (kept.ok && written_) written_(); // the folder changed
     if (!log_) return;
     if (kept.ok) log_->Warning("The damaged settings file is kept as \"" + kept.aside.filename().string() + "\".");
     else log_->Warning("The damaged settings file cannot be kept aside (" + kept.error + ").");
@@ -62,6 +66,7 @@ bool FileSettingsStore::Save() {
     }
     failing_ = false;
     dirty_ = false;
+    if (written_) written_();
     return true;
 }
 

@@ -55,7 +55,8 @@ GameServices::GameServices(const Options& options)
     // A folder that cannot be written to still holds the player's settings: the tutorials seen
     // stay seen, and only the flushes fail (logged once).
     if (dataFolder_.readable())
-        settings_ = std::make_unique<rt::FileSettingsStore>(dataFolder_.File(rt::FileSettingsStore::kFileName), log_.get());
+        settings_ = std::make_unique<rt::FileSettingsStore>(dataFolder_.File(rt::FileSettingsStore::kFileName), log_.get(),
+                                                            [this] { dataFolder_.NoteChanged(); });
     else
         settings_ = std::make_unique<rt::MemorySettingsStore>();
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rt::serial {
@@ -22,6 +23,8 @@ public:
     bool BoolValue() const { return boolValue_; }
     // The decoded text of a string (or an object's key).
     std::string_view Text() const { return text_; }
+    // A number as the shortest text that reads back to it; empty for anything else.
+    std::string NumberText() const;
 
     // Elements of an array, members of an object; 0 for anything else.
     std::size_t Size() const { return count_; }

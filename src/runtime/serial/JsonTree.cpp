@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/FloatText.h"
+
 namespace rt::serial {
 
 namespace dom = simdjson::dom;
@@ -144,6 +146,13 @@ bool JsonTree::Parse(std::string_view text) {
 }
 
 const JsonNode& JsonTree::root() const { return nodes_.empty() ? NullNode() : nodes_.back(); }
+
+std::string JsonNode::NumberText() const {
+    if (kind_ != JsonKind::Number) return {};
+    if (isInteger_) return std::to_string(integer_);
+    char text[64];
+    return std::string(text, FloatToText(double_, text, sizeof text));
+}
 
 bool JsonNode::GetInteger(std::int64_t& out) const {
     if (!IsInteger()) return false;

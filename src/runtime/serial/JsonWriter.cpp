@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/FloatText.h"
 #include "runtime/Utf8.h"
 
 namespace rt::serial {
@@ -17,14 +18,18 @@ void AppendNumber(std::string& out, N value) {
     out.append(text, result.ptr);
 }
 
-// Shortest round-trip text of a float or double. std::to_chars on the value's own type keeps a
-// float short: 0.33f gives "0.33", not the "0.33000001311302185" of its double widening. A zero
+// Shortest round-trip text of a float or double (FloatText). Written on the value's own type it
+// keeps a float short: 0.33f gives "0.33", not the "0.33000001311302185" of its double widening. A zero
 // is "0" whatever its sign: "-0" reads back as the integer 0, and a save must read back to
 // what it was written from.
 template <class F>
 void AppendFloating(std::string& out, F value) {
-    if (!std::isfinite(value) || value == 0) out += '0';
-    else AppendNumber(out, value);
+    if (!std::isfinite(value) || value == 0) {
+        out += '0';
+        return;
+    }
+    char text[64];
+    out.append(text, FloatToText(value, text, sizeof text));
 }
 
 // Whether a byte needs more than copying: an escape, or a look at the UTF-8 it belongs to.
