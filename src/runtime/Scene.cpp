@@ -178,6 +178,10 @@ void Scene::CollectComponents(SceneObject& object, std::vector<Component*>& out)
     for (const auto& child : object.children_) CollectComponents(*child, out);
 }
 
+void Scene::ForgetMissing(const Component& attached) {
+    std::erase_if(missing_, [&](const MissingKind& m) { return m.isOfKind(attached); });
+}
+
 void Scene::StartIfNeeded(Component& c) {
     if (c.started_ || !c.awoken_ || !c.IsActiveAndEnabled()) return;
     c.started_ = true;
