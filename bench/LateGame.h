@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -41,8 +42,10 @@ inline double Median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
+// A fresh folder: `name` under the temporary folder, or that path when it is absolute.
 inline std::filesystem::path BenchFolder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / name;
+    const std::filesystem::path given(name);
+    const auto folder = given.is_absolute() ? given : std::filesystem::temp_directory_path() / given;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -55,18 +58,22 @@ struct LateGameSize {
     int rooms = 20;
     // Rival colonies placed by the new-game panel.
     int rivals = 0;
+    int year = 10;
 };
 
 class LateGame {
 public:
     explicit LateGame(LateGameSize size = {}, const std::string& folderName = "myrmica-bench-late")
         : size_(size), folder_(BenchFolder(folderName)) {
+        // A player of ten years has seen every tutorial.
+        std::ofstream(folder_ / "settings.json")
+            << R"({"int":{"build":0,"dead":0,"drones":0,"eggs":0,"empty":0,"enemy":0,"food":0,"harvest":0,)"
+            << R"("health":0,"overflow":0,"saving":0,"scout":0,"start":0,"winternew":0}})";
         sim::DriverOptions options;
         options.dataDir = folder_.string();
         options.seed = 10;
         driver_ = std::make_unique<sim::Driver>(options, out_, err_);
-        std::istringstream start("new-game workers=40 chd=400 protein=400 material=400 rivals=" + std::to_string(size.rivals) +
-                                 "\ncall TutorialClosed\n");
+        std::istringstream start("new-game workers=40 chd=400 protein=400 material=400 rivals=" + std::to_string(size.rivals));
         driver_->Run(start);
         BuildRooms();
         Restock();
@@ -79,6 +86,8 @@ public:
     sim::Driver& driver() { return *driver_; }
     rt::Scene& scene() { return driver_->scene(); }
     const std::filesystem::path& folder() const { return folder_; }
+    // What the driver said about refused lines.
+    std::string Refusals() const { return err_.str(); }
     GameLogic& logic() { return *GameLogic::instance(scene()); }
     PlayerColonyController& colony() { return *PlayerColonyController::Instance(scene()); }
 
@@ -130,7 +139,7 @@ private:
         record.deadWorkerAnts = 0;
         record.deadSoldierAnts = 0;
         record.deadAnts = 0;
-        if (record.yearCounter < 10) record.yearCounter = 10;
+        if (record.yearCounter < size_.year) record.yearCounter = size_.year;
         record.NM_hibernate = false;
         c.SetPlayerColony(std::move(record));
     }
