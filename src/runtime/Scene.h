@@ -46,6 +46,12 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same answer as FindObjectsOfType, for a kind asked for again and again (the
+    // driver's controls, the open panels): the scene keeps the list of that kind's components
+    // from the first call on, adding each one attached and dropping each one destroyed, so a
+    // call sorts a short list instead of searching every object.
+    template <class T>
+    std::vector<T*> TrackedObjectsOfType(bool includeInactive = false) const;
     std::vector<SceneObject*> Roots() const;
 
     // One frame: clock, pending Starts, Updates, timers and routines, removals.
@@ -105,11 +111,20 @@ private:
         TypeKey kind;
         bool (*isOfKind)(const Component&);
     };
+    struct TrackedKind {
+        TypeKey kind;
+        bool (*isOfKind)(const Component&);
+        std::vector<Component*> members; // attach order; alive or waiting for removal
+    };
+    std::vector<Component*>& Tracked(TypeKey kind, bool (*isOfKind)(const Component&)) const;
+    // The members that FindObjectsOfType would report, in its order.
+    std::vector<Component*> InHierarchyOrder(const std::vector<Component*>& members, bool includeInactive) const;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::unordered_map<TypeKey, Component*> instances_;
     std::unordered_map<TypeKey, void*> services_;
     std::vector<MissingKind> missing_;
+    mutable std::vector<TrackedKind> tracked_; // bookkeeping of the searches, not scene state
     Random gameRandom_;
     Random presentationRandom_;
     std::shared_ptr<Log> log_ = std::make_shared<Log>();
@@ -135,6 +150,15 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
     for (const auto& root : roots_)
         if (includeInactive || root->CountsSelf()) root->AppendComponentsInChildren(includeInactive, result);
+    return result;
+}
+
+template <class T>
+std::vector<T*> Scene::TrackedObjectsOfType(bool includeInactive) const {
+    const auto isOfKind = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    std::vector<T*> result;
+    for (Component* c : InHierarchyOrder(Tracked(TypeKeyOf<T>::key, isOfKind), includeInactive))
+        result.push_back(dynamic_cast<T*>(c));
     return result;
 }
 
