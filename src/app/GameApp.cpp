@@ -14,8 +14,10 @@
 #include "app/FontLibrary.h"
 #include "app/ImageLibrary.h"
 #include "app/MixerAudio.h"
+#include "app/SdlUrlOpener.h"
 #include "app/SoundBank.h"
 #include "app/Window.h"
+#include "net/CurlHttpFetcher.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
@@ -69,6 +71,12 @@ GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options
     GameServices::Options serviceOptions;
     if (!options.dataDir.empty()) serviceOptions.dataDir = options.dataDir;
     if (!options.language.empty()) serviceOptions.language = options.language;
+    fetcher_ = std::make_unique<net::CurlHttpFetcher>();
+    urlOpener_ = std::make_unique<SdlUrlOpener>();
+    serviceOptions.remoteSettings = options.remoteSettings;
+    serviceOptions.remoteSettingsFromConfiguration = true;
+    serviceOptions.fetcher = fetcher_.get();
+    serviceOptions.urlOpener = urlOpener_.get();
     services_ = std::make_unique<GameServices>(serviceOptions);
     rt::Log& log = services_->log();
     // The player never sees the debug log; whoever started us from a terminal sees its problems.
@@ -111,9 +119,18 @@ void GameApp::ProcessEvents() {
     SDL_Event e;
     rt::Input* input = scenes_.Current() ? &rt::Input::Of(*scenes_.Current()) : nullptr;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) {
-            windowClosed_ = true;
+        switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: windowClosed_ = true; continue;
+        // A phone may end an app in the background without another word: save on the way there.
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(true);
             continue;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(false);
+            redraw_ = true;
+            continue;
+        default: break;
         }
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
@@ -211,6 +228,8 @@ int GameApp::Run() {
         if (nextFrame > after) std::this_thread::sleep_until(nextFrame);
         else nextFrame = after;
     }
+    // However the game ends, the game under way is saved.
+    if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationQuit();
     return screenshotFailed_ ? 1 : 0;
 }
 

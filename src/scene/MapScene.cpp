@@ -24,6 +24,7 @@
 #include "runtime/ui/Image.h"
 #include "scene/FightScreens.h"
 #include "scene/MapEventFeed.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
@@ -149,10 +150,6 @@ Chooser MakeChooser(rt::SceneObject& body, ModelBinding& binding, float y, std::
     return {minus, plus};
 }
 
-void Press(rt::Button& button, std::function<void()> action) {
-    button.onClick.AddListener(button, std::move(action));
-}
-
 // The chance panels of an exploring pop-up: icon, percentage and bar for each chance shown.
 void ChancePanels(rt::SceneObject& body, ModelBinding& binding, ExploreHandler& handler, float y) {
     auto& row = kit::Box(body, "resPanels", {0.5f, 0.f}, {0.f, y}, {740.f, 150.f}, {0.5f, 0.f});
@@ -181,14 +178,9 @@ void ChancePanels(rt::SceneObject& body, ModelBinding& binding, ExploreHandler& 
     binding.Shown(nothing, [&handler] { return handler.nothingText; });
 }
 
-// A worker chooser card and its two controls that its user wires: send and close.
-struct HarvestCard {
-    HarvestPopup& popUp;
-    rt::Button& send;
-    rt::Button& close;
-};
-
-HarvestCard BuildHarvestCard(rt::SceneObject& screen, std::string name, std::string titleKey, MenuController& menus) {
+// A worker chooser card; its user says what its send and close controls do.
+HarvestPopup& BuildHarvestCard(rt::SceneObject& screen, std::string name, std::string titleKey, MenuController& menus,
+                               std::function<void(HarvestPopup&)> send, std::function<void(HarvestPopup&)> close) {
     Card card = MakeCard(screen, std::move(name), std::move(titleKey), 640.f);
     auto& popUp = card.root.AddComponent<HarvestPopup>();
     popUp.router.Set(&menus);
@@ -202,33 +194,30 @@ HarvestCard BuildHarvestCard(rt::SceneObject& screen, std::string name, std::str
     auto& turns = kit::Box(card.body, "textTurnsUntilDone", {0.5f, 0.f}, {0.f, 430.f}, {700.f, 44.f}, {0.5f, 0.f});
     binding.Text(kit::Text(turns, {}, 32.f, palette::kCream),
                  [&popUp, &scene] { return Term(scene, "Map/TurnsUntilDone") + " " + popUp.textTurnsUntilDone; });
-    rt::Button& send = CardButton(card.body, "sendWorkersButton", "Button/Harvest", {60.f, -40.f}, {700.f, 120.f}, true, "🐜");
+    rt::Button& sendButton = CardButton(card.body, "sendWorkersButton", "Button/Harvest", {60.f, -40.f}, {700.f, 120.f}, true, "🐜");
     binding.Button(chooser.minus, [&popUp] { return popUp.minusButton; });
     binding.Button(chooser.plus, [&popUp] { return popUp.plusButton; });
-    binding.Button(send, [&popUp] { return popUp.sendWorkersButton; });
-    popUp.AddPressable("minusButton", chooser.minus.gameObject());
-    popUp.AddPressable("plusButton", chooser.plus.gameObject());
-    popUp.AddPressable("sendWorkersButton", send.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
-    return {popUp, send, card.close};
+    binding.Button(sendButton, [&popUp] { return popUp.sendWorkersButton; });
+    wiring::Name(popUp, "minusButton", chooser.minus);
+    wiring::Name(popUp, "plusButton", chooser.plus);
+    const wiring::Refresh refresh = wiring::Binding(binding);
+    wiring::Wire(popUp, "sendWorkersButton", sendButton, refresh, [&popUp, send = std::move(send)] { send(popUp); });
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp, close = std::move(close)] { close(popUp); });
+    return popUp;
 }
 
 void BuildHarvestMenus(rt::SceneObject& screen, MenuController& menus, OutpostPopUp& outpost) {
-    const HarvestCard harvest = BuildHarvestCard(screen, "HarvestPopUp", "Map/HarvestTitle", menus);
-    HarvestPopup& harvestMenu = harvest.popUp;
-    Press(harvest.send, [&harvestMenu] { harvestMenu.ButtonPress(0); });
-    Press(harvest.close, [&harvestMenu] { harvestMenu.ButtonPress(1); });
-    menus.harvestMenu = &harvestMenu;
+    menus.harvestMenu = &BuildHarvestCard(
+        screen, "HarvestPopUp", "Map/HarvestTitle", menus, [](HarvestPopup& menu) { menu.ButtonPress(0); },
+        [](HarvestPopup& menu) { menu.ButtonPress(1); });
 
     // The outpost's worker chooser sends with the outpost's own button.
-    const HarvestCard fetch = BuildHarvestCard(screen, "OutpostHarvestPopUp", "Map/FetchTitle", menus);
-    HarvestPopup& chooser = fetch.popUp;
-    Press(fetch.send, [&outpost] { outpost.SendWorkersToHarvest(); });
-    Press(fetch.close, [&chooser, &menus] {
-        chooser.CloseMenu();
-        menus.ToggleBackToNestButton(false); // the outpost card is still open
-    });
-    outpost.harvestpopup = &chooser;
+    outpost.harvestpopup = &BuildHarvestCard(
+        screen, "OutpostHarvestPopUp", "Map/FetchTitle", menus, [&outpost](HarvestPopup&) { outpost.SendWorkersToHarvest(); },
+        [&menus](HarvestPopup& chooser) {
+            chooser.CloseMenu();
+            menus.ToggleBackToNestButton(false); // the outpost card is still open
+        });
 }
 
 void BuildScoutCard(rt::SceneObject& screen, MenuController& menus, rt::SceneObject& scoutButton) {
@@ -248,14 +237,11 @@ void BuildScoutCard(rt::SceneObject& screen, MenuController& menus, rt::SceneObj
     binding.Button(chooser.minus, [&popUp] { return popUp.minusButton; });
     binding.Button(chooser.plus, [&popUp] { return popUp.plusButton; });
     binding.Button(send, [&popUp] { return popUp.sendWorkersButton; });
-    Press(chooser.minus, [&popUp] { popUp.MinusWasPressed(); });
-    Press(chooser.plus, [&popUp] { popUp.PlusWasPressed(); });
-    Press(send, [&popUp] { popUp.ButtonPress(0); });
-    Press(card.close, [&popUp] { popUp.ButtonPress(1); });
-    popUp.AddPressable("minusButton", chooser.minus.gameObject());
-    popUp.AddPressable("plusButton", chooser.plus.gameObject());
-    popUp.AddPressable("sendWorkersButton", send.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
+    const wiring::Refresh refresh = wiring::Binding(binding);
+    wiring::Wire(popUp, "minusButton", chooser.minus, refresh, [&popUp] { popUp.MinusWasPressed(); });
+    wiring::Wire(popUp, "plusButton", chooser.plus, refresh, [&popUp] { popUp.PlusWasPressed(); });
+    wiring::Wire(popUp, "sendWorkersButton", send, refresh, [&popUp] { popUp.ButtonPress(0); });
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp] { popUp.ButtonPress(1); });
     menus.scoutMenu = &popUp;
 }
 
@@ -270,10 +256,9 @@ void BuildCancelHarvestCard(rt::SceneObject& screen, MenuController& menus) {
     binding.Text(kit::Text(ants, {}, 36.f, palette::kCream, true),
                  [&popUp, &scene] { return Term(scene, "Map/AntsOnTile") + " " + popUp.antsOnTileText; });
     rt::Button& callBack = CardButton(card.body, "returnButton", "Button/CallBack", {60.f, -40.f}, {700.f, 120.f}, true, "↩️");
-    Press(callBack, [&popUp] { popUp.ButtonPress(0); });
-    Press(card.close, [&popUp] { popUp.ButtonPress(17); });
-    popUp.AddPressable("returnButton", callBack.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
+    const wiring::Refresh refresh = wiring::Binding(binding);
+    wiring::Wire(popUp, "returnButton", callBack, refresh, [&popUp] { popUp.ButtonPress(0); });
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp] { popUp.ButtonPress(17); });
     menus.cancelHarvestMenu = &popUp;
 }
 
@@ -292,12 +277,10 @@ void BuildExploreCard(rt::SceneObject& screen, MenuController& menus) {
     for (rt::Button* b : {&workers, &soldiers}) b->gameObject().Find("Text")->GetComponent<rt::Label>()->fontSize = 34.f;
     binding.Button(workers, [&popUp] { return popUp.sendWorkers; });
     binding.Button(soldiers, [&popUp] { return popUp.sendSoldiers; });
-    Press(workers, [&popUp] { popUp.ButtonPress(0); });
-    Press(soldiers, [&popUp] { popUp.ButtonPress(1); });
-    Press(card.close, [&popUp] { popUp.ButtonPress(2); });
-    popUp.AddPressable("sendWorkers", workers.gameObject());
-    popUp.AddPressable("sendSoldiers", soldiers.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
+    const wiring::Refresh refresh = wiring::Binding(binding);
+    wiring::Wire(popUp, "sendWorkers", workers, refresh, [&popUp] { popUp.ButtonPress(0); });
+    wiring::Wire(popUp, "sendSoldiers", soldiers, refresh, [&popUp] { popUp.ButtonPress(1); });
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp] { popUp.ButtonPress(2); });
     menus.exploreMenu = &popUp;
 }
 
@@ -306,6 +289,7 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
     auto& popUp = card.root.AddComponent<OutpostPopUp>();
     popUp.router.Set(&menus);
     auto& binding = card.root.AddComponent<ModelBinding>();
+    const wiring::Refresh refresh = wiring::Binding(binding);
     TileHeader(card.body, binding, [&popUp] { return popUp.currentTile(); });
     rt::Scene& scene = screen.scene();
 
@@ -323,7 +307,7 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
         return Term(scene, "Map/OutpostCost") + "   " + Term(scene, "Map/NestHealthPerTurn") + " " + popUp.nh_malus_text;
     });
     rt::Button& construct = CardButton(build, "constructButton", "Button/BuildOutpost", {60.f, -40.f}, {700.f, 120.f}, true, "🛖");
-    Press(construct, [&popUp] { popUp.ConstructButtonDown(); });
+    wiring::Wire(popUp, "constructButton", construct, refresh, [&popUp] { popUp.ConstructButtonDown(); });
     binding.Shown(build, [&popUp] { return popUp.constructionGroup; });
 
     // Managing: the store, the next gathering, fetching, upgrades, dismantling.
@@ -347,19 +331,19 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
                  [&popUp, &scene] { return Term(scene, "Map/NextGathering") + " " + popUp.turnsuntilharvest; });
     rt::Button& collect = CardButton(manage, "collectButton", "Button/EmptyStorage", {40.f, -180.f}, {740.f, 110.f}, true, "🐜");
     binding.Button(collect, [&popUp] { return popUp.collectButton; });
-    Press(collect, [&popUp] { popUp.HarvestButton(); });
+    wiring::Wire(popUp, "collectButton", collect, refresh, [&popUp] { popUp.HarvestButton(); });
     rt::Button& upgrade = CardButton(manage, "upgradeCHDButton", "Button/UpgradeCHD", {40.f, -40.f}, {240.f, 110.f}, false, "🍯");
-    Press(upgrade, [&popUp] {
+    wiring::Wire(popUp, "upgradeCHDButton", upgrade, refresh, [&popUp] {
         popUp.OpenBuildRoomMenu(OutpostRoom::CHDRoom);
         popUp.UpgradeCHDHarvesting();
     });
     rt::Button& scouts = CardButton(manage, "addScoutsButton", "Button/AddScouts", {290.f, -40.f}, {240.f, 110.f}, false, "🔍");
-    Press(scouts, [&popUp] {
+    wiring::Wire(popUp, "addScoutsButton", scouts, refresh, [&popUp] {
         popUp.OpenBuildRoomMenu(OutpostRoom::ScoutRoom);
         popUp.AddScouts();
     });
     rt::Button& destroy = CardButton(manage, "destroyButton", "Button/Dismantle", {540.f, -40.f}, {240.f, 110.f}, false, "🔨");
-    Press(destroy, [&popUp] { popUp.DestroyButtonDown(); });
+    wiring::Wire(popUp, "destroyButton", destroy, refresh, [&popUp] { popUp.DestroyButtonDown(); });
     binding.Shown(manage, [&popUp] { return popUp.outpostGroup; });
 
     // Dismantling asks once more.
@@ -368,19 +352,10 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
     kit::Term(question, "Map/ConfirmDismantle", 36.f, palette::kCream, true);
     rt::Button& yes = CardButton(confirm, "confirmButton", "Button/Dismantle", {40.f, -40.f}, {360.f, 120.f}, true, "🔨");
     rt::Button& no = CardButton(confirm, "cancelButton", "Button/Keep", {420.f, -40.f}, {360.f, 120.f}, false);
-    Press(yes, [&popUp] { popUp.DestroyOutpost(); });
-    Press(no, [&popUp] { popUp.CancelDestruction(); });
+    wiring::Wire(popUp, "confirmButton", yes, refresh, [&popUp] { popUp.DestroyOutpost(); });
+    wiring::Wire(popUp, "cancelButton", no, refresh, [&popUp] { popUp.CancelDestruction(); });
     binding.Shown(confirm, [&popUp] { return popUp.confirmDestruction; });
-    Press(card.close, [&popUp] { popUp.CloseOutpostMenu(); });
-
-    popUp.AddPressable("constructButton", construct.gameObject());
-    popUp.AddPressable("collectButton", collect.gameObject());
-    popUp.AddPressable("upgradeCHDButton", upgrade.gameObject());
-    popUp.AddPressable("addScoutsButton", scouts.gameObject());
-    popUp.AddPressable("destroyButton", destroy.gameObject());
-    popUp.AddPressable("confirmButton", yes.gameObject());
-    popUp.AddPressable("cancelButton", no.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp] { popUp.CloseOutpostMenu(); });
     menus.outpostMenu = &popUp;
     return popUp;
 }
@@ -440,7 +415,8 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     auto& centreButton = centre.AddComponent<rt::Button>();
     kit::Emoji(kit::Box(centre, "Icon", {0.5f, 0.5f}, {0.f, 0.f}, {72.f, 72.f}), "🎯");
     auto* controller = camera.GetComponent<RTS_NewSyntaxe>();
-    Press(centreButton, [controller] { controller->ResetPosition(); });
+    const wiring::Refresh refresh = wiring::GameScreen(scene);
+    wiring::Wire(centreButton, refresh, [controller] { controller->ResetPosition(); });
 
     auto& banner = kit::Box(screen, "seasonWarning", {0.5f, 0.f}, {0.f, 150.f}, {1100.f, 90.f}, {0.5f, 0.f});
     kit::RaisedCard(banner, palette::kAlert.WithAlpha(0.92f), 45.f, palette::kCream);
@@ -466,8 +442,8 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     switcher.backButton = &back;
     switcher.scoutButton = &scout;
     switcher.mapScreen = &screen;
-    Press(*back.GetComponent<rt::Button>(), [&switcher] { switcher.ExecuteBackToNest(); });
-    Press(*scout.GetComponent<rt::Button>(), [&menus] { menus.OpenScoutingMenu(); });
+    wiring::Wire(*back.GetComponent<rt::Button>(), refresh, [&switcher] { switcher.ExecuteBackToNest(); });
+    wiring::Wire(*scout.GetComponent<rt::Button>(), refresh, [&menus] { menus.OpenScoutingMenu(); });
 
     // The nest screen's controls, hidden together while the map is shown: the action bar, the
     // build control and the way to the map.
@@ -476,7 +452,7 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
         if (rt::SceneObject* control = canvas.Find(name)) control->SetParent(&nestControls);
     auto& mapControl = kit::Box(nestControls, "NestMapControl", {0.f, 1.f}, {40.f, -200.f}, {300.f, 130.f}, {0.f, 1.f});
     auto& mapButton = kit::Fill(mapControl, "mapButton");
-    Press(kit::Button(mapButton, "Nest/Map", kit::SecondaryButton(), "🗺️"), [&switcher] { switcher.ShowMap(); });
+    wiring::Wire(kit::Button(mapButton, "Nest/Map", kit::SecondaryButton(), "🗺️"), refresh, [&switcher] { switcher.ShowMap(); });
     switcher.buttonGroup = &nestControls;
 }
 

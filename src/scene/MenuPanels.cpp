@@ -4,11 +4,13 @@
 #include "runtime/Scene.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Slider.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/PanelKit.h"
 #include "scene/UiKit.h"
 #include "ui/BackButton.h"
 #include "ui/GUILink.h"
+#include "ui/GameMenu.h"
 #include "ui/LanguagePanel.h"
 #include "ui/MainMenu.h"
 #include "ui/ActionBar.h"
@@ -90,12 +92,12 @@ void BuildNewGamePanel(rt::SceneObject& menu, rt::Button& opener) {
     auto& start = kit::Box(overlay.card, "startButton", {0.5f, 1.f}, {0.f, -40.f}, {560.f, 120.f}, {0.5f, 1.f});
     auto& startButton = kit::Button(start, "NewGame/Start", kit::PrimaryButton(), "🐜");
     OverlayPanel& panel = overlay.panel;
-    panelkit::OnPress(startButton, [&controller, &panel] {
+    wiring::Wire(startButton, [&controller, &panel] {
         panel.Close();
         controller.StartGame();
     });
     controller.startButton = &startButton;
-    panelkit::OnPress(opener, [&panel] { panel.Open(); });
+    wiring::Wire(opener, [&panel] { panel.Open(); });
 }
 
 // The one options panel opens over whichever screen asked for it: the main menu, or the game.
@@ -106,19 +108,49 @@ void OpenOver(OverlayPanel& panel, rt::SceneObject& screen) {
     panel.Open();
 }
 
-// During a game a gear at the nest screen's top right opens the options; it goes with the nest's
-// other controls while the map is shown.
-void BuildGameOptionsControl(GUILink& link, OverlayPanel& options) {
+// The game menu: back to the game, the options over it, the main menu, quitting.
+OverlayPanel& BuildGameMenu(rt::SceneObject& game, OverlayPanel& options) {
+    auto overlay = panelkit::MakeOverlay(game, "GameMenu", "GameMenu/Title", 760.f, 680.f);
+    auto& menu = overlay.root.AddComponent<GameMenu>();
+    OverlayPanel& panel = overlay.panel;
+    struct Entry {
+        const char* name;
+        const char* key;
+        const char* icon;
+        bool primary;
+        rt::Weak<rt::SceneObject> GameMenu::*field;
+        std::function<void()> action;
+    };
+    const Entry entries[] = {
+        {"resumeButton", "GameMenu/Resume", "▶️", true, &GameMenu::resumeButton, [&panel] { panel.Close(); }},
+        {"optionsButton", "Menu/Options", "⚙️", false, &GameMenu::optionsButton, [&options, &game] { OpenOver(options, game); }},
+        {"mainMenuButton", "GameMenu/MainMenu", "🏠", false, &GameMenu::mainMenuButton, [&menu] { menu.BackToMainMenu(); }},
+        {"quitButton", "Menu/Quit", "🚪", false, &GameMenu::quitButton, [&menu] { menu.QuitGame(); }},
+    };
+    float y = 140.f;
+    for (const Entry& e : entries) {
+        auto& entry = kit::Box(overlay.card, e.name, {0.5f, 0.f}, {0.f, y}, {560.f, kEntryHeight}, {0.5f, 0.f});
+        wiring::Wire(kit::Button(entry, e.key, e.primary ? kit::PrimaryButton() : kit::SecondaryButton(), e.icon), e.action);
+        menu.*e.field = &entry;
+        y += kEntryStep;
+    }
+    return panel;
+}
+
+// During a game a gear at the nest screen's top right opens the game menu; it goes with the
+// nest's other controls while the map is shown.
+void BuildGameMenuControl(GUILink& link, OverlayPanel& options) {
     rt::SceneObject* game = link.gameCanvas.get();
     rt::SceneObject* controls = game ? game->Find("NestControls") : nullptr;
     ActionBar* bar = game ? game->GetComponentInChildren<ActionBar>(true) : nullptr;
     if (!controls || !bar) return;
-    auto& gear = kit::Box(*controls, "optionsButton", {1.f, 0.f}, {-24.f, 124.f}, {104.f, 104.f}, {1.f, 0.f});
+    OverlayPanel& menu = BuildGameMenu(*game, options);
+    auto& gear = kit::Box(*controls, "gameMenuButton", {1.f, 0.f}, {-24.f, 124.f}, {104.f, 104.f}, {1.f, 0.f});
     kit::Card(gear, palette::kEarthLight, palette::kButtonRadius, palette::kCardEdge);
     kit::Emoji(kit::Box(gear, "Icon", {0.5f, 0.5f}, {}, {64.f, 64.f}), "⚙️");
     auto& button = gear.AddComponent<rt::Button>();
-    panelkit::OnPress(button, [&options, game] { OpenOver(options, *game); });
-    bar->optionsButton = &button;
+    wiring::Wire(button, [&menu, game] { OpenOver(menu, *game); });
+    bar->gameMenuButton = &button;
 }
 
 void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener, GUILink& link) {
@@ -132,11 +164,11 @@ void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener, GUILink& link)
     sounds.onValueChanged.AddListener(options, [&options](float) { options.SetVolumeInterF(); });
     options.interfaceSlider = &sounds;
     auto& reset = kit::Box(overlay.card, "resetTutorialButton", {0.5f, 1.f}, {0.f, -40.f}, {640.f, 110.f}, {0.5f, 1.f});
-    panelkit::OnPress(kit::Button(reset, "Tutorial/Reset", kit::SecondaryButton(), "🎓"), [&options] { options.ResetTutorial(); });
+    wiring::Wire(kit::Button(reset, "Tutorial/Reset", kit::SecondaryButton(), "🎓"), [&options] { options.ResetTutorial(); });
     options.resetTutorialButton = &reset;
     OverlayPanel& panel = overlay.panel;
-    panelkit::OnPress(opener, [&panel, &menu] { OpenOver(panel, menu); });
-    BuildGameOptionsControl(link, panel);
+    wiring::Wire(opener, [&panel, &menu] { OpenOver(panel, menu); });
+    BuildGameMenuControl(link, panel);
 }
 
 void BuildLanguagePanel(rt::SceneObject& root) {
@@ -212,7 +244,7 @@ void BuildMenuPanels(GUILink& link) {
                           mainMenu->quitButton.get()});
 
     // Continuing starts from the save; the menu decides whether there is one.
-    panelkit::OnPress(*load, [&scene] {
+    wiring::Wire(*load, [&scene] {
         if (auto* logic = GameLogic::instance(scene)) logic->StartGame(true);
     });
     BuildNewGamePanel(*menu, newGame);
@@ -222,7 +254,7 @@ void BuildMenuPanels(GUILink& link) {
     manager->menuCanvas = menu->parent();
     manager->gameCanvas = link.gameCanvas;
     manager->languagePanel = rt::Prefab{std::string(UIManager::kLanguagePanel), BuildLanguagePanel};
-    panelkit::OnPress(language, [&scene] {
+    wiring::Wire(language, [&scene] {
         if (auto* stack = UIManager::Instance(scene)) stack->OpenMenuCanvasPanel(std::string(UIManager::kLanguagePanel));
     });
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "runtime/net/RemoteSettings.h"
 #include "scene/Scenes.h"
 #include "sim/BuiltinCommands.h"
 #include "sim/CullCommands.h"
@@ -24,6 +25,12 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     GameServices::Options serviceOptions;
     serviceOptions.dataDir = options.dataDir;
     serviceOptions.language = options.language;
+    // Replays stay the same: the driver asks for remote settings only when told where.
+    if (options.remoteSettings && !options.remoteSettings->empty()) {
+        fetcher_ = std::make_unique<net::CurlHttpFetcher>();
+        serviceOptions.remoteSettings = options.remoteSettings;
+        serviceOptions.fetcher = fetcher_.get();
+    }
     services_ = std::make_unique<GameServices>(serviceOptions);
     if (options.logFile) {
         logFile_.open(*options.logFile, std::ios::out | std::ios::trunc);
@@ -47,6 +54,9 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     AddCullCommands(commands_);
     scenes_.LoadScene(kStartupScene);
     scenes_.ProcessPendingLoad();
+    // The game shows what the service answered within its start-up second; the driver's
+    // second passes in no time, so it waits for the answer to keep runs reproducible.
+    services_->remoteSettings().WaitForFetch();
     for (int i = 0; i < kStartupFrameLimit && scenes_.CurrentIndex() != kGameScene; ++i) AdvanceFrames(1);
 }
 

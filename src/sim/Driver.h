@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "net/CurlHttpFetcher.h"
 #include "runtime/SceneManager.h"
 #include "scene/GameServices.h"
 #include "sim/CommandRegistry.h"
@@ -41,6 +42,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::ofstream logFile_;
+    std::unique_ptr<net::CurlHttpFetcher> fetcher_; // only with --remote-settings
     std::unique_ptr<GameServices> services_;
     rt::SceneManager scenes_;
     CommandRegistry commands_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "core/Hooks/CameraGlide.h"
 #include "runtime/Component.h"
 #include "runtime/Vector.h"
 #include "runtime/input/Gesture.h"
@@ -13,7 +14,7 @@ class Tile;
 // the map) tilts the camera between level and 35 degrees back, a tap opens the tapped tile, and
 // the event feed glides the camera to a tile. Gestures and the wheel are ignored while a glide
 // runs. Sits on the map camera's object.
-class RTS_NewSyntaxe : public rt::Component {
+class RTS_NewSyntaxe : public rt::Component, public CameraGlide {
 public:
     rt::Vec3 startPos;
     rt::Vec3 startRot; // Euler angles, degrees
@@ -29,7 +30,7 @@ public:
     static constexpr float KeyScreensPerSecond = 1.f;
 
     void ResetPosition();
-    void MoveToPosition(rt::Vec3 pos);
+    void MoveToPosition(rt::Vec3 pos) override;
     // One gesture of the current frame (the per-frame step calls it for each).
     void HandleGesture(const rt::Gesture& g);
     // The tile whose centre lies nearest to where a screen point meets the map plane.

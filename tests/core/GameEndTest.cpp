@@ -8,12 +8,12 @@
 #include "core/ScorePuller.h"
 #include "core/ScoreSaver.h"
 #include "core/ShowStats.h"
-#include "persistence/StatsHandler.h"
+#include "core/StatsHandler.h"
 
 namespace myrmica::testing {
 namespace {
 
-constexpr const char* kNewBest = "新最高分 !";
+constexpr const char* kNewBest = "EndScreen/NewBest";
 
 // The core plus a high-score list.
 struct EndWorld : CoreWorld {
