@@ -101,6 +101,7 @@ private:
     std::vector<Tile*> TilesInSphere(const Tile& centre, float radius) const;
     // The tile's place in cellList, read from its name; none for a tile that is not there.
     std::optional<std::size_t> IndexOf(const Tile& tile) const;
+    void ShowTileTextsAgain();
 };
 
 } // namespace myrmica

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "runtime/FloatText.h"
 #include "runtime/Utf8.h"
 
 namespace rt::serial {
@@ -44,17 +45,19 @@ struct JsonWriter::Impl {
         Prefix();
         text.append(value);
     }
-    // Shortest round-trip text of a number. std::to_chars on a float's own type keeps it
-    // short: 0.33f gives "0.33", not the "0.33000001311302185" of its double widening. NaN and
-    // infinity are written as 0.
+    // Shortest round-trip text of a number. A float is written as its own type, so 0.33f
+    // gives "0.33", not the "0.33000001311302185" of its double widening. NaN and infinity,
+    // which JSON cannot hold, are written as 0.
     template <class N>
     void Number(N value) {
+        char chars[64];
         if constexpr (std::is_floating_point_v<N>) {
             if (!std::isfinite(value)) return Raw("0");
+            Raw(std::string_view(chars, FloatToText(value, chars, sizeof chars)));
+        } else {
+            const auto result = std::to_chars(chars, chars + sizeof chars, value);
+            Raw(std::string_view(chars, static_cast<std::size_t>(result.ptr - chars)));
         }
-        char chars[64];
-        const auto result = std::to_chars(chars, chars + sizeof chars, value);
-        Raw(std::string_view(chars, static_cast<std::size_t>(result.ptr - chars)));
     }
     void Quoted(std::string_view value) {
         Prefix();
