@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/InputBridge.h"
+#include "core/ControlSource.h"
 #include "map/GridBuilder.h"
 #include "map/MapMenu.h"
 #include "map/Tile.h"
@@ -27,7 +28,6 @@
 #include "scene/PlayRecorder.h"
 #include "scene/Scenes.h"
 #include "sim/DriverOptions.h"
-#include "sim/PlayerControls.h"
 #include "support/SimPlay.h"
 #include "support/TempFolder.h"
 #include "ui/BackToNest.h"
@@ -102,7 +102,7 @@ public:
         return false;
     }
     // A control as the driver names it ("ActionBar.nextTurnButton").
-    bool Click(std::string_view owner, std::string_view field) { return Click(sim::FindControl(scene(), owner, field)); }
+    bool Click(std::string_view owner, std::string_view field) { return Click(FindControl(scene(), owner, field)); }
     // A control of the open map pop-up.
     bool ClickInPopUp(std::string_view field) {
         const MenuController* menus = MenuController::instance(scene());
