@@ -125,7 +125,7 @@ function fightReadyGame() {
   const lines = readFileSync(join(scenarios, 'fight.txt'), 'utf8').split('\n');
   const sent = lines.findIndex((l, i) => l === 'press sendSoldiersButton' && lines.slice(0, i).includes('press sendSoldiersButton'));
   const script = lines.slice(0, lines.indexOf('end-turn', sent) + 1).filter((l) => !l.startsWith('dump')).join('\n') + '\n';
-  execFileSync(simBinary, ['--seed', '5', '--data-dir', folder], { input: script });
+  execFileSync(simBinary, ['--seed', '5', '--lang', 'keys', '--data-dir', folder], { input: script });
   const files = { 'ant.nest': readFileSync(join(folder, 'ant.nest'), 'utf8'), 'settings.json': TUTORIALS_SEEN };
   rmSync(folder, { recursive: true, force: true });
   return files;
