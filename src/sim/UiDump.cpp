@@ -53,7 +53,7 @@ std::string DumpUi(rt::Scene& scene) {
     // By name: the order of the scene's objects changes as panels come to the front, which no
     // player sees.
     std::map<std::string, const rt::SceneObject*> controls;
-    for (ControlSource* source : scene.FindObjectsOfType<ControlSource>(true)) {
+    for (ControlSource* source : scene.TrackedObjectsOfType<ControlSource>(true)) {
         std::string owner = source->ControlOwner();
         if (owner.empty()) owner = rt::UnqualifiedTypeName(typeid(*source));
         for (const NamedControl& control : source->Controls()) controls.emplace(owner + "." + control.field, control.object.get());

@@ -18,40 +18,33 @@ namespace {
 // A tapped tile is outlined in red while its pop-up is open; however the pop-up is closed
 // without an order, the tile gets its own outline back.
 TEST(TileMark, ClosingAPopUpGivesTheTileItsOutlineBack) {
-    const auto run = [](Driver& d, const std::string& line) { d.Execute(Command::Parse(line, 1)); };
     const struct {
         const char* way;
-        std::function<void(Driver&)> close;
+        std::function<void(testsupport::Session&)> close;
     } ways[] = {
-        {"its close control", [&](Driver& d) { run(d, "press closeButton"); }},
-        {"its CloseMenu", [&](Driver& d) { run(d, "call CloseMenu"); }},
+        {"its close control", [](testsupport::Session& d) { d.Run("press closeButton"); }},
+        {"its CloseMenu", [](testsupport::Session& d) { d.Run("call CloseMenu"); }},
         {"Escape",
-         [&](Driver& d) {
-             rt::Input::Of(d.scene()).PostKey(rt::Key::Escape, true);
-             run(d, "wait 0.1");
-             rt::Input::Of(d.scene()).PostKey(rt::Key::Escape, false);
-             run(d, "wait 0.1");
+         [](testsupport::Session& d) {
+             rt::Input::Of(d.driver.scene()).PostKey(rt::Key::Escape, true);
+             d.Run("wait 0.1");
+             rt::Input::Of(d.driver.scene()).PostKey(rt::Key::Escape, false);
+             d.Run("wait 0.1");
          }},
     };
     // Beside home: harvests, explorations and, on this map, insects.
     for (const auto& way : ways) {
-        testsupport::TempFolder dir;
-        testsupport::SeenAllTutorials(dir);
-        DriverOptions o;
-        o.dataDir = dir.path().string();
-        o.seed = 5;
-        std::ostringstream out, err;
-        Driver d(o, out, err);
-        run(d, "new-game workers=80");
-        run(d, "map");
+        testsupport::Session d(5);
+        d.Run("new-game workers=80");
+        d.Run("map");
         for (const char* tile : {"14 8", "16 8", "13 8", "17 8", "16 7", "14 7"}) {
-            run(d, std::string("tap ") + tile);
-            const Tile* t = GridBuilder::instance(d.scene())->TileNamed(tile);
+            d.Run(std::string("tap ") + tile);
+            const Tile* t = GridBuilder::instance(d.driver.scene())->TileNamed(tile);
             ASSERT_TRUE(t);
             way.close(d);
             EXPECT_TRUE(t->BorderColor() == t->borderColor) << tile << " closed by " << way.way;
         }
-        EXPECT_TRUE(err.str().empty()) << err.str();
+        EXPECT_TRUE(d.err.str().empty()) << d.err.str();
     }
 }
 
