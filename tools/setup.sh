@@ -143,9 +143,13 @@ install_packages() {
   if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null ||
       fail "installing ${#missing[@]} packages needs root, and sudo is not installed. Run this as root, or as root install sudo and add yourself to its group (apt-get install sudo && adduser $(id -un) sudo, then log in again)."
-    [ "$tty" -eq 1 ] && printf '\n'
-    sudo -v -p "sudo needs the password of %u to install ${#missing[@]} packages: " 2>>"$log" ||
-      fail "sudo would not let $(id -un) install packages. Ask an administrator to add you to the sudo group, or run this as root."
+    if ! sudo -n true 2>/dev/null; then
+      (: </dev/tty) 2>/dev/null ||
+        fail "sudo needs the password of $(id -un) to install ${#missing[@]} packages, and there is no terminal to ask on. Run this from a terminal, or as root."
+      [ "$tty" -eq 1 ] && printf '\n'
+      sudo -v -p "sudo needs the password of %u to install ${#missing[@]} packages: " 2>>"$log" ||
+        fail "sudo would not let $(id -un) install packages. Ask an administrator to add you to the sudo group, or run this as root."
+    fi
     sudo_cmd=(sudo)
     step "Packages"
   fi

@@ -59,16 +59,25 @@ GameApp::SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    // Without X11 or Wayland only the console's own screen is left. SDL would otherwise fall
+    // back to drawing into memory, and the game would run where nobody can see it; only
+    // someone who asks for such a driver (SDL_VIDEODRIVER) gets one.
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool windowSystem = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if (!driverChosen && !windowSystem) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    const std::string_view noDisplay = "no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY is set. Start the game from a "
+                                       "desktop session, or over ssh with -X; tools/screenshot.sh takes pictures without a screen.";
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!driverChosen && !windowSystem) throw std::runtime_error(std::string(noDisplay));
         throw std::runtime_error(std::string("no display could be opened (") + SDL_GetError() +
                                  "). Start the game from a desktop session, or over ssh with -X.");
-    // Without X11 or Wayland SDL falls back to drawing into memory: the game would run where
-    // nobody can see it. Only someone who asks for such a driver gets one.
+    }
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if ((driver == "offscreen" || driver == "dummy") && !driverChosen) {
         SDL_Quit();
-        throw std::runtime_error("no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY is set. Start the game from a "
-                                 "desktop session, or over ssh with -X; tools/screenshot.sh takes pictures without a screen.");
+        throw std::runtime_error(windowSystem ? "the display named by DISPLAY or WAYLAND_DISPLAY does not answer. Check that the "
+                                                "desktop session is running, or start the game from inside it."
+                                              : std::string(noDisplay));
     }
     if (TTF_Init() != 0) {
         SDL_Quit();
