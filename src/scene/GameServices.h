@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ public:
 
     rt::Log& log() { return *log_; }
     const rt::DataFolder& dataFolder() const { return dataFolder_; }
+    // Called after the game wrote, moved or removed a file of the data folder.
+    void SetDataChangeListener(std::function<void()> listener) { dataFolder_.SetChangeListener(std::move(listener)); }
     rt::SettingsStore& settings() { return *settings_; }
     rt::Localization& localization() { return *localization_; }
     // Whether the texts could be read, and from where they were read.

@@ -3,12 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "core/ControlSource.h"
 #include "runtime/ui/Button.h"
 #include "sim/Driver.h"
 #include "sim/MapCommands.h"
 #include "sim/PlayerControls.h"
 #include "ui/BackButton.h"
-#include "ui/ControlSource.h"
 #include "ui/OverlayPanel.h"
 #include "ui/StartGamePanelController.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
+#include "core/ControlSource.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Label.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

@@ -10,6 +10,7 @@
 #include "SaveWorld.h"
 #include "core/Terms.h"
 #include "persistence/SaveValues.h"
+#include "persistence/legacy/LegacySaveValues.h"
 #include "persistence/legacy/OldBuildCell.h"
 #include "runtime/serial/JsonTree.h"
 #include "runtime/serial/RecordReader.h"
@@ -156,6 +157,35 @@ TEST(LegacySave, WithBothFilesOnlyTheCurrentSaveIsReadAndGameOverDeletesBoth) {
     for (const std::string& file : folder.Files()) EXPECT_TRUE(file != "ant.nest" && file != "saveGame24.gd") << file;
 }
 
+// Two JSON values with the same members in the same order and the same leaves.
+bool SameJson(const JsonNode& a, const JsonNode& b) {
+    if (a.kind() != b.kind() || a.Size() != b.Size()) return false;
+    if (a.IsObject()) {
+        for (std::size_t i = 0; i < a.Size(); ++i)
+            if (a.MemberKey(i) != b.MemberKey(i) || !SameJson(a.MemberValue(i), b.MemberValue(i))) return false;
+        return true;
+    }
+    if (a.IsArray()) {
+        for (std::size_t i = 0; i < a.Size(); ++i)
+            if (!SameJson(a.Element(i), b.Element(i))) return false;
+        return true;
+    }
+    return a.IsBool() ? a.BoolValue() == b.BoolValue() : a.Text() == b.Text();
+}
+
+TEST(LegacySave, TheRivalColoniesAreReadWithEveryMember) {
+    for (const std::string name : {"rivals", "early"}) {
+        SCOPED_TRACE(name);
+        LegacySaveValues legacy;
+        std::string problem;
+        ASSERT_TRUE(LegacySaveValues::Read(FixtureFile(name + ".gd"), nullptr, legacy, problem)) << problem;
+        rt::serial::JsonTree expected, read;
+        ASSERT_TRUE(expected.Parse(FixtureFile(name + ".expected.json")));
+        ASSERT_TRUE(read.Parse(legacy.activeAI)) << legacy.activeAI;
+        EXPECT_TRUE(SameJson(read.root(), Member(expected.root(), "activeAI"))) << legacy.activeAI;
+    }
+}
+
 TEST(LegacySave, TheTypeNameMappingRoutesRivalRecords) {
     TempFolder folder;
     folder.Write("saveGame24.gd", FixtureFile("rivals.gd"));
@@ -298,6 +328,7 @@ TEST(LegacySave, TheDriverPlaysOnFromAMigratedGameWhoseNextSaveLoadsOnItsOwn) {
     EXPECT_EQ(next.playerColony.turn, colony.turn + 1) << "the migrated colony played a turn";
     EXPECT_EQ(next.playerColony.yearCounter, colony.yearCounter);
 
+    EXPECT_EQ(folder.Read("saveGame24.gd"), FixtureFile("late.gd")) << "the older file stays as it was";
     std::filesystem::remove(folder.File("saveGame24.gd"));
     const testsupport::Played second = testsupport::Play("load-game\ndump save\n", folder.path());
     ASSERT_EQ(second.status, 0) << second.err;

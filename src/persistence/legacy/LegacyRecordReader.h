@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,14 +49,10 @@ public:
             else if (value.kind == NrbfValue::Kind::Text) field = graph_.texts[value.index];
             else if (const NrbfObject* text = graph_.Find(value); text && text->kind == NrbfObject::Kind::String) field = text->text;
         } else if constexpr (rt::serial::IsVector<T>::value) {
-            const Elements elements = ListElements(value, LegacyTypeName<typename T::value_type>::value, where);
-            if (!elements.array) return;
-            // Every place must hold an element; checked before the list is made, so that a huge
-            // array of nulls (a few bytes of the file) never becomes a huge list.
-            if (elements.count > elements.array->elements.size())
-                throw NrbfError(std::string(where) + ": a list of " + std::to_string(elements.count) + " with empty places");
-            T list(elements.count);
-            for (std::size_t i = 0; i < elements.count; ++i) Read(Element(*elements.array, i, where), list[i], where);
+            const std::optional<std::vector<const NrbfObject*>> records = Records(value, LegacyTypeName<typename T::value_type>::value, where);
+            if (!records) return;
+            T list(records->size());
+            for (std::size_t i = 0; i < list.size(); ++i) Fill(*(*records)[i], list[i]);
             field = std::move(list);
         } else if constexpr (rt::serial::IsStdArray<T>::value) {
             const NrbfObject* array = graph_.Find(value);
@@ -64,14 +61,25 @@ public:
                 if (index >= 0 && static_cast<std::size_t>(index) < field.size()) Read(element, field[static_cast<std::size_t>(index)], where);
         } else if constexpr (rt::serial::Record<T>) {
             if (value.kind == NrbfValue::Kind::Null) return;
-            const NrbfObject& record = RecordOf(value, LegacyTypeName<T>::value, where);
-            auto visitor = [&](std::string_view name, auto& member) {
-                if (const NrbfValue* stored = record.Member(name)) Read(*stored, member, name);
-            };
-            field.VisitFields(visitor);
+            Fill(RecordOf(value, LegacyTypeName<T>::value, where), field);
         } else {
             static_assert(sizeof(T) == 0, "this type is not read from the older binary save");
         }
+    }
+
+    // The records of a list (or array) of `typeName`, in order; nothing for null. Every place
+    // must hold a record of that class.
+    std::optional<std::vector<const NrbfObject*>> Records(const NrbfValue& value, std::string_view typeName, std::string_view where) {
+        const Elements elements = ListElements(value, typeName, where);
+        if (!elements.array) return std::nullopt;
+        // Checked before anything is made, so that a huge array of nulls (a few bytes of the
+        // file) never becomes a huge list.
+        if (elements.count > elements.array->elements.size())
+            throw NrbfError(std::string(where) + ": a list of " + std::to_string(elements.count) + " with empty places");
+        std::vector<const NrbfObject*> records;
+        records.reserve(elements.count);
+        for (std::size_t i = 0; i < elements.count; ++i) records.push_back(&RecordOf(Element(*elements.array, i, where), typeName, where));
+        return records;
     }
 
 private:
@@ -79,6 +87,14 @@ private:
         const NrbfObject* array = nullptr;
         std::size_t count = 0;
     };
+
+    template <class T>
+    void Fill(const NrbfObject& record, T& field) {
+        auto visitor = [&](std::string_view name, auto& member) {
+            if (const NrbfValue* stored = record.Member(name)) Read(*stored, member, name);
+        };
+        field.VisitFields(visitor);
+    }
 
     bool Integer(const NrbfValue& value, std::int64_t& number) const {
         if (value.kind == NrbfValue::Kind::Integer) {

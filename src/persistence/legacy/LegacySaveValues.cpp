@@ -4,6 +4,7 @@
 
 #include "persistence/legacy/DeserializationBinder.h"
 #include "persistence/legacy/LegacyRecordReader.h"
+#include "persistence/legacy/LegacyRivals.h"
 #include "persistence/nrbf/NrbfReader.h"
 #include "runtime/Log.h"
 #include "runtime/Scene.h"
@@ -18,7 +19,7 @@ bool IsGameRecord(std::string_view name) {
     static constexpr std::string_view kRecords[] = {
         LegacyTypeName<LegacySaveValues>::value, LegacyTypeName<TileContent>::value, LegacyTypeName<Egg>::value,
         LegacyTypeName<OldBuildCell>::value,     LegacyTypeName<RectPoint>::value,   LegacyTypeName<EventPanelData>::value,
-        "Quorvel.Models.AI",                     "Quorvel.Models.AIRoom"};
+        LegacyRivals::kColonyType,               LegacyRivals::kRoomType};
     static constexpr std::string_view kEnumerations[] = {"TileState", "WinterState", "RoomType", "AntRole"};
     const std::string_view element = LegacyListElement(name);
     for (std::string_view record : kRecords)
@@ -49,8 +50,10 @@ bool LegacySaveValues::Read(std::string_view bytes, rt::Log* log, LegacySaveValu
         LegacySaveValues read;
         const NrbfValue root = NrbfValue::Object(graph.rootId);
         reader.Read(root, read, "the root");
-        const NrbfValue* eggline = graph.Find(graph.rootId)->Member("eggline");
+        const NrbfObject& record = *graph.Find(graph.rootId);
+        const NrbfValue* eggline = record.Member("eggline");
         read.hasEggline = eggline && eggline->kind != NrbfValue::Kind::Null;
+        read.activeAI = LegacyRivals::ToJson(graph, reader, record.Member("activeAI"));
         out = std::move(read);
         return true;
     } catch (const NrbfError& error) {

@@ -24,6 +24,8 @@ struct LegacySaveValues {
     std::vector<OldBuildCell> MBs;
     // The older release could save without an egg line.
     bool hasEggline = false;
+    // The rival colonies, as the JSON array of their records (LegacyRivals).
+    std::string activeAI = "[]";
 
     // The largest file taken for a saved game of the older release (a late game is some
     // hundred kilobytes).
