@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -53,6 +56,17 @@ std::vector<std::string> AssetFolders() {
     return folders;
 }
 
+#ifndef __EMSCRIPTEN__
+constexpr char kNoDisplay[] = "no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY is set. Start the game from a "
+                              "desktop session, or over ssh with -X; tools/screenshot.sh takes pictures without a screen.";
+
+// Started on a text console itself (not over ssh, not from a script), whose screen can show it.
+bool OnATextConsole() {
+    const char* name = ::isatty(STDIN_FILENO) ? ::ttyname(STDIN_FILENO) : nullptr;
+    return name && std::string_view(name).starts_with("/dev/tty") && std::isdigit(static_cast<unsigned char>(name[8]));
+}
+#endif
+
 } // namespace
 
 GameApp::SdlSession::SdlSession() {
@@ -61,26 +75,28 @@ GameApp::SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Without X11 or Wayland only the console's own screen is left. SDL would otherwise fall
-    // back to drawing into memory, and the game would run where nobody can see it; only
-    // someone who asks for such a driver (SDL_VIDEODRIVER) gets one.
+#ifndef __EMSCRIPTEN__
+    // Without X11 or Wayland, SDL falls back to drawing into memory and the game would run
+    // where nobody can see it: only someone who asks for such a driver (SDL_VIDEODRIVER) gets
+    // one, and only a game started on a text console gets the console's screen.
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     const bool windowSystem = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
-    if (!driverChosen && !windowSystem) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
-    const std::string_view noDisplay = "no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY is set. Start the game from a "
-                                       "desktop session, or over ssh with -X; tools/screenshot.sh takes pictures without a screen.";
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (!driverChosen && !windowSystem) throw std::runtime_error(std::string(noDisplay));
+    if (!driverChosen && !windowSystem) {
+        if (!OnATextConsole()) throw std::runtime_error(kNoDisplay);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    }
+#endif
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display could be opened (") + SDL_GetError() +
                                  "). Start the game from a desktop session, or over ssh with -X.");
-    }
+#ifndef __EMSCRIPTEN__
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !driverChosen) {
         SDL_Quit();
-        throw std::runtime_error(windowSystem ? "the display named by DISPLAY or WAYLAND_DISPLAY does not answer. Check that the "
-                                                "desktop session is running, or start the game from inside it."
-                                              : std::string(noDisplay));
+        throw std::runtime_error("the display named by DISPLAY or WAYLAND_DISPLAY does not answer. Check that the desktop "
+                                 "session is running, or start the game from inside it.");
     }
+#endif
     if (TTF_Init() != 0) {
         SDL_Quit();
         throw std::runtime_error(std::string("The font renderer could not start: ") + TTF_GetError());
