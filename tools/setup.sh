@@ -3,10 +3,11 @@
 # need (only those missing, with sudo when not run as root), then configures and builds them.
 #
 # Usage: tools/setup.sh PRESET...          e.g. tools/setup.sh play   or   tools/setup.sh debug sanitize
-#        tools/setup.sh --packages GROUP... only install a group: play, test, fuzz, shots
+#        tools/setup.sh --packages GROUP... only install a group: play, test, fuzz, shots, lint
 #
 # Presets and what they need: play (the game alone) needs the play group; debug, sanitize and
-# release (which build the tests and benchmarks) add the test group; fuzz adds the fuzz group.
+# release (which build the tests and benchmarks) add the test group; fuzz adds the fuzz group,
+# tidy the test and lint groups (lint also serves tools/format-check.sh).
 # The shots group (a virtual screen, xdotool, ImageMagick) is for tools/screenshot.sh and
 # tools/click.sh. The full output of every step goes to build/setup.log; the screen gets one
 # line per step. MYRMICA_JOBS sets the number of parallel compile jobs (default: all cores);
@@ -25,6 +26,8 @@ play_packages=(
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev appstream)
 # The fuzzers need clang and its fuzzing runtime.
 fuzz_packages=(clang libclang-rt-14-dev)
+# The tidy preset and tools/format-check.sh.
+lint_packages=(clang clang-format clang-tidy)
 # Screenshots and window tests in a virtual X server.
 shots_packages=(xvfb xauth xdotool imagemagick)
 
@@ -88,7 +91,7 @@ groups=()
 presets=()
 if [ "${1:-}" = "--packages" ]; then
   shift
-  [ $# -gt 0 ] || fail "--packages needs a group: play, test, fuzz or shots"
+  [ $# -gt 0 ] || fail "--packages needs a group: play, test, fuzz, shots or lint"
   groups=("$@")
 else
   [ $# -gt 0 ] || fail "give the presets to build, e.g. tools/setup.sh play (see the top of tools/setup.sh)"
@@ -98,7 +101,8 @@ else
       play) groups+=(play) ;;
       debug | sanitize | release) groups+=(play test) ;;
       fuzz) groups+=(play fuzz) ;;
-      *) fail "unknown preset '$preset' (play, debug, sanitize, release or fuzz)" ;;
+      tidy) groups+=(play test lint) ;;
+      *) fail "unknown preset '$preset' (play, debug, sanitize, release, tidy or fuzz)" ;;
     esac
   done
 fi
@@ -109,7 +113,8 @@ for group in "${groups[@]}"; do
     test) wanted+=("${test_packages[@]}") ;;
     fuzz) wanted+=("${fuzz_packages[@]}") ;;
     shots) wanted+=("${shots_packages[@]}") ;;
-    *) fail "unknown package group '$group' (play, test, fuzz or shots)" ;;
+    lint) wanted+=("${lint_packages[@]}") ;;
+    *) fail "unknown package group '$group' (play, test, fuzz, shots or lint)" ;;
   esac
 done
 mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | sort -u)

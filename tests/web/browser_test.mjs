@@ -6,8 +6,9 @@
 //
 // Usage: node browser_test.mjs SITE_DIR SIM_BINARY SCENARIO_DIR SHOTS_DIR
 // Exit status 77 (skipped) without a web build or without Chromium.
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
+import { gzipSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser, findChromium, serve, sleep } from './cdp.mjs';
@@ -124,7 +125,7 @@ function fightReadyGame() {
   const lines = readFileSync(join(scenarios, 'fight.txt'), 'utf8').split('\n');
   const sent = lines.findIndex((l, i) => l === 'press sendSoldiersButton' && lines.slice(0, i).includes('press sendSoldiersButton'));
   const script = lines.slice(0, lines.indexOf('end-turn', sent) + 1).filter((l) => !l.startsWith('dump')).join('\n') + '\n';
-  execFileSync(simBinary, ['--seed', '5', '--data-dir', folder], { input: script });
+  execFileSync(simBinary, ['--seed', '5', '--lang', 'keys', '--data-dir', folder], { input: script });
   const files = { 'ant.nest': readFileSync(join(folder, 'ant.nest'), 'utf8'), 'settings.json': TUTORIALS_SEEN };
   rmSync(folder, { recursive: true, force: true });
   return files;
@@ -206,20 +207,26 @@ try {
   await tap('GUILink.loadGameButton');
   await page.until('myrmica.locate("ActionBar.layEggButton").shown', 'the busy nest');
   await sleep(1000);
+  const seconds = 4;
   const costs = await page.eval(`new Promise((resolve) => {
     const costs = []; let start = 0;
     Module.preMainLoop = () => { start = performance.now(); };
     Module.postMainLoop = () => { costs.push(performance.now() - start); };
-    setTimeout(() => { Module.preMainLoop = Module.postMainLoop = undefined; resolve(costs); }, 4000);
+    setTimeout(() => { Module.preMainLoop = Module.postMainLoop = undefined; resolve(costs); }, ${seconds * 1000});
   })`);
   costs.sort((a, b) => a - b);
   const at = (q) => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))].toFixed(2);
   await shoot('busy-nest-915x412');
 
-  const bytes = readdirSync(site).reduce((sum, f) => sum + statSync(join(site, f)).size, 0);
-  console.log(`download: ${(bytes / 1048576).toFixed(2)} MiB (${readdirSync(site).map((f) => `${f} ${Math.round(statSync(join(site, f)).size / 1024)} KiB`).join(', ')})`);
+  const files = readdirSync(site).map((f) => [f, readFileSync(join(site, f))]);
+  const mib = (n) => (n / 1048576).toFixed(2);
+  const raw = files.reduce((sum, [, body]) => sum + body.length, 0);
+  const packed = files.reduce((sum, [, body]) => sum + gzipSync(body, { level: 9 }).length, 0);
+  console.log(`download: ${mib(raw)} MiB, ${mib(packed)} MiB gzipped ` +
+              `(${files.map(([f, body]) => `${f} ${Math.round(body.length / 1024)} KiB`).join(', ')})`);
   console.log(`first drawn menu: ${Math.round(menuMs)} ms after navigation`);
-  console.log(`busy nest frame: median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms over ${costs.length} frames`);
+  console.log(`busy nest frame: median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms of the page's main thread, ` +
+              `${(costs.length / seconds).toFixed(1)} frames a second (headless Chromium draws WebGL in software)`);
   console.log(`screenshots: ${shots}`);
   const errors = page.console.filter((c) => c.type === 'exception' || c.type === 'error' || c.text.includes('not in the emoji font'));
   check(errors.length === 0, `no errors and no missing pictures in the page${errors.length ? '\n' + page.consoleText() : ''}`);
