@@ -111,9 +111,18 @@ void GameApp::ProcessEvents() {
     SDL_Event e;
     rt::Input* input = scenes_.Current() ? &rt::Input::Of(*scenes_.Current()) : nullptr;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) {
-            windowClosed_ = true;
+        switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: windowClosed_ = true; continue;
+        // A phone may end an app in the background without another word: save on the way there.
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(true);
             continue;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(false);
+            redraw_ = true;
+            continue;
+        default: break;
         }
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
@@ -211,6 +220,8 @@ int GameApp::Run() {
         if (nextFrame > after) std::this_thread::sleep_until(nextFrame);
         else nextFrame = after;
     }
+    // However the game ends, the game under way is saved.
+    if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationQuit();
     return screenshotFailed_ ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Constants/GenericEventMessages.h"
 #include "core/EventManager.h"
+#include "core/FeedingRules.h"
 #include "core/GameScreenModel.h"
 #include "core/PlayerColonyController.h"
 #include "core/Terms.h"
@@ -19,37 +20,7 @@ namespace myrmica {
 
 namespace {
 
-constexpr float kWorkerRation = 0.33f;
-constexpr float kSoldierRation = 0.35f;
-constexpr float kGroupRation = 1.75f;
 constexpr int kGroupSize = 5;
-
-// Each eater in turn takes `ration` from the carbohydrate budget; every bite that leaves the
-// budget below zero costs the eater's life. Returns the deaths.
-// Once the budget is below zero it stays there, so every remaining bite is fatal; and once a
-// bite no longer changes a (huge) budget, none ever will. Both shortcuts give the same deaths as
-// biting one by one, and the budget only matters downstream by its sign.
-int EatFromBudget(float& budget, int eaters, float ration) {
-    int deaths = 0;
-    for (int i = 0; i < eaters; ++i) {
-        if (budget < 0.f) {
-            const int remaining = eaters - i;
-            budget -= ration * static_cast<float>(remaining);
-            return deaths + remaining;
-        }
-        const float after = budget - ration;
-        if (after == budget) return deaths;
-        budget = after;
-        if (budget < 0.f) ++deaths;
-    }
-    return deaths;
-}
-
-// How many of `eaters` can each take `portion` from `store` before it runs below zero.
-long long FedFromStore(long long store, long long eaters, long long portion) {
-    if (eaters <= 0 || store < 0) return 0;
-    return std::min(eaters, store / portion);
-}
 
 int ClampToInt(long long v) {
     return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -160,6 +131,8 @@ void GameLogic::StartGame(bool fromSave) {
         if (fromSave) r->InitializeAI(-1);
         else if (c.AIStartCount() > 0) r->InitializeAI(c.AIStartCount());
     }
+    playing = true;
+    EventManager::TriggerEvent(scene(), Constants::GenericEventMessages::ResourceValuesChanged);
     if (auto* m = screen()) {
         m->mainMenuShown = false;
         m->gameCanvasShown = true;
@@ -169,6 +142,16 @@ void GameLogic::StartGame(bool fromSave) {
 
 void GameLogic::NextTurn() {
     if (gameOver) return;
+    turnRunning = true;
+    PlayTurn();
+    turnRunning = false;
+    // The player's turn begins: the resource bar looks ahead at the next meal.
+    EventManager::TriggerEvent(scene(), Constants::GenericEventMessages::ResourceValuesChanged);
+}
+
+bool GameLogic::PlayerCanAct() const { return playing && !gameOver && !turnRunning; }
+
+void GameLogic::PlayTurn() {
     rt::Scene& s = scene();
     PlayerColonyController& c = colony();
     StatsHandler::Save(s);
@@ -176,6 +159,7 @@ void GameLogic::NextTurn() {
     s.log().Message("Turn: " + std::to_string(c.Turn()) + "/" + std::to_string(c.Seasons().size()) +
                     " Year: " + std::to_string(c.YearCounter()));
 
+    lastFeeding = {};
     if (c.NM_hibernate()) {
         Turn::Hibernate(s);
         IncreaseTurn(true);
@@ -204,6 +188,16 @@ void GameLogic::Save() {
     SaveLoad::Save(scene());
 }
 
+void GameLogic::SaveOnLeave() {
+    if (playing) Save();
+}
+
+void GameLogic::OnApplicationPause(bool paused) {
+    if (paused) SaveOnLeave();
+}
+
+void GameLogic::OnApplicationQuit() { SaveOnLeave(); }
+
 void GameLogic::SpawnAnts() {
     if (auto* display = ants.Get(scene())) display->SyncAnts();
 }
@@ -230,94 +224,66 @@ void GameLogic::IncreaseTurn(bool hibernate) {
 void GameLogic::Feed() {
     rt::Scene& s = scene();
     PlayerColonyController& c = colony();
-
-    // The queen eats first.
-    c.SetFoodCarbon(rt::SaturatingAdd(c.FoodCarbon(), -1));
-    const bool queenStarved = c.FoodCarbon() < 0;
-    if (queenStarved) GameOverScreen(0);
-
-    // Then the workers at home, then the maintenance groups, all from one budget.
-    int atHome = c.WorkerAnts();
-    float budget = static_cast<float>(c.FoodCarbon());
-    c.SetWorkerAnts(c.WorkerAnts() - EatFromBudget(budget, atHome, kWorkerRation));
-
-    struct Group {
-        int selection;
-        float ration;
-        bool (PlayerColonyController::*isOn)() const;
-    };
-    constexpr Group groups[] = {
-        {0, kWorkerRation, &PlayerColonyController::NM_repair},
-        {2, kSoldierRation, &PlayerColonyController::NM_expand},
-        {1, kSoldierRation, &PlayerColonyController::NM_remove},
-    };
-    for (const Group& g : groups) {
-        if (!(c.*g.isOn)()) continue;
-        if (budget < kGroupRation) {
-            // Too little left to feed the group away from home: it comes back and eats here.
-            NestMaintenance(g.selection);
-            c.SetWorkerAnts(c.WorkerAnts() - EatFromBudget(budget, kGroupSize, g.ration));
-            atHome = rt::SaturatingAdd(atHome, kGroupSize);
-        } else {
-            budget -= kGroupRation;
-        }
-    }
-    c.SetFoodCarbon(rt::TruncToInt(budget));
-    if (c.WorkerAnts() <= 0) c.SetWorkerAnts(0);
-    const long long starvedWorkers = static_cast<long long>(atHome) - c.WorkerAnts();
-    if (starvedWorkers > 0) {
-        s.log().Message("Workers starved: " + std::to_string(starvedWorkers));
-        c.SetDeadWorkerAnts(ClampToInt(c.DeadWorkerAnts() + starvedWorkers));
-    }
-
-    // Soldiers eat what the workers left.
-    const int soldiers = c.SoldierAnts();
-    float soldierBudget = static_cast<float>(c.FoodCarbon());
-    const int soldierDeaths = EatFromBudget(soldierBudget, soldiers, kSoldierRation);
-    c.SetSoldierAnts(std::max(c.SoldierAnts() - soldierDeaths, 0));
-    c.SetFoodCarbon(rt::TruncToInt(soldierBudget));
-    const long long starvedSoldiers = static_cast<long long>(soldiers) - c.SoldierAnts();
-    if (starvedSoldiers > 0) {
-        s.log().Message("Soldiers starved: " + std::to_string(starvedSoldiers));
-        c.SetDeadSoldierAnts(ClampToInt(c.DeadSoldierAnts() + starvedSoldiers));
-    }
-
-    // Ants out on the map eat too, but never starve.
     MapTurn* map = gridLink.Get(s);
-    const int workersOut = map ? std::max(map->WorkersOnTile(), 0) : 0;
-    const int soldiersOut = map ? std::max(map->SoldiersOnTile(), 0) : 0;
-    long long carbon = static_cast<long long>(c.FoodCarbon()) - workersOut / 3 - soldiersOut / 2;
-    long long protein = c.FoodProtein();
+    const FeedingInput in = FeedingNow();
+    const FeedingResult fed = myrmica::Feed(in);
+    lastFeeding = fed;
 
-    // Larvae and drones share what is left.
-    const int larvae = c.Larva();
-    const long long fedLarvae = FedFromStore(protein, larvae, 2);
-    const long long deadLarvae = std::max<long long>(larvae, 0) - fedLarvae;
-    if (larvae > 0) protein -= 2LL * larvae;
-    if (deadLarvae > 0) s.log().Message("Larva starved: " + std::to_string(deadLarvae));
-    c.SetLarva(std::max(ClampToInt(larvae - deadLarvae), 0));
-
-    const int drones = c.Drones();
-    const long long fedDrones = FedFromStore(std::min(protein, carbon), drones, 1);
-    const long long deadDrones = std::max<long long>(drones, 0) - fedDrones;
-    if (drones > 0) {
-        protein -= drones;
-        carbon -= drones;
+    c.SetFoodCarbon(fed.carbonAfterQueen);
+    if (fed.queenStarved) GameOverScreen(0);
+    // A group that came home to eat ends its order.
+    for (int selection : fed.recalledGroups) NestMaintenance(selection);
+    c.SetWorkerAnts(fed.workersAtHome);
+    if (fed.starvedWorkers > 0) {
+        s.log().Message("Workers starved: " + std::to_string(fed.starvedWorkers));
+        c.SetDeadWorkerAnts(ClampToInt(c.DeadWorkerAnts() + fed.starvedWorkers));
     }
-    if (deadDrones > 0) s.log().Message("Drones starved: " + std::to_string(deadDrones));
-    c.SetDrones(std::max(ClampToInt(drones - deadDrones), 0));
-
-    c.SetFoodProtein(ClampToInt(std::max<long long>(protein, 0)));
-    c.SetFoodCarbon(ClampToInt(std::max<long long>(carbon, 0)));
+    c.SetSoldierAnts(fed.soldiersAtHome);
+    if (fed.starvedSoldiers > 0) {
+        s.log().Message("Soldiers starved: " + std::to_string(fed.starvedSoldiers));
+        c.SetDeadSoldierAnts(ClampToInt(c.DeadSoldierAnts() + fed.starvedSoldiers));
+    }
+    if (fed.starvedLarvae > 0) s.log().Message("Larva starved: " + std::to_string(fed.starvedLarvae));
+    c.SetLarva(fed.larvae);
+    if (fed.starvedDrones > 0) s.log().Message("Drones starved: " + std::to_string(fed.starvedDrones));
+    c.SetDrones(fed.drones);
+    c.SetFoodProtein(fed.protein);
+    c.SetFoodCarbon(fed.carbon);
     c.SetCarbonLastTurn(c.FoodCarbon());
 
     // Loneliness: nobody left at home or outside, and nothing that keeps the colony going.
-    if (atHome == 0 && soldiers == 0 && workersOut == 0 && soldiersOut == 0 && !queenStarved) {
+    if (fed.workersEating == 0 && in.soldiersAtHome == 0 && in.workersOut == 0 && in.soldiersOut == 0 && !fed.queenStarved) {
         auto* rooms = buildLogic.Get(s);
         const bool building = rooms && rooms->AreRoomsinConstruction();
         const bool ordersOn = c.NM_remove() || c.NM_repair() || c.NM_expand();
         if (!building && !Turn::IsItFirstTurn(s) && !ordersOn && !(map && map->HasOutpost())) GameOverScreen(2);
     }
+}
+
+FeedingInput GameLogic::FeedingNow() {
+    const PlayerColonyController& c = colony();
+    MapTurn* map = gridLink.Get(scene());
+    FeedingInput in;
+    in.carbon = c.FoodCarbon();
+    in.protein = c.FoodProtein();
+    in.workersAtHome = c.WorkerAnts();
+    in.soldiersAtHome = c.SoldierAnts();
+    in.repairing = c.NM_repair();
+    in.expanding = c.NM_expand();
+    in.removing = c.NM_remove();
+    in.workersOut = map ? map->WorkersOnTile() : 0;
+    in.soldiersOut = map ? map->SoldiersOnTile() : 0;
+    in.larvae = c.Larva();
+    in.drones = c.Drones();
+    return in;
+}
+
+FeedingResult GameLogic::ForecastFeeding() {
+    FeedingInput in = FeedingNow();
+    // The eggs that mature in the coming turn hatch before the meal and eat with the larvae.
+    const auto maturing = std::count_if(eggLine.begin(), eggLine.end(), [](const Egg& egg) { return egg.turnsUntilFinished == 1; });
+    in.larvae = rt::SaturatingAdd(in.larvae, static_cast<int>(std::min<long long>(maturing, std::numeric_limits<int>::max())));
+    return myrmica::Feed(in);
 }
 
 void GameLogic::DegradeNest(bool isHibernating) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Egg.h"
+#include "core/FeedingRules.h"
 #include "core/Hooks/AntDisplay.h"
 #include "core/Hooks/ErrorPopUp.h"
 #include "core/Hooks/GameEndAnalytics.h"
@@ -43,6 +44,9 @@ public:
     void StartGame(bool fromSave);
     void NextTurn();
     void Save();
+    // Saves the game under way, if any: the player leaves it (main menu, quit, the window closes,
+    // a phone sends the app to the background), and Continue must resume exactly here.
+    void SaveOnLeave();
     void SpawnAnts();
 
     // --- brood ---
@@ -69,6 +73,11 @@ public:
     // --- steps of the turn (public so that each can be exercised on its own) ---
     void IncreaseTurn(bool hibernate);
     void Feed();
+    // The next turn's meal worked out on today's colony (with the eggs that will hatch before
+    // it), so the player is warned before pressing next turn.
+    FeedingResult ForecastFeeding();
+    // A game is on screen and no turn is being played: the player may give orders.
+    bool PlayerCanAct() const;
     void DegradeNest(bool isHibernating);
     void SetWorkerSoldiersBackToMax();
     void SetCHDProtCONMatBackToMax();
@@ -86,6 +95,8 @@ public:
     // Stored: the first colony founded by drones doubled the score.
     bool gameWon = false;
     std::vector<Egg> eggLine;
+    // What the last turn's meal left, for the end-of-turn panel.
+    FeedingResult lastFeeding;
     // The nursery's egg pictures: the holder's first children, in child order.
     rt::Weak<rt::SceneObject> eggSpriteHolder;
     std::array<rt::Weak<rt::SceneObject>, kEggSpriteSlots> eggSprites;
@@ -108,9 +119,13 @@ protected:
     bool OnAttach() override;
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     PlayerColonyController& colony();
+    FeedingInput FeedingNow();
+    void PlayTurn();
     GameScreenModel* screen();
     void AddScore(int points);
     void ShowTutorial(std::string_view place);
@@ -122,6 +137,9 @@ private:
 
     rt::Weak<PlayerColonyController> playerColonyController;
     bool gameOver = false;
+    // A game was started or loaded and is on screen.
+    bool playing = false;
+    bool turnRunning = false;
 };
 
 } // namespace myrmica

@@ -1,6 +1,8 @@
 #include "events/EventPanelHandler.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
@@ -40,6 +42,7 @@ void EventPanelHandler::ShowEventPanel(bool hibernate) {
     SetText(seasonText, Term(s, "Season/Season_term") + " " + Term(s, Turn::GetCurrentSeasonName(s)));
     ShowStorageChange();
     ShowDeaths();
+    ShowStarved(hibernate);
 }
 
 void EventPanelHandler::ShowStorageChange() {
@@ -70,6 +73,27 @@ void EventPanelHandler::ShowDeaths() {
     if (auto* sound = antsdied.get()) sound->Play();
 }
 
+void EventPanelHandler::ShowStarved(bool hibernate) {
+    rt::Scene& s = scene();
+    const GameLogic* logic = GameLogic::instance(s);
+    std::string text;
+    if (logic && !hibernate) {
+        const FeedingResult& fed = logic->lastFeeding;
+        const std::pair<const char*, long long> kinds[] = {
+            {"EventPanel/StarvedWorkers", fed.starvedWorkers},
+            {"EventPanel/StarvedSoldiers", fed.starvedSoldiers},
+            {"EventPanel/StarvedLarvae", fed.starvedLarvae},
+            {"EventPanel/StarvedDrones", fed.starvedDrones},
+        };
+        for (const auto& [key, count] : kinds) {
+            if (count <= 0) continue;
+            text += (text.empty() ? "" : ", ") + Term(s, key, static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max())));
+        }
+        if (!text.empty()) text = "<color=red>" + Term(s, "EventPanel/Starved") + " " + text + "</color>";
+    }
+    SetText(starvedText, text);
+}
+
 void EventPanelHandler::EndTurn() {
     rt::Scene& s = scene();
     if (auto* t = tutorials.Get(s)) t->ShowTutorial("food");
@@ -77,6 +101,7 @@ void EventPanelHandler::EndTurn() {
     SetText(seasonText, Term(s, "Season/Season_term"));
     SetText(buildingText, Term(s, "ConstructionEvent/ConstructionNoEvent"));
     SetText(storageText, Term(s, "EventPanel/StorageUnchanged"));
+    SetText(starvedText, "");
     if (auto* sound = interfaceSound.Get(s)) sound->PlayInterfaceSound();
     if (auto* buttons = holdsButtons.get()) buttons->SetActive(true);
     HidePanel();
@@ -108,6 +133,7 @@ std::vector<NamedControl> EventPanelHandler::Controls() const {
         {"seasonText", ObjectOf(seasonText)},
         {"storageText", ObjectOf(storageText)},
         {"buildingText", ObjectOf(buildingText)},
+        {"starvedText", ObjectOf(starvedText)},
         {"endTurnButton", ObjectOf(endTurnButton)},
     };
 }

@@ -19,7 +19,8 @@
 namespace myrmica {
 
 // The end-of-turn panel: the season and the ants that died since the last panel, the turn's
-// event, how the food stores changed, and the construction news. Closing it saves the game.
+// event, how the food stores changed, who starved at the meal (larvae too, which the death
+// count leaves out), and the construction news. Closing it saves the game.
 class EventPanelHandler : public rt::Component, public TurnPanel, public ConstructionNews, public ControlSource {
 public:
     // Construction news, by the type the rooms and outposts report.
@@ -39,6 +40,7 @@ public:
     rt::Weak<rt::Label> seasonText;
     rt::Weak<rt::Label> storageText;
     rt::Weak<rt::Label> buildingText;
+    rt::Weak<rt::Label> starvedText;
     // The panel's layer, shown while the panel is open.
     rt::Weak<rt::SceneObject> eventPanelCanvas;
     // The record shared with the turn controller; taken from it each time the panel opens, so
@@ -62,6 +64,7 @@ protected:
 private:
     void ShowStorageChange();
     void ShowDeaths();
+    void ShowStarved(bool hibernate);
 };
 
 } // namespace myrmica

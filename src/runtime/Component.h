@@ -37,6 +37,10 @@ protected:
     virtual void OnDestroy() {}
     // A moving trigger area of this object entered another one (see Physics).
     virtual void OnTriggerEnter(Component& /*other*/) {}
+    // The application goes to the background (true) or comes back (false), e.g. on a phone.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // The application is about to end: the window closed, the player quit, or the system ends it.
+    virtual void OnApplicationQuit() {}
     // Runs when the component is attached, before Awake; returning false destroys it at once.
     virtual bool OnAttach() { return true; }
 

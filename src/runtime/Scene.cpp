@@ -191,6 +191,20 @@ void Scene::RunPendingStarts() {
     for (Component* c : snapshot) StartIfNeeded(*c);
 }
 
+void Scene::NotifyApplicationPause(bool paused) {
+    std::vector<Component*> all;
+    for (const auto& root : roots_) CollectComponents(*root, all);
+    for (Component* c : all)
+        if (!c->destroyed_) c->OnApplicationPause(paused);
+}
+
+void Scene::NotifyApplicationQuit() {
+    std::vector<Component*> all;
+    for (const auto& root : roots_) CollectComponents(*root, all);
+    for (Component* c : all)
+        if (!c->destroyed_) c->OnApplicationQuit();
+}
+
 void Scene::Tick(float deltaTime) {
     ++frame_;
     deltaTime_ = deltaTime;

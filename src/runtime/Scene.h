@@ -48,6 +48,10 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     std::vector<SceneObject*> Roots() const;
 
+    // Tell every active component that the application pauses, resumes or is about to end.
+    void NotifyApplicationPause(bool paused);
+    void NotifyApplicationQuit();
+
     // One frame: clock, pending Starts, Updates, timers and routines, removals.
     void Tick(float deltaTime);
     // Starts components that were created since the last frame (the driver calls this after a

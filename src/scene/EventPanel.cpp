@@ -66,8 +66,9 @@ void BuildEventPanel(rt::Scene& scene, GUILink& link, int sortingOrder) {
     panel.seasonText = &Line(card, "seasonText", 40.f, 80.f, 46.f, palette::kCream, true, Term(scene, "Season/Season_term"));
     BuildEventPicture(card, panel);
     panel.storageText =
-        &Line(card, "storageText", 500.f, 70.f, 38.f, palette::kSand, true, Term(scene, "EventPanel/StorageUnchanged"));
-    panel.buildingText = &Line(card, "buildingText", 580.f, 70.f, 36.f, palette::kCream, false,
+        &Line(card, "storageText", 488.f, 62.f, 38.f, palette::kSand, true, Term(scene, "EventPanel/StorageUnchanged"));
+    panel.starvedText = &Line(card, "starvedText", 552.f, 56.f, 34.f, palette::kCream, true, "");
+    panel.buildingText = &Line(card, "buildingText", 614.f, 62.f, 36.f, palette::kCream, false,
                                Term(scene, "ConstructionEvent/ConstructionNoEvent"));
 
     auto& close = kit::Box(card, "endTurnButton", {0.5f, 1.f}, {0.f, -44.f}, {560.f, 120.f}, {0.5f, 1.f});

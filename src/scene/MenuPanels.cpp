@@ -9,6 +9,7 @@
 #include "scene/UiKit.h"
 #include "ui/BackButton.h"
 #include "ui/GUILink.h"
+#include "ui/GameMenu.h"
 #include "ui/LanguagePanel.h"
 #include "ui/MainMenu.h"
 #include "ui/ActionBar.h"
@@ -106,19 +107,49 @@ void OpenOver(OverlayPanel& panel, rt::SceneObject& screen) {
     panel.Open();
 }
 
-// During a game a gear at the nest screen's top right opens the options; it goes with the nest's
-// other controls while the map is shown.
-void BuildGameOptionsControl(GUILink& link, OverlayPanel& options) {
+// The game menu: back to the game, the options over it, the main menu, quitting.
+OverlayPanel& BuildGameMenu(rt::SceneObject& game, OverlayPanel& options) {
+    auto overlay = panelkit::MakeOverlay(game, "GameMenu", "GameMenu/Title", 760.f, 680.f);
+    auto& menu = overlay.root.AddComponent<GameMenu>();
+    OverlayPanel& panel = overlay.panel;
+    struct Entry {
+        const char* name;
+        const char* key;
+        const char* icon;
+        bool primary;
+        rt::Weak<rt::SceneObject> GameMenu::*field;
+        std::function<void()> action;
+    };
+    const Entry entries[] = {
+        {"resumeButton", "GameMenu/Resume", "▶️", true, &GameMenu::resumeButton, [&panel] { panel.Close(); }},
+        {"optionsButton", "Menu/Options", "⚙️", false, &GameMenu::optionsButton, [&options, &game] { OpenOver(options, game); }},
+        {"mainMenuButton", "GameMenu/MainMenu", "🏠", false, &GameMenu::mainMenuButton, [&menu] { menu.BackToMainMenu(); }},
+        {"quitButton", "Menu/Quit", "🚪", false, &GameMenu::quitButton, [&menu] { menu.QuitGame(); }},
+    };
+    float y = 140.f;
+    for (const Entry& e : entries) {
+        auto& entry = kit::Box(overlay.card, e.name, {0.5f, 0.f}, {0.f, y}, {560.f, kEntryHeight}, {0.5f, 0.f});
+        panelkit::OnPress(kit::Button(entry, e.key, e.primary ? kit::PrimaryButton() : kit::SecondaryButton(), e.icon), e.action);
+        menu.*e.field = &entry;
+        y += kEntryStep;
+    }
+    return panel;
+}
+
+// During a game a gear at the nest screen's top right opens the game menu; it goes with the
+// nest's other controls while the map is shown.
+void BuildGameMenuControl(GUILink& link, OverlayPanel& options) {
     rt::SceneObject* game = link.gameCanvas.get();
     rt::SceneObject* controls = game ? game->Find("NestControls") : nullptr;
     ActionBar* bar = game ? game->GetComponentInChildren<ActionBar>(true) : nullptr;
     if (!controls || !bar) return;
-    auto& gear = kit::Box(*controls, "optionsButton", {1.f, 0.f}, {-24.f, 124.f}, {104.f, 104.f}, {1.f, 0.f});
+    OverlayPanel& menu = BuildGameMenu(*game, options);
+    auto& gear = kit::Box(*controls, "gameMenuButton", {1.f, 0.f}, {-24.f, 124.f}, {104.f, 104.f}, {1.f, 0.f});
     kit::Card(gear, palette::kEarthLight, palette::kButtonRadius, palette::kCardEdge);
     kit::Emoji(kit::Box(gear, "Icon", {0.5f, 0.5f}, {}, {64.f, 64.f}), "⚙️");
     auto& button = gear.AddComponent<rt::Button>();
-    panelkit::OnPress(button, [&options, game] { OpenOver(options, *game); });
-    bar->optionsButton = &button;
+    panelkit::OnPress(button, [&menu, game] { OpenOver(menu, *game); });
+    bar->gameMenuButton = &button;
 }
 
 void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener, GUILink& link) {
@@ -136,7 +167,7 @@ void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener, GUILink& link)
     options.resetTutorialButton = &reset;
     OverlayPanel& panel = overlay.panel;
     panelkit::OnPress(opener, [&panel, &menu] { OpenOver(panel, menu); });
-    BuildGameOptionsControl(link, panel);
+    BuildGameMenuControl(link, panel);
 }
 
 void BuildLanguagePanel(rt::SceneObject& root) {

@@ -5,6 +5,7 @@
 #include "runtime/Scene.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
+#include "ui/ActionBar.h"
 #include "ui/ResourcebarController.h"
 #include "ui/SeasonsBar.h"
 
@@ -96,6 +97,21 @@ void BuildSeasonsBar(rt::SceneObject& bar) {
     seasons.seasonText = &kit::Text(caption, {}, 24.f, palette::kCream, true);
 }
 
+// A red note over the next-turn control while the stores will not feed the colony through the
+// next turn.
+void BuildFoodWarning(rt::SceneObject& gameCanvas, ResourcebarController& controller) {
+    auto* actions = gameCanvas.GetComponentInChildren<ActionBar>(true);
+    rt::Button* next = actions ? actions->nextTurnButton.get() : nullptr;
+    if (!next) return;
+    auto& note = kit::Box(next->gameObject(), "foodWarning", {0.5f, 0.f}, {0.f, -12.f}, {380.f, 64.f}, {0.5f, 1.f});
+    kit::Card(note, palette::kAlert, 18.f, palette::kCardEdge).raycastTarget = false;
+    auto& text = kit::Box(note, "Text", {0.5f, 0.5f}, {}, {360.f, 56.f});
+    auto& label = kit::Text(text, {}, 26.f, palette::kCream, true);
+    controller.foodWarning = &note;
+    controller.foodWarningText = &label;
+    note.SetActive(false);
+}
+
 } // namespace
 
 rt::SceneObject& BuildResourceBar(rt::SceneObject& gameCanvas) {
@@ -104,6 +120,7 @@ rt::SceneObject& BuildResourceBar(rt::SceneObject& gameCanvas) {
     auto& controller = bar.AddComponent<ResourcebarController>();
     BuildChips(bar, controller);
     BuildSeasonsBar(bar);
+    BuildFoodWarning(gameCanvas, controller);
     return bar;
 }
 

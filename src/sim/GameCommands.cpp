@@ -93,7 +93,8 @@ Outcome Maintenance(Driver& driver, const Args& args) {
     return PressControl(driver.scene(), "NestMaintenance", *field);
 }
 
-// Panels by class, with the controls that open them on the screens where they exist.
+// Panels by class, with the controls that open them on the screens where they exist. A control
+// of the game menu is reached through the gear that opens it, as the player would.
 Outcome Open(Driver& driver, const Args& args) {
     if (args.size() != 1) return Outcome::Malformed("open takes the name of a panel");
     struct Opener {
@@ -101,26 +102,37 @@ Outcome Open(Driver& driver, const Args& args) {
         std::string_view owner;
         std::string_view field;
     };
+    static constexpr Opener kGameMenu{"GameMenu", "ActionBar", "gameMenuButton"};
     static constexpr Opener kOpeners[] = {
+        kGameMenu,
         {"NestMaintenance", "ActionBar", "maintenanceButton"},
         {"NestDronePanel", "ActionBar", "dronePanelButton"},
         {"KillAnts", "ActionBar", "cullButton"},
         {"LanguagePanel", "ActionBar", "languageButton"},
         {"LanguagePanel", "MainMenu", "languageButton"},
         {"Options", "MainMenu", "optionsButton"},
-        {"Options", "ActionBar", "optionsButton"},
+        {"Options", "GameMenu", "optionsButton"},
         {"StartGamePanelController", "MainMenu", "newGameButton"},
         {"ScoreBoard", "MainMenu", "highScoresButton"},
         {"ShowStats", "MainMenu", "statisticsButton"},
     };
     rt::Scene& scene = driver.scene();
+    const auto shown = [&scene](const Opener& o) {
+        const rt::SceneObject* control = FindControl(scene, o.owner, o.field);
+        return control && control->activeInHierarchy();
+    };
     const Opener* usable = nullptr;
     for (const Opener& o : kOpeners) {
         if (o.panel != args[0]) continue;
         usable = &o;
-        if (const rt::SceneObject* control = FindControl(scene, o.owner, o.field); control && control->activeInHierarchy()) break;
+        if (shown(o)) break;
     }
     if (!usable) return Outcome::Refused("no panel " + args[0] + " can be opened");
+    if (usable->owner == kGameMenu.panel && !TopPanelIs(driver, kGameMenu.panel)) {
+        // Nothing may change unless the whole way there is open.
+        if (!shown(kGameMenu)) return PressControl(scene, kGameMenu.owner, kGameMenu.field);
+        if (Outcome opened = PressControl(scene, kGameMenu.owner, kGameMenu.field); opened.kind != Outcome::Kind::Done) return opened;
+    }
     return PressControl(scene, usable->owner, usable->field);
 }
 

@@ -7,7 +7,7 @@ std::vector<NamedControl> ActionBar::Controls() const {
         {"layEggButton", ObjectOf(layEggButton)},         {"maintenanceButton", ObjectOf(maintenanceButton)},
         {"dronePanelButton", ObjectOf(dronePanelButton)}, {"cullButton", ObjectOf(cullButton)},
         {"languageButton", ObjectOf(languageButton)},     {"nextTurnButton", ObjectOf(nextTurnButton)},
-        {"optionsButton", ObjectOf(optionsButton)},
+        {"gameMenuButton", ObjectOf(gameMenuButton)},
     };
 }
 

@@ -8,7 +8,7 @@ namespace myrmica {
 
 // The nest screen's controls that GUILink does not hold: along the bottom laying an egg, the
 // maintenance, drone and cull panels, the language choice and the next turn; at the top right
-// the options.
+// the game menu.
 class ActionBar : public rt::Component, public ControlSource {
 public:
     rt::Weak<rt::Button> layEggButton;
@@ -17,7 +17,7 @@ public:
     rt::Weak<rt::Button> cullButton;
     rt::Weak<rt::Button> languageButton;
     rt::Weak<rt::Button> nextTurnButton;
-    rt::Weak<rt::Button> optionsButton;
+    rt::Weak<rt::Button> gameMenuButton;
 
     std::vector<NamedControl> Controls() const override;
 };

@@ -4,7 +4,9 @@
 
 #include "core/Constants/GenericEventMessages.h"
 #include "core/EventManager.h"
+#include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
+#include "core/Terms.h"
 
 namespace myrmica {
 
@@ -31,18 +33,28 @@ rt::Color ResourcebarController::NestHealthColor(int health) {
     return kNormal;
 }
 
-bool ResourcebarController::ShowCapped(const rt::Weak<rt::Label>& label, int value, int cap) {
+bool ResourcebarController::ShowCapped(const rt::Weak<rt::Label>& label, int value, int cap, bool shortOfFood) {
     const bool over = value > cap;
     if (auto* l = label.get()) {
         l->text = std::to_string(value) + "/" + std::to_string(cap);
-        l->color = over ? kOverCap : kNormal;
+        l->color = over || shortOfFood ? kOverCap : kNormal;
     }
     return over;
 }
 
-void ResourcebarController::ShowStore(const rt::Weak<rt::Label>& label, int value, int cap) {
-    if (!ShowCapped(label, value, cap)) return;
+void ResourcebarController::ShowStore(const rt::Weak<rt::Label>& label, int value, int cap, bool shortOfFood) {
+    if (!ShowCapped(label, value, cap, shortOfFood)) return;
     if (auto* t = tutorials.Get(scene())) t->ShowTutorial("overflow");
+}
+
+ResourcebarController::Shortage ResourcebarController::ForecastShortage() {
+    GameLogic* logic = GameLogic::instance(scene());
+    if (!logic || !logic->PlayerCanAct()) return {};
+    const FeedingResult fed = logic->ForecastFeeding();
+    // Drones eat both; the store that ran out is the one they lacked.
+    const bool dronesStarve = fed.starvedDrones > 0;
+    return {fed.queenStarved || fed.starvedWorkers > 0 || fed.starvedSoldiers > 0 || (dronesStarve && fed.carbon == 0),
+            fed.starvedLarvae > 0 || (dronesStarve && fed.protein == 0)};
 }
 
 void ResourcebarController::UpdateResourceLabels() {
@@ -57,8 +69,16 @@ void ResourcebarController::UpdateResourceLabels() {
     if (auto* l = nestHealth.get()) l->color = NestHealthColor(c.NestHealth());
     Show(mushrooms, c.Mushroom());
     Show(lice, c.Lice());
-    ShowStore(chd, c.FoodCarbon(), c.CarbonMax());
-    ShowStore(proteine, c.FoodProtein(), c.ProteinMax());
+    const Shortage shortage = ForecastShortage();
+    ShowStore(chd, c.FoodCarbon(), c.CarbonMax(), shortage.carbohydrate);
+    ShowStore(proteine, c.FoodProtein(), c.ProteinMax(), shortage.protein);
+    const bool warn = shortage.carbohydrate || shortage.protein;
+    if (auto* warning = foodWarning.get()) warning->SetActive(warn);
+    if (auto* text = foodWarningText.get()) {
+        const char* key = shortage.carbohydrate ? (shortage.protein ? "Nest/FoodShortBoth" : "Nest/FoodShortCarbohydrate")
+                                                : "Nest/FoodShortProtein";
+        text->text = warn ? Term(scene(), key) : std::string();
+    }
     ShowStore(constructionMaterial, c.ConstructionMaterial(), c.ConstructionMaterialMax());
 }
 
@@ -76,6 +96,7 @@ std::vector<NamedControl> ResourcebarController::Controls() const {
         {"mushrooms", ObjectOf(mushrooms)},
         {"lice", ObjectOf(lice)},
         {"nestHealth", ObjectOf(nestHealth)},
+        {"foodWarning", ObjectOf(foodWarningText)},
     };
 }
 

@@ -10,7 +10,9 @@
 namespace myrmica {
 
 // The strip along the top of the game screens: the colony's numbers with their caps. A number
-// over its cap, and a nest in poor repair, show in warning colours. It only displays.
+// over its cap, a store that will not feed the colony through the next turn, and a nest in poor
+// repair show in warning colours; a short store also raises the warning at the next-turn
+// control. It only displays.
 class ResourcebarController : public rt::MonoSingleton<ResourcebarController>, public ControlSource {
 public:
     rt::Weak<rt::Label> workerAnts;
@@ -25,6 +27,9 @@ public:
     rt::Weak<rt::Label> mushrooms;
     rt::Weak<rt::Label> lice;
     rt::Weak<rt::Label> nestHealth;
+    // Shown beside the next-turn control while the next meal would starve someone.
+    rt::Weak<rt::SceneObject> foodWarning;
+    rt::Weak<rt::Label> foodWarningText;
 
     static inline const rt::Color kNormal{1.f, 1.f, 1.f, 1.f};
     static inline const rt::Color kOverCap{1.f, 0.f, 0.f, 1.f};
@@ -44,9 +49,15 @@ protected:
     void OnDisable() override;
 
 private:
-    // "value/cap", red when over the cap; returns whether it was.
-    static bool ShowCapped(const rt::Weak<rt::Label>& label, int value, int cap);
-    void ShowStore(const rt::Weak<rt::Label>& label, int value, int cap);
+    // "value/cap", red when over the cap or short; returns whether it was over the cap.
+    static bool ShowCapped(const rt::Weak<rt::Label>& label, int value, int cap, bool shortOfFood = false);
+    void ShowStore(const rt::Weak<rt::Label>& label, int value, int cap, bool shortOfFood = false);
+    // Which stores the next meal runs short of, while the player can still act on it.
+    struct Shortage {
+        bool carbohydrate = false;
+        bool protein = false;
+    };
+    Shortage ForecastShortage();
 };
 
 } // namespace myrmica

@@ -43,8 +43,18 @@ TEST_P(Feeding, EatsInOrderAndStarvesWhoComesLast) {
     });
     w.map->workersOnTile = p.workersOut;
     w.map->soldiersOnTile = p.soldiersOut;
+    // The warning before the turn works the same meal out in advance.
+    const FeedingResult forecast = w.logic.ForecastFeeding();
 
     w.logic.Feed();
+
+    EXPECT_EQ(forecast.carbon, w.colony.FoodCarbon());
+    EXPECT_EQ(forecast.protein, w.colony.FoodProtein());
+    EXPECT_EQ(forecast.workersAtHome, w.colony.WorkerAnts());
+    EXPECT_EQ(forecast.soldiersAtHome, w.colony.SoldierAnts());
+    EXPECT_EQ(forecast.larvae, w.colony.Larva());
+    EXPECT_EQ(forecast.drones, w.colony.Drones());
+    EXPECT_EQ(forecast.queenStarved, !p.gameOvers.empty() && p.gameOvers.front() == "0");
 
     EXPECT_EQ(w.colony.FoodCarbon(), p.carbonAfter);
     EXPECT_EQ(w.colony.FoodProtein(), p.proteinAfter);

@@ -13,7 +13,7 @@
 namespace myrmica::testing {
 namespace {
 
-constexpr const char* kNewBest = "新最高分 !";
+constexpr const char* kNewBest = "EndScreen/NewBest";
 
 // The core plus a high-score list.
 struct EndWorld : CoreWorld {

@@ -1,0 +1,23 @@
+#pragma once
+#include "runtime/Component.h"
+#include "runtime/Weak.h"
+#include "ui/ControlSource.h"
+
+namespace myrmica {
+
+// The menu behind the gear during a game: back to the game, the options, the main menu, or
+// quitting. Leaving the game saves it first, so Continue resumes exactly where the player was.
+class GameMenu : public rt::Component, public ControlSource {
+public:
+    rt::Weak<rt::SceneObject> resumeButton;
+    rt::Weak<rt::SceneObject> optionsButton;
+    rt::Weak<rt::SceneObject> mainMenuButton;
+    rt::Weak<rt::SceneObject> quitButton;
+
+    void BackToMainMenu();
+    void QuitGame();
+
+    std::vector<NamedControl> Controls() const override;
+};
+
+} // namespace myrmica
