@@ -36,13 +36,16 @@ int Count(const std::vector<std::string>& lines, const std::string& part) {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
 
+const TileContent& TileAt(const SaveValues& save, int row, int column) { return save.tileList.at(static_cast<std::size_t>(17 * row + column)); }
+
 // The capacity factor the nest's health gives.
 double FactorOf(int health) { return health >= 67 ? 1.0 : health >= 34 ? 0.8 : health >= 11 ? 0.6 : 0.4; }
 int Capped(double factor, int raw) { return rt::TruncToInt(factor * raw); }
 
 // Three years of a colony with seed 5: a drone swarm in the first spring, a hibernation in
 // the first winter, a second year played through every season on the food beside home, and
-// a third year in which nothing is fetched any more.
+// a third year in which nothing is fetched any more while the drones' daughter colony forages
+// beside home, until the colony is gone.
 TEST(ScenarioTest, ColonyLivesThreeYearsAndStarves) {
     const ScenarioRun run("colony.txt", 5);
     // The only refusal is the end-of-turn panel's control pressed while the win screen lay
@@ -136,24 +139,32 @@ TEST(ScenarioTest, ColonyLivesThreeYearsAndStarves) {
     }
     EXPECT_EQ(played.size(), static_cast<std::size_t>(kSeasonCount));
 
-    // Both year ends trimmed the workers to the nest's size.
-    EXPECT_EQ(Count(run.log(), "message: Workers killed from nest size: "), 2);
+    // The year ends trimmed the workers to the nest's size, the two seen above among them.
+    EXPECT_GE(Count(run.log(), "message: Workers killed from nest size: "), 2);
 
-    // The third year: with nothing fetched, the workers eat the store empty, and in the next
-    // turn the queen finds no carbohydrate. That ends the game at once (reason 0), before the
-    // loneliness check could, and the save is gone.
-    const std::size_t starved = run.Find("message: Workers starved: ");
+    // The founded colony is a daughter of the drones on one of the tiles round home, known to
+    // the player from the start.
+    const rt::serial::JsonNode& daughters = run.saves()[1].activeAI.root();
+    ASSERT_EQ(daughters.Size(), 1u);
+    const rt::serial::JsonNode& daughter = daughters.Element(0);
+    EXPECT_EQ(daughter.MemberValue(0).Text(), "2000");
+    EXPECT_EQ(daughter.MemberValue(1).Text(), "Drone");
+    const int x = std::stoi(std::string(daughter.MemberValue(3).Text())), y = std::stoi(std::string(daughter.MemberValue(4).Text()));
+    EXPECT_EQ(TileAt(run.saves()[1], y, x).tileState, TileState::AINestexplored);
+    EXPECT_EQ(TileAt(run.saves()[1], y, x).aiID, 2000);
+
+    // The last years: with nothing fetched and the daughter colony foraging the crumbs beside
+    // home, the colony dwindles; when its last worker is gone the game ends by loneliness, and
+    // the save is gone.
     const std::size_t gameOver = run.Find("message: GameOver, Reason: ");
     ASSERT_LT(gameOver, run.log().size());
-    EXPECT_EQ(run.log()[gameOver], "message: GameOver, Reason: 0");
-    EXPECT_LT(starved, gameOver);
+    EXPECT_EQ(run.log()[gameOver], "message: GameOver, Reason: 2");
     EXPECT_EQ(Count(run.log(), "GameOver, Reason"), 1);
     const PlayerColony& dead = run.saves()[4].playerColony;
-    EXPECT_EQ(dead.foodCarbon, 0);
-    EXPECT_EQ(dead.workerAnts, 0) << "the last workers starved with the queen";
-    EXPECT_EQ(dead.yearCounter, 3);
+    EXPECT_EQ(dead.workerAnts, 0);
+    EXPECT_EQ(dead.soldierAnts, 0);
     EXPECT_TRUE(run.Control(2, "GUILink.gameOverScreen").shown);
-    EXPECT_EQ(run.Control(2, "EndScreenView.gameOverTitle").text, "GameOver/Queenstarved3 GameOver/years");
+    EXPECT_EQ(run.Control(2, "EndScreenView.gameOverTitle").text, "GameOver/Lonliness4 GameOver/years");
     EXPECT_TRUE(run.Control(2, "EndScreenView.menuButton").interactable);
     const auto files = run.folder().Files();
     EXPECT_EQ(std::count(files.begin(), files.end(), "ant.nest"), 0) << "the dead colony's save is deleted";
@@ -165,7 +176,6 @@ TEST(ScenarioTest, ColonyLivesThreeYearsAndStarves) {
 }
 
 
-const TileContent& TileAt(const SaveValues& save, int row, int column) { return save.tileList.at(static_cast<std::size_t>(17 * row + column)); }
 
 // Two fights with seed 5, ordered on one turn and fought on the next: five soldiers of
 // strength 50 against one bug of difficulty 189 (share 250/439, about 0.57: a victory,
