@@ -15,6 +15,7 @@ struct AppOptions {
     std::string screenshotFile;   // non-empty: save a PNG after `screenshotAfter` seconds and quit
     float screenshotAfter = 1.f;
     std::string fontDir;          // searched first for the fonts
+    std::optional<std::string> remoteSettings; // the remote settings address; else the configured one
 };
 
 } // namespace myrmica::app

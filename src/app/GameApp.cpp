@@ -14,8 +14,10 @@
 #include "app/FontLibrary.h"
 #include "app/ImageLibrary.h"
 #include "app/MixerAudio.h"
+#include "app/SdlUrlOpener.h"
 #include "app/SoundBank.h"
 #include "app/Window.h"
+#include "net/CurlHttpFetcher.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
@@ -69,6 +71,12 @@ GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options
     GameServices::Options serviceOptions;
     if (!options.dataDir.empty()) serviceOptions.dataDir = options.dataDir;
     if (!options.language.empty()) serviceOptions.language = options.language;
+    fetcher_ = std::make_unique<net::CurlHttpFetcher>();
+    urlOpener_ = std::make_unique<SdlUrlOpener>();
+    serviceOptions.remoteSettings = options.remoteSettings;
+    serviceOptions.remoteSettingsFromConfiguration = true;
+    serviceOptions.fetcher = fetcher_.get();
+    serviceOptions.urlOpener = urlOpener_.get();
     services_ = std::make_unique<GameServices>(serviceOptions);
     rt::Log& log = services_->log();
     // The player never sees the debug log; whoever started us from a terminal sees its problems.

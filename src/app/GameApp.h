@@ -12,7 +12,10 @@
 
 namespace myrmica {
 class GameServices;
+namespace net {
+class CurlHttpFetcher;
 }
+} // namespace myrmica
 
 namespace myrmica::app {
 
@@ -20,6 +23,7 @@ class DrawListPainter;
 class FontLibrary;
 class ImageLibrary;
 class MixerAudio;
+class SdlUrlOpener;
 class SoundBank;
 class Window;
 
@@ -56,6 +60,8 @@ private:
     AppOptions options_;
     Clock::time_point started_;
     SdlSession sdl_;
+    std::unique_ptr<net::CurlHttpFetcher> fetcher_;
+    std::unique_ptr<SdlUrlOpener> urlOpener_;
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<FontLibrary> fonts_;

@@ -8,11 +8,9 @@
 #include "core/FeedingRules.h"
 #include "core/GameScreenModel.h"
 #include "core/PlayerColonyController.h"
+#include "core/StatsHandler.h"
 #include "core/Terms.h"
 #include "core/Turn.h"
-#include "events/EventGenerator.h"
-#include "persistence/SaveLoad.h"
-#include "persistence/StatsHandler.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
 
@@ -115,7 +113,8 @@ void GameLogic::StartGame(bool fromSave) {
     PlayerColonyController& c = colony();
     if (fromSave) {
         // Nothing could be loaded: the player stays on the main menu, which says why.
-        if (!SaveLoad::Load(s)) return;
+        SavedGame* file = saveFile.Get(s);
+        if (!file || !file->Load()) return;
     } else {
         StatsHandler::ClearStats(s);
         Turn::GenerateNewYear(s);
@@ -185,7 +184,7 @@ void GameLogic::PlayTurn() {
 
 void GameLogic::Save() {
     if (gameOver) return;
-    SaveLoad::Save(scene());
+    if (auto* file = saveFile.Get(scene())) file->Save();
 }
 
 void GameLogic::SaveOnLeave() {
@@ -343,8 +342,10 @@ void GameLogic::SetSnow() {
 
 void GameLogic::GenerateEvent() {
     rt::Scene& s = scene();
-    const std::string text = EventGenerator::GenerateEvent(s, dStages, eventOverride);
-    if (auto* panel = eventPanel.Get(s)) panel->SetEventText(text);
+    if (auto* generator = events.Get(s)) {
+        const std::string text = generator->GenerateEvent(dStages, eventOverride);
+        if (auto* panel = eventPanel.Get(s)) panel->SetEventText(text);
+    }
     dStages = -1;
     eventOverride.clear();
 }

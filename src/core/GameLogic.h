@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Egg.h"
+#include "core/EventPanelData.h"
 #include "core/FeedingRules.h"
 #include "core/Hooks/AntDisplay.h"
 #include "core/Hooks/ErrorPopUp.h"
@@ -16,10 +17,10 @@
 #include "core/Hooks/NestRooms.h"
 #include "core/Hooks/RivalColonies.h"
 #include "core/Hooks/SavedGame.h"
+#include "core/Hooks/TurnEvents.h"
 #include "core/Hooks/TurnPanel.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/SceneHook.h"
-#include "events/EventPanelData.h"
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"
@@ -109,6 +110,7 @@ public:
     SceneHook<AntDisplay> ants;
     SceneHook<RivalColonies> rivals;
     SceneHook<TurnPanel> eventPanel;
+    SceneHook<TurnEvents> events;
     SceneHook<TutorialRequests> tutorials;
     SceneHook<ErrorPopUp> errorPopUp;
     SceneHook<MusicControl> music;

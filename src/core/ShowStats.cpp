@@ -1,6 +1,6 @@
 #include "core/ShowStats.h"
 
-#include "persistence/StatsHandler.h"
+#include "core/StatsHandler.h"
 
 namespace myrmica {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 #include "runtime/render/Picture.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Label.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

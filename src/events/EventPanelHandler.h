@@ -2,26 +2,28 @@
 #include <memory>
 #include <string>
 
+#include "core/ControlSource.h"
+#include "core/EventPanelData.h"
 #include "core/Hooks/ConstructionNews.h"
 #include "core/Hooks/InterfaceSound.h"
+#include "core/Hooks/TurnEvents.h"
 #include "core/Hooks/TurnPanel.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/SceneHook.h"
-#include "events/EventPanelData.h"
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 
 // The end-of-turn panel: the season and the ants that died since the last panel, the turn's
 // event, how the food stores changed, who starved at the meal (larvae too, which the death
-// count leaves out), and the construction news. Closing it saves the game.
-class EventPanelHandler : public rt::Component, public TurnPanel, public ConstructionNews, public ControlSource {
+// count leaves out), and the construction news. Closing it saves the game. As the scene's
+// instance of the events subsystem it also draws the turn's event for the turn.
+class EventPanelHandler : public rt::Component, public TurnPanel, public TurnEvents, public ConstructionNews, public ControlSource {
 public:
     // Construction news, by the type the rooms and outposts report.
     enum BuildType { RoomBuilt = 0, Expansion = 1, UnderConstruction = 5, NoEvent = 6, NewOutpost = 7, OutpostUpgrade = 8 };
@@ -35,6 +37,7 @@ public:
     void HidePanel() override;
     void BuildEvent(int type) override;
     void SetEventText(const std::string& eventString) override;
+    std::string GenerateEvent(int dStages, const std::string& eventOverride) override;
 
     rt::Weak<rt::Label> eventDescribtion;
     rt::Weak<rt::Label> seasonText;
@@ -60,8 +63,12 @@ public:
 protected:
     bool OnAttach() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // The lines as a closed panel leaves them, in the current language.
+    void ResetLines();
     void ShowStorageChange();
     void ShowDeaths();
     void ShowStarved(bool hibernate);

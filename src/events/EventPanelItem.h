@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Hooks/CameraGlide.h"
 #include "runtime/Component.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
 #include "runtime/render/Picture.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Label.h"
-#include "ui/RTS_NewSyntaxe.h"
 
 namespace myrmica {
 
@@ -21,10 +21,11 @@ public:
     rt::Vec3 tilePos;
     rt::Weak<rt::Image> eImage;
     rt::Weak<rt::Label> eText;
-    rt::Weak<RTS_NewSyntaxe> mainCam;
+    // The map camera's controller, a CameraGlide.
+    rt::Weak<rt::Component> mainCam;
 
     // An index outside the pool leaves the template's picture.
-    void PopulateItem(rt::Vec3 pos, const std::string& descr, int imgSel, RTS_NewSyntaxe* camera);
+    void PopulateItem(rt::Vec3 pos, const std::string& descr, int imgSel, CameraGlide* camera);
     // The entry's tap.
     void GoToEventLocation();
 };

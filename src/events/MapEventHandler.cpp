@@ -12,7 +12,6 @@
 #include "map/Tile.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
-#include "ui/TutorialControl.h"
 
 namespace myrmica {
 
@@ -84,7 +83,8 @@ void MapEventHandler::TileEventreceiver(const std::string& id, Tile* tile) {
             scene().log().Warning("Tile event without a tile: " + id);
             return;
         }
-        if (line.message == Messages::TE_harvestDone) TutorialControl::Instance(scene())->tilewasHarvested = true;
+        if (line.message == Messages::TE_harvestDone)
+            if (TutorialHints* hints = tutorials.Get(scene())) hints->SetTileWasHarvested();
         AddEntry(*tile, std::string(line.term), line.icon);
         return;
     }
@@ -99,7 +99,7 @@ void MapEventHandler::AddEntry(Tile& tile, const std::string& term, int icon) {
     if (!entry) return;
     activeEvents.emplace_back(entry);
     // The camera sits at the top of the scene, so the tile's place in the world is where it glides.
-    entry->PopulateItem(tile.gameObject().WorldPosition(), Term(scene(), term), icon, mainCam.get());
+    entry->PopulateItem(tile.gameObject().WorldPosition(), Term(scene(), term), icon, dynamic_cast<CameraGlide*>(mainCam.get()));
     // An entry that comes while the feed is shown takes its row at once.
     PlaceEntries();
 }

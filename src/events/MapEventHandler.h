@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ControlSource.h"
+#include "core/Hooks/CameraGlide.h"
+#include "core/SceneHook.h"
+#include "map/TutorialHints.h"
 #include "runtime/Component.h"
 #include "runtime/Prefab.h"
 #include "runtime/SceneObject.h"
@@ -11,8 +15,6 @@
 #include "runtime/ui/Label.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/ScrollRect.h"
-#include "ui/ControlSource.h"
-#include "ui/RTS_NewSyntaxe.h"
 
 namespace myrmica {
 
@@ -54,7 +56,9 @@ public:
     float headerHeight = 0.f;
     // The most entries in view at once; the list scrolls through the rest.
     int visibleEntries = 7;
-    rt::Weak<RTS_NewSyntaxe> mainCam;
+    // The map camera's controller, a CameraGlide.
+    rt::Weak<rt::Component> mainCam;
+    SceneHook<TutorialHints> tutorials;
     std::vector<rt::Weak<EventPanelItem>> activeEvents;
     bool isExpanded = false;
     rt::Vec2 expandedPos{165.f, 225.f};

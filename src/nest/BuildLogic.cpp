@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/PlayerColonyController.h"
+#include "core/StatsHandler.h"
 #include "nest/BuildingGridLogic.h"
 #include "nest/RoomCost.h"
-#include "persistence/StatsHandler.h"
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
 

@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Hooks/ConstructionNews.h"
 #include "core/Hooks/ErrorPopUp.h"
 #include "core/Hooks/NestRooms.h"
+#include "core/Hooks/RoomAnalytics.h"
 #include "core/SceneHook.h"
 #include "nest/BuildCell.h"
-#include "core/Hooks/ConstructionNews.h"
-#include "nest/Hooks/RoomAnalytics.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 

@@ -4,6 +4,10 @@
 
 namespace myrmica {
 
+void SaveFile::Save() { SaveLoad::Save(scene()); }
+
+bool SaveFile::Load() { return SaveLoad::Load(scene()); }
+
 void SaveFile::DeleteFile() { SaveLoad::DeleteFile(scene()); }
 
 } // namespace myrmica

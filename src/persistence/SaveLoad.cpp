@@ -11,6 +11,7 @@
 #include "core/Hooks/TutorialRequests.h"
 #include "map/GridBuilder.h"
 #include "persistence/SaveValues.h"
+#include "persistence/legacy/LegacySaveValues.h"
 #include "runtime/AtomicFile.h"
 #include "runtime/DataFolder.h"
 #include "runtime/Scene.h"
@@ -80,8 +81,24 @@ ReadOutcome ReadSave(rt::Scene& scene, const fs::path& path, SaveValues& values)
     return ReadOutcome::Damaged;
 }
 
+// The older release's binary save, read when no save of today's can be.
+ReadOutcome ReadLegacySave(rt::Scene& scene, const fs::path& path, LegacySaveValues& legacy) {
+    std::error_code ec;
+    if (path.empty() || !fs::exists(fs::symlink_status(path, ec))) return ReadOutcome::Missing;
+    const rt::TextFile::Result file = rt::TextFile::Read(path, LegacySaveValues::kMaxFileBytes);
+    if (file.status == rt::TextFile::Status::Missing) return ReadOutcome::Missing;
+    std::string problem = file.error;
+    if (file.status == rt::TextFile::Status::Read && LegacySaveValues::Read(file.text, &scene.log(), legacy, problem)) {
+        problem = TooFewTiles(legacy.values, SaveLoad::MapTiles(scene));
+        if (problem.empty()) return ReadOutcome::Read;
+    }
+    MoveAside(scene, path, problem);
+    return ReadOutcome::Damaged;
+}
+
 struct Newest {
     std::optional<SaveValues> values;
+    std::optional<LegacySaveValues> legacy;
     bool damaged = false; // a save was moved aside on the way
 };
 
@@ -95,6 +112,12 @@ Newest ReadNewest(rt::Scene& scene) {
             newest.values = std::move(values);
             break;
         }
+        newest.damaged = newest.damaged || outcome == ReadOutcome::Damaged;
+    }
+    if (!newest.values) {
+        LegacySaveValues legacy;
+        const ReadOutcome outcome = ReadLegacySave(scene, SaveLoad::SavePath(scene, Names::OldSaveName), legacy);
+        if (outcome == ReadOutcome::Read) newest.legacy = std::move(legacy);
         newest.damaged = newest.damaged || outcome == ReadOutcome::Damaged;
     }
     return newest;
@@ -172,16 +195,9 @@ void SaveLoad::Save(rt::Scene& scene) {
 
 bool SaveLoad::Load(rt::Scene& scene) {
     Newest newest = ReadNewest(scene);
-    if (newest.values) {
-        newest.values->ApplyValues(scene);
-        return true;
-    }
-    // Reading the older release's binary save is still to come.
-    const fs::path legacy = SavePath(scene, Names::OldSaveName);
-    std::error_code ec;
-    if (!legacy.empty() && fs::is_regular_file(legacy, ec))
-        scene.log().Warning("The older save \"" + std::string(Names::OldSaveName) + "\" cannot be read by this version");
-    return false;
+    if (newest.values) newest.values->ApplyValues(scene);
+    else if (newest.legacy) newest.legacy->MigrateValues(scene);
+    return newest.values || newest.legacy;
 }
 
 void SaveLoad::DeleteFile(rt::Scene& scene) {
@@ -196,7 +212,7 @@ void SaveLoad::DeleteFile(rt::Scene& scene) {
 std::string_view SaveLoad::CheckSaves(rt::Scene& scene) {
     const Newest newest = ReadNewest(scene);
     if (!newest.damaged) return {};
-    return newest.values ? kNoticeBackup : kNoticeDamaged;
+    return newest.values || newest.legacy ? kNoticeBackup : kNoticeDamaged;
 }
 
 fs::path SaveLoad::SavePath(rt::Scene& scene, std::string_view fileName) {

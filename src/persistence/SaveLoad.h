@@ -14,6 +14,8 @@ struct SaveValues;
 
 // The one saved game, a JSON file in the data folder ("ant.nest"), and the file it replaced
 // when it was last written ("ant.nest.bak"), which takes its place when it cannot be read.
+// Without either, the older release's binary save ("saveGame24.gd") is migrated; it stays in
+// place, and the next save writes "ant.nest", which is read from then on.
 // A save that cannot be read or is no game is never deleted: it is renamed
 // "<name>.damaged-<UTC time>" for a bug report, the debug log says why, and the main menu
 // tells the player (CheckSaves).

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Egg.h"
+#include "core/EventPanelData.h"
 #include "core/PlayerColony.h"
 #include "core/Stats.h"
-#include "events/EventPanelData.h"
 #include "map/TileContent.h"
 #include "nest/BuildCell.h"
 #include "runtime/serial/JsonValue.h"

@@ -1,6 +1,7 @@
 #include "scene/CullPanel.h"
 
 #include "combat/KillAnts.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/PanelKit.h"
 #include "scene/UiKit.h"
@@ -57,7 +58,7 @@ OverlayPanel& BuildCullPanel(rt::SceneObject& gameCanvas) {
         auto& button = kit::Button(o, queen ? "Cull/KillQueen" : "Cull/Kill", queen ? queenStyle : kit::SecondaryButton(),
                                    queen ? "⚰️" : "✖️");
         const int kind = row.kind;
-        panelkit::OnPress(button, [&panel, &view, &shown, queen, kind] {
+        wiring::Wire(button, [&panel, &view, &shown, queen, kind] {
             panel.Kill(kind);
             view.Refresh();
             // The game-over screen takes over from here.

@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include <functional>
-
 #include "combat/FightPopUp.h"
 #include "combat/LiveFightPopUp.h"
 #include "map/Tile.h"
 #include "runtime/Scene.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/ui/Slider.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/PanelKit.h"
 #include "scene/UiKit.h"
@@ -23,15 +22,6 @@ namespace {
 
 const rt::Color kVictoryGreen = rt::Color::Rgb(96, 186, 72);
 const rt::Color kEnemyRed = rt::Color::Rgb(206, 66, 50);
-
-// Clicking runs the rule, then the view shows what it decided at once.
-template <class View>
-void Wire(rt::Button& button, const View& view, std::function<void()> action) {
-    button.onClick.AddListener(button, [&view, action = std::move(action)] {
-        action();
-        view.Refresh();
-    });
-}
 
 // A round button with one emoji, for the - and + of the chooser.
 rt::Button& RoundButton(rt::SceneObject& parent, std::string name, rt::Vec2 position, std::string emoji) {
@@ -74,7 +64,8 @@ FightPopUp& BuildPreparation(rt::SceneObject& canvas) {
     kit::Term(title, "Fight/Title", 46.f, palette::kSand, true);
     auto& close = panelkit::CloseButton(root);
     view.closeButton = &close;
-    Wire(close, view, [&menu] { menu.ButtonPress(1); });
+    const wiring::Refresh refresh = wiring::ViewOf(view);
+    wiring::Wire(menu, "closeButton", close, refresh, [&menu] { menu.ButtonPress(1); });
 
     auto& swords = kit::Box(root, "Swords", {0.5f, 0.f}, {0.f, 130.f}, {130.f, 130.f}, {0.5f, 0.f});
     kit::Emoji(swords, "⚔️");
@@ -82,12 +73,12 @@ FightPopUp& BuildPreparation(rt::SceneObject& canvas) {
     panelkit::LeftTerm(root, "SoldiersCaption", "Fight/Soldiers", {60.f, 290.f}, {300.f, 110.f}, 38.f);
     auto& minus = RoundButton(root, "minusButton", {380.f, 290.f}, "➖");
     view.minusButton = &minus;
-    Wire(minus, view, [&menu] { menu.MinusWasPressed(); });
+    wiring::Wire(menu, "minusButton", minus, refresh, [&menu] { menu.MinusWasPressed(); });
     auto& amount = kit::Box(root, "amountofSoldiers", {0.f, 0.f}, {500.f, 290.f}, {170.f, 110.f}, {0.f, 0.f});
     view.amountofSoldiers = &kit::Text(amount, "5", 64.f, palette::kAmber, true);
     auto& plus = RoundButton(root, "plusButton", {680.f, 290.f}, "➕");
     view.plusButton = &plus;
-    Wire(plus, view, [&menu] { menu.PlusWasPressed(); });
+    wiring::Wire(menu, "plusButton", plus, refresh, [&menu] { menu.PlusWasPressed(); });
 
     panelkit::LeftTerm(root, "ShareCaption", "Fight/Strength", {60.f, 430.f}, {720.f, 60.f}, 34.f);
     auto& share = Bar(root, "attack_outcome", {0.5f, 0.f}, {0.f, 530.f}, {720.f, 48.f}, kVictoryGreen, kEnemyRed);
@@ -100,9 +91,7 @@ FightPopUp& BuildPreparation(rt::SceneObject& canvas) {
     auto& sendObject = kit::Box(root, "sendSoldiersButton", {0.5f, 1.f}, {0.f, -40.f}, {560.f, 120.f}, {0.5f, 1.f});
     auto& send = kit::Button(sendObject, "Button/Fight", kit::PrimaryButton(), "⚔️");
     view.sendSoldiersButton = &send;
-    Wire(send, view, [&menu] { menu.ButtonPress(0); });
-    for (auto [field, button] : {std::pair{"minusButton", &minus}, {"plusButton", &plus}, {"sendSoldiersButton", &send}, {"closeButton", &close}})
-        menu.AddPressable(field, button->gameObject());
+    wiring::Wire(menu, "sendSoldiersButton", send, refresh, [&menu] { menu.ButtonPress(0); });
 
     root.SetActive(false);
     return menu;
@@ -188,13 +177,14 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
     };
     auto& cancel = button("cancelButton", -260.f, "Button/Close", kit::SecondaryButton(), "✖️");
     view.cancelButton = &cancel;
-    Wire(cancel, view, [&screen] { screen.Back(); });
+    const wiring::Refresh refresh = wiring::ViewOf(view);
+    wiring::Wire(cancel, refresh, [&screen] { screen.Back(); });
     auto& start = button("startFightButton", 260.f, "Button/StartFight", kit::PrimaryButton(), "⚔️");
     view.startFightButton = &start;
-    Wire(start, view, [&screen] { screen.StartFight(); });
+    wiring::Wire(start, refresh, [&screen] { screen.StartFight(); });
     auto& flee = button("fleeButton", 0.f, "Button/Flee", kit::SecondaryButton(), "🏃");
     view.fleeButton = &flee;
-    Wire(flee, view, [&screen] { screen.Flee(); });
+    wiring::Wire(flee, refresh, [&screen] { screen.Flee(); });
 
     root.SetActive(false);
     return screen;

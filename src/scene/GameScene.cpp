@@ -7,6 +7,7 @@
 #include "scene/EndScreens.h"
 #include "scene/EventPanel.h"
 #include "scene/GameControllers.h"
+#include "scene/InfoBoxCard.h"
 #include "scene/MapScene.h"
 #include "scene/MenuPanels.h"
 #include "scene/NestScene.h"
@@ -59,6 +60,7 @@ void BuildMainMenu(rt::Scene& scene, GUILink& link, Quit& quit) {
 
     auto& loading = kit::Box(menu, "loadingText", {0.5f, 1.f}, {0.f, -80.f}, {800.f, 70.f});
     link.loadingText = &kit::Text(loading, {}, 40.f, palette::kCream, true);
+    BuildInfoBox(menu);
     link.mainMenu = &menu;
 }
 

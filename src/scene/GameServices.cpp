@@ -8,6 +8,9 @@
 #include "runtime/analytics/AnalyticsFanOut.h"
 #include "runtime/analytics/FileAnalyticsSink.h"
 #include "runtime/analytics/MemoryAnalyticsSink.h"
+#include "runtime/net/RecordingUrlOpener.h"
+#include "runtime/net/RemoteSettings.h"
+#include "ui/RemoteConfigManager.h"
 
 namespace myrmica {
 
@@ -25,6 +28,13 @@ std::filesystem::path FindLocalizationTable() {
         if (std::filesystem::is_regular_file(installed, error)) return installed;
     }
     return std::filesystem::path(MYRMICA_SOURCE_DATA_DIR) / kTableName;
+}
+
+std::string RemoteSettingsAddress(const GameServices::Options& options, const rt::SettingsStore& settings) {
+    if (options.remoteSettings) return *options.remoteSettings;
+    if (!options.remoteSettingsFromConfiguration) return {};
+    if (const char* variable = rt::ProcessEnvironment()(GameServices::kRemoteSettingsVariable)) return variable;
+    return settings.GetString(RemoteConfigManager::kAddressSetting, MYRMICA_DEFAULT_REMOTE_SETTINGS);
 }
 
 } // namespace
@@ -52,6 +62,14 @@ GameServices::GameServices(const Options& options)
     const std::string language = options.language.value_or(localization_->StartLanguage(settings_.get(), rt::ProcessEnvironment()));
     if (!localization_->SetLanguage(language)) log_->Warning("Unknown language " + language + ", showing English.");
     localization_->RememberIn(settings_.get());
+
+    if (!options.urlOpener) recordingOpener_ = std::make_unique<rt::RecordingUrlOpener>();
+    urlOpener_ = options.urlOpener ? options.urlOpener : recordingOpener_.get();
+    rt::RemoteSettings::Config remote;
+    if (options.fetcher) remote.address = RemoteSettingsAddress(options, *settings_);
+    if (dataFolder_.usable()) remote.cacheFile = dataFolder_.File(rt::RemoteSettings::kCacheFileName);
+    remote.keys = RemoteConfigManager::Keys();
+    remote_ = std::make_unique<rt::RemoteSettings>(options.fetcher, std::move(remote), log_.get());
 }
 
 GameServices::~GameServices() = default;
@@ -62,6 +80,8 @@ void GameServices::Configure(rt::Scene& scene) {
     scene.SetService<rt::SettingsStore>(settings_.get());
     scene.SetService<rt::Localization>(localization_.get());
     scene.SetService<rt::AnalyticsSink>(fanOut_.get());
+    scene.SetService<rt::RemoteSettings>(remote_.get());
+    scene.SetService<rt::UrlOpener>(urlOpener_);
 }
 
 std::vector<std::string> GameServices::TakeAnalyticsLines() { return recorded_->TakeSinceLastTake(); }

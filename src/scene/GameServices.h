@@ -15,20 +15,33 @@ class Localization;
 class AnalyticsSink;
 class MemoryAnalyticsSink;
 class FileAnalyticsSink;
+class HttpFetcher;
+class RemoteSettings;
+class UrlOpener;
+class RecordingUrlOpener;
 } // namespace rt
 
 namespace myrmica {
 
 // The outside services that outlive a scene — data folder, settings store, localization
-// table, analytics sinks, the debug log — made once by the app or the driver and handed to
-// every scene that gets loaded.
+// table, analytics sinks, remote settings, the link opener, the debug log — made once by the
+// app or the driver and handed to every scene that gets loaded.
 class GameServices {
 public:
     struct Options {
         std::optional<std::string> dataDir;  // else the usual data folder
         std::optional<std::string> language; // en, de, es or keys; else the remembered one
         std::string localizationFile;        // empty: the installed or source data folder
+        // The remote settings address given on the command line (empty: none). When absent it
+        // comes from the configuration if `remoteSettingsFromConfiguration`: the environment
+        // variable kRemoteSettingsVariable, else the stored setting, else the address the game
+        // was built with; otherwise there are no remote settings.
+        std::optional<std::string> remoteSettings;
+        bool remoteSettingsFromConfiguration = false;
+        rt::HttpFetcher* fetcher = nullptr;  // the network; none: no remote settings
+        rt::UrlOpener* urlOpener = nullptr;  // the browser; none: links are only recorded
     };
+    static constexpr char kRemoteSettingsVariable[] = "MYRMICA_REMOTE_SETTINGS";
 
     explicit GameServices(const Options& options);
     ~GameServices();
@@ -42,6 +55,7 @@ public:
     const rt::DataFolder& dataFolder() const { return dataFolder_; }
     rt::SettingsStore& settings() { return *settings_; }
     rt::Localization& localization() { return *localization_; }
+    rt::RemoteSettings& remoteSettings() { return *remote_; }
     // Analytics events since the previous call, one JSON object each.
     std::vector<std::string> TakeAnalyticsLines();
 
@@ -53,6 +67,9 @@ private:
     std::unique_ptr<rt::MemoryAnalyticsSink> recorded_;
     std::unique_ptr<rt::FileAnalyticsSink> file_;
     std::unique_ptr<rt::AnalyticsSink> fanOut_;
+    std::unique_ptr<rt::RecordingUrlOpener> recordingOpener_;
+    rt::UrlOpener* urlOpener_ = nullptr;
+    std::unique_ptr<rt::RemoteSettings> remote_; // last, so gone first: a fetch under way stops before the rest goes
 };
 
 } // namespace myrmica

@@ -17,17 +17,16 @@
 #include "map/OutpostPopUp.h"
 #include "map/ScoutPopUp.h"
 #include "map/Tile.h"
-#include "map/TileHelper.h"
-#include "map/TileTextUpdater.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/LayerMask.h"
 #include "runtime/ui/Image.h"
 #include "scene/FightScreens.h"
+#include "scene/MapCards.h"
 #include "scene/MapEventFeed.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
-#include "ui/CardBesideTile.h"
 #include "ui/GUILink.h"
 #include "ui/MenuController.h"
 #include "ui/ModelBinding.h"
@@ -37,121 +36,14 @@ namespace myrmica {
 
 namespace {
 
+using namespace mapcards;
+
 // The field lies so that the map camera's bounds frame it and home sits near the middle.
 constexpr rt::Vec3 kGridOrigin{-1000.f, -1400.f, 0.f};
 constexpr rt::Color kMapBackground{0.16f, 0.20f, 0.13f, 1.f};
-constexpr float kCardWidth = 820.f;
 
 // The chance icons by chance index: carbohydrate, protein, material, lice, mushrooms, insects.
-const char* const kChanceIcons[6] = {"🍯", "🍖", "🪵", "🪲", "🍄", "🕷️"};
-
-// A picture for what the tile holds.
-std::string TilePicture(const Tile* tile) {
-    if (!tile) return "🗺️";
-    if (tile->tileState() == TileState::Undiscovered || tile->tileState() == TileState::AINestrevealed) return "❔";
-    if (tile->TileHasEnemy()) return "🕷️";
-    if (tile->TileHasMushroom()) return "🍄";
-    if (tile->TileHasLice()) return "🪲";
-    if (tile->tileState() == TileState::Outpost || tile->tileState() == TileState::OutpostUpgrading) return "🛖";
-    switch (TileHelper::GetResourceType(*tile)) {
-    case ResType::Chd: return "🍯";
-    case ResType::Prot: return "🍖";
-    case ResType::Mat: return "🪵";
-    default: return "🌿";
-    }
-}
-
-rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 position, rt::Vec2 size, float fontSize,
-                    rt::Color color, std::string term = {}) {
-    auto& o = kit::Box(parent, std::move(name), {0.f, 0.f}, position, size, {0.f, 0.f});
-    rt::Label& label = term.empty() ? kit::Text(o, {}, fontSize, color) : kit::Term(o, std::move(term), fontSize, color);
-    label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
-    return label;
-}
-
-// A pop-up card: a raised card with a title and a close control at the top right, on the
-// half of the map away from its tile, so the map and the tile stay visible beside it.
-struct Card {
-    rt::SceneObject& root;
-    rt::SceneObject& body;
-    rt::Button& close;
-};
-
-Card MakeCard(rt::SceneObject& screen, std::string name, std::string titleKey, float height) {
-    auto& root = kit::Box(screen, std::move(name), {0.5f, 0.5f}, {0.f, 30.f}, {kCardWidth, height});
-    kit::RaisedCard(root, palette::kCard, palette::kCardRadius, palette::kCardEdge);
-    auto& title = kit::Box(root, "Title", {0.f, 0.f}, {40.f, 24.f}, {kCardWidth - 180.f, 70.f}, {0.f, 0.f});
-    kit::Term(title, std::move(titleKey), 46.f, palette::kSand, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
-    auto& closeObject = kit::Box(root, "closeButton", {1.f, 0.f}, {-20.f, 20.f}, {84.f, 84.f}, {1.f, 0.f});
-    kit::Card(closeObject, palette::kEarthLight, palette::kButtonRadius);
-    auto& close = closeObject.AddComponent<rt::Button>();
-    auto& cross = kit::Box(closeObject, "Icon", {0.5f, 0.5f}, {0.f, 0.f}, {48.f, 48.f});
-    kit::Emoji(cross, "✖️");
-    auto& body = kit::Fill(root, "Content");
-    root.AddComponent<CardBesideTile>();
-    root.SetActive(false);
-    return {root, body, close};
-}
-
-// The tile's picture and what it holds, under the title.
-void TileHeader(rt::SceneObject& body, ModelBinding& binding, std::function<const Tile*()> tile) {
-    auto& frame = kit::Box(body, "TilePicture", {0.f, 0.f}, {40.f, 110.f}, {150.f, 150.f}, {0.f, 0.f});
-    kit::Card(frame, palette::kEarth, 75.f, palette::kSand);
-    auto& pictureObject = kit::Box(frame, "Picture", {0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f});
-    rt::Image& picture = kit::Emoji(pictureObject, "🌿");
-    rt::Scene& scene = body.scene();
-    auto& content = LeftText(body, "Content", {220.f, 120.f}, {560.f, 60.f}, 44.f, palette::kCream);
-    content.bold = true;
-    auto& place = LeftText(body, "Place", {220.f, 190.f}, {560.f, 50.f}, 32.f, palette::kSand);
-    binding.Text(content, [tile, &scene, &picture] {
-        const Tile* t = tile();
-        picture.picture = rt::Picture::FromEmoji(TilePicture(t));
-        if (!t) return std::string();
-        if (t->tileState() == TileState::Undiscovered) return Term(scene, "Map/Unexplored");
-        const std::string shown = TileTextUpdater::Localize(scene, t->TileContentName());
-        return shown.empty() ? Term(scene, "Tile/Empty") : shown;
-    });
-    binding.Text(place, [tile, &scene] {
-        const Tile* t = tile();
-        GridBuilder* grid = GridBuilder::instance(scene);
-        return t && grid ? Term(scene, "Map/Distance", grid->GetDistanceFromHome(t->name())) : std::string();
-    });
-}
-
-rt::Button& CardButton(rt::SceneObject& parent, std::string name, std::string term, rt::Vec2 position, rt::Vec2 size,
-                       bool primary, std::string_view emoji = {}) {
-    auto& o = kit::Box(parent, std::move(name), {0.f, 1.f}, position, size, {0.f, 1.f});
-    return kit::Button(o, std::move(term), primary ? kit::PrimaryButton() : kit::SecondaryButton(), emoji);
-}
-
-// The number chooser: minus, the chosen number, plus.
-struct Chooser {
-    rt::Button& minus;
-    rt::Button& plus;
-};
-
-Chooser MakeChooser(rt::SceneObject& body, ModelBinding& binding, float y, std::function<std::string()> amount) {
-    auto& row = kit::Box(body, "Chooser", {0.5f, 0.f}, {0.f, y}, {520.f, 110.f}, {0.5f, 0.f});
-    auto square = [&row](std::string name, rt::Vec2 anchor, std::string sign) -> rt::Button& {
-        auto& o = kit::Box(row, std::move(name), anchor, {0.f, 0.f}, {110.f, 110.f}, anchor);
-        kit::Card(o, palette::kEarthLight, palette::kButtonRadius, rt::Color{1, 1, 1, 0.18f});
-        auto& button = o.AddComponent<rt::Button>();
-        auto& text = kit::Fill(o, "Text");
-        kit::Text(text, std::move(sign), 64.f, palette::kCream, true);
-        return button;
-    };
-    rt::Button& minus = square("MinusButton", {0.f, 0.5f}, "−");
-    rt::Button& plus = square("PlusButton", {1.f, 0.5f}, "+");
-    auto& number = kit::Box(row, "amountofWorkers", {0.5f, 0.5f}, {0.f, 0.f}, {260.f, 110.f});
-    kit::Card(number, palette::kEarthDeep, 20.f);
-    auto& numberText = kit::Fill(number, "Text");
-    binding.Text(kit::Text(numberText, "0", 64.f, palette::kAmber, true), std::move(amount));
-    return {minus, plus};
-}
-
-void Press(rt::Button& button, std::function<void()> action) {
-    button.onClick.AddListener(button, std::move(action));
-}
+const char* const kChanceIcons[6] = {"🍯", "🍖", "🪵", "🦟", "🍄", "🕷️"};
 
 // The chance panels of an exploring pop-up: icon, percentage and bar for each chance shown.
 void ChancePanels(rt::SceneObject& body, ModelBinding& binding, ExploreHandler& handler, float y) {
@@ -181,14 +73,9 @@ void ChancePanels(rt::SceneObject& body, ModelBinding& binding, ExploreHandler& 
     binding.Shown(nothing, [&handler] { return handler.nothingText; });
 }
 
-// A worker chooser card and its two controls that its user wires: send and close.
-struct HarvestCard {
-    HarvestPopup& popUp;
-    rt::Button& send;
-    rt::Button& close;
-};
-
-HarvestCard BuildHarvestCard(rt::SceneObject& screen, std::string name, std::string titleKey, MenuController& menus) {
+// A worker chooser card; its user says what its send and close controls do.
+HarvestPopup& BuildHarvestCard(rt::SceneObject& screen, std::string name, std::string titleKey, MenuController& menus,
+                               std::function<void(HarvestPopup&)> send, std::function<void(HarvestPopup&)> close) {
     Card card = MakeCard(screen, std::move(name), std::move(titleKey), 640.f);
     auto& popUp = card.root.AddComponent<HarvestPopup>();
     popUp.router.Set(&menus);
@@ -202,33 +89,30 @@ HarvestCard BuildHarvestCard(rt::SceneObject& screen, std::string name, std::str
     auto& turns = kit::Box(card.body, "textTurnsUntilDone", {0.5f, 0.f}, {0.f, 430.f}, {700.f, 44.f}, {0.5f, 0.f});
     binding.Text(kit::Text(turns, {}, 32.f, palette::kCream),
                  [&popUp, &scene] { return Term(scene, "Map/TurnsUntilDone") + " " + popUp.textTurnsUntilDone; });
-    rt::Button& send = CardButton(card.body, "sendWorkersButton", "Button/Harvest", {60.f, -40.f}, {700.f, 120.f}, true, "🐜");
+    rt::Button& sendButton = CardButton(card.body, "sendWorkersButton", "Button/Harvest", {60.f, -40.f}, {700.f, 120.f}, true, "🐜");
     binding.Button(chooser.minus, [&popUp] { return popUp.minusButton; });
     binding.Button(chooser.plus, [&popUp] { return popUp.plusButton; });
-    binding.Button(send, [&popUp] { return popUp.sendWorkersButton; });
-    popUp.AddPressable("minusButton", chooser.minus.gameObject());
-    popUp.AddPressable("plusButton", chooser.plus.gameObject());
-    popUp.AddPressable("sendWorkersButton", send.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
-    return {popUp, send, card.close};
+    binding.Button(sendButton, [&popUp] { return popUp.sendWorkersButton; });
+    wiring::Name(popUp, "minusButton", chooser.minus);
+    wiring::Name(popUp, "plusButton", chooser.plus);
+    const wiring::Refresh refresh = wiring::Binding(binding);
+    wiring::Wire(popUp, "sendWorkersButton", sendButton, refresh, [&popUp, send = std::move(send)] { send(popUp); });
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp, close = std::move(close)] { close(popUp); });
+    return popUp;
 }
 
 void BuildHarvestMenus(rt::SceneObject& screen, MenuController& menus, OutpostPopUp& outpost) {
-    const HarvestCard harvest = BuildHarvestCard(screen, "HarvestPopUp", "Map/HarvestTitle", menus);
-    HarvestPopup& harvestMenu = harvest.popUp;
-    Press(harvest.send, [&harvestMenu] { harvestMenu.ButtonPress(0); });
-    Press(harvest.close, [&harvestMenu] { harvestMenu.ButtonPress(1); });
-    menus.harvestMenu = &harvestMenu;
+    menus.harvestMenu = &BuildHarvestCard(
+        screen, "HarvestPopUp", "Map/HarvestTitle", menus, [](HarvestPopup& menu) { menu.ButtonPress(0); },
+        [](HarvestPopup& menu) { menu.ButtonPress(1); });
 
     // The outpost's worker chooser sends with the outpost's own button.
-    const HarvestCard fetch = BuildHarvestCard(screen, "OutpostHarvestPopUp", "Map/FetchTitle", menus);
-    HarvestPopup& chooser = fetch.popUp;
-    Press(fetch.send, [&outpost] { outpost.SendWorkersToHarvest(); });
-    Press(fetch.close, [&chooser, &menus] {
-        chooser.CloseMenu();
-        menus.ToggleBackToNestButton(false); // the outpost card is still open
-    });
-    outpost.harvestpopup = &chooser;
+    outpost.harvestpopup = &BuildHarvestCard(
+        screen, "OutpostHarvestPopUp", "Map/FetchTitle", menus, [&outpost](HarvestPopup&) { outpost.SendWorkersToHarvest(); },
+        [&menus](HarvestPopup& chooser) {
+            chooser.CloseMenu();
+            menus.ToggleBackToNestButton(false); // the outpost card is still open
+        });
 }
 
 void BuildScoutCard(rt::SceneObject& screen, MenuController& menus, rt::SceneObject& scoutButton) {
@@ -248,14 +132,11 @@ void BuildScoutCard(rt::SceneObject& screen, MenuController& menus, rt::SceneObj
     binding.Button(chooser.minus, [&popUp] { return popUp.minusButton; });
     binding.Button(chooser.plus, [&popUp] { return popUp.plusButton; });
     binding.Button(send, [&popUp] { return popUp.sendWorkersButton; });
-    Press(chooser.minus, [&popUp] { popUp.MinusWasPressed(); });
-    Press(chooser.plus, [&popUp] { popUp.PlusWasPressed(); });
-    Press(send, [&popUp] { popUp.ButtonPress(0); });
-    Press(card.close, [&popUp] { popUp.ButtonPress(1); });
-    popUp.AddPressable("minusButton", chooser.minus.gameObject());
-    popUp.AddPressable("plusButton", chooser.plus.gameObject());
-    popUp.AddPressable("sendWorkersButton", send.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
+    const wiring::Refresh refresh = wiring::Binding(binding);
+    wiring::Wire(popUp, "minusButton", chooser.minus, refresh, [&popUp] { popUp.MinusWasPressed(); });
+    wiring::Wire(popUp, "plusButton", chooser.plus, refresh, [&popUp] { popUp.PlusWasPressed(); });
+    wiring::Wire(popUp, "sendWorkersButton", send, refresh, [&popUp] { popUp.ButtonPress(0); });
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp] { popUp.ButtonPress(1); });
     menus.scoutMenu = &popUp;
 }
 
@@ -270,10 +151,9 @@ void BuildCancelHarvestCard(rt::SceneObject& screen, MenuController& menus) {
     binding.Text(kit::Text(ants, {}, 36.f, palette::kCream, true),
                  [&popUp, &scene] { return Term(scene, "Map/AntsOnTile") + " " + popUp.antsOnTileText; });
     rt::Button& callBack = CardButton(card.body, "returnButton", "Button/CallBack", {60.f, -40.f}, {700.f, 120.f}, true, "↩️");
-    Press(callBack, [&popUp] { popUp.ButtonPress(0); });
-    Press(card.close, [&popUp] { popUp.ButtonPress(17); });
-    popUp.AddPressable("returnButton", callBack.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
+    const wiring::Refresh refresh = wiring::Binding(binding);
+    wiring::Wire(popUp, "returnButton", callBack, refresh, [&popUp] { popUp.ButtonPress(0); });
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp] { popUp.ButtonPress(17); });
     menus.cancelHarvestMenu = &popUp;
 }
 
@@ -292,12 +172,10 @@ void BuildExploreCard(rt::SceneObject& screen, MenuController& menus) {
     for (rt::Button* b : {&workers, &soldiers}) b->gameObject().Find("Text")->GetComponent<rt::Label>()->fontSize = 34.f;
     binding.Button(workers, [&popUp] { return popUp.sendWorkers; });
     binding.Button(soldiers, [&popUp] { return popUp.sendSoldiers; });
-    Press(workers, [&popUp] { popUp.ButtonPress(0); });
-    Press(soldiers, [&popUp] { popUp.ButtonPress(1); });
-    Press(card.close, [&popUp] { popUp.ButtonPress(2); });
-    popUp.AddPressable("sendWorkers", workers.gameObject());
-    popUp.AddPressable("sendSoldiers", soldiers.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
+    const wiring::Refresh refresh = wiring::Binding(binding);
+    wiring::Wire(popUp, "sendWorkers", workers, refresh, [&popUp] { popUp.ButtonPress(0); });
+    wiring::Wire(popUp, "sendSoldiers", soldiers, refresh, [&popUp] { popUp.ButtonPress(1); });
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp] { popUp.ButtonPress(2); });
     menus.exploreMenu = &popUp;
 }
 
@@ -306,6 +184,7 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
     auto& popUp = card.root.AddComponent<OutpostPopUp>();
     popUp.router.Set(&menus);
     auto& binding = card.root.AddComponent<ModelBinding>();
+    const wiring::Refresh refresh = wiring::Binding(binding);
     TileHeader(card.body, binding, [&popUp] { return popUp.currentTile(); });
     rt::Scene& scene = screen.scene();
 
@@ -323,7 +202,7 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
         return Term(scene, "Map/OutpostCost") + "   " + Term(scene, "Map/NestHealthPerTurn") + " " + popUp.nh_malus_text;
     });
     rt::Button& construct = CardButton(build, "constructButton", "Button/BuildOutpost", {60.f, -40.f}, {700.f, 120.f}, true, "🛖");
-    Press(construct, [&popUp] { popUp.ConstructButtonDown(); });
+    wiring::Wire(popUp, "constructButton", construct, refresh, [&popUp] { popUp.ConstructButtonDown(); });
     binding.Shown(build, [&popUp] { return popUp.constructionGroup; });
 
     // Managing: the store, the next gathering, fetching, upgrades, dismantling.
@@ -347,19 +226,19 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
                  [&popUp, &scene] { return Term(scene, "Map/NextGathering") + " " + popUp.turnsuntilharvest; });
     rt::Button& collect = CardButton(manage, "collectButton", "Button/EmptyStorage", {40.f, -180.f}, {740.f, 110.f}, true, "🐜");
     binding.Button(collect, [&popUp] { return popUp.collectButton; });
-    Press(collect, [&popUp] { popUp.HarvestButton(); });
+    wiring::Wire(popUp, "collectButton", collect, refresh, [&popUp] { popUp.HarvestButton(); });
     rt::Button& upgrade = CardButton(manage, "upgradeCHDButton", "Button/UpgradeCHD", {40.f, -40.f}, {240.f, 110.f}, false, "🍯");
-    Press(upgrade, [&popUp] {
+    wiring::Wire(popUp, "upgradeCHDButton", upgrade, refresh, [&popUp] {
         popUp.OpenBuildRoomMenu(OutpostRoom::CHDRoom);
         popUp.UpgradeCHDHarvesting();
     });
     rt::Button& scouts = CardButton(manage, "addScoutsButton", "Button/AddScouts", {290.f, -40.f}, {240.f, 110.f}, false, "🔍");
-    Press(scouts, [&popUp] {
+    wiring::Wire(popUp, "addScoutsButton", scouts, refresh, [&popUp] {
         popUp.OpenBuildRoomMenu(OutpostRoom::ScoutRoom);
         popUp.AddScouts();
     });
     rt::Button& destroy = CardButton(manage, "destroyButton", "Button/Dismantle", {540.f, -40.f}, {240.f, 110.f}, false, "🔨");
-    Press(destroy, [&popUp] { popUp.DestroyButtonDown(); });
+    wiring::Wire(popUp, "destroyButton", destroy, refresh, [&popUp] { popUp.DestroyButtonDown(); });
     binding.Shown(manage, [&popUp] { return popUp.outpostGroup; });
 
     // Dismantling asks once more.
@@ -368,19 +247,10 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
     kit::Term(question, "Map/ConfirmDismantle", 36.f, palette::kCream, true);
     rt::Button& yes = CardButton(confirm, "confirmButton", "Button/Dismantle", {40.f, -40.f}, {360.f, 120.f}, true, "🔨");
     rt::Button& no = CardButton(confirm, "cancelButton", "Button/Keep", {420.f, -40.f}, {360.f, 120.f}, false);
-    Press(yes, [&popUp] { popUp.DestroyOutpost(); });
-    Press(no, [&popUp] { popUp.CancelDestruction(); });
+    wiring::Wire(popUp, "confirmButton", yes, refresh, [&popUp] { popUp.DestroyOutpost(); });
+    wiring::Wire(popUp, "cancelButton", no, refresh, [&popUp] { popUp.CancelDestruction(); });
     binding.Shown(confirm, [&popUp] { return popUp.confirmDestruction; });
-    Press(card.close, [&popUp] { popUp.CloseOutpostMenu(); });
-
-    popUp.AddPressable("constructButton", construct.gameObject());
-    popUp.AddPressable("collectButton", collect.gameObject());
-    popUp.AddPressable("upgradeCHDButton", upgrade.gameObject());
-    popUp.AddPressable("addScoutsButton", scouts.gameObject());
-    popUp.AddPressable("destroyButton", destroy.gameObject());
-    popUp.AddPressable("confirmButton", yes.gameObject());
-    popUp.AddPressable("cancelButton", no.gameObject());
-    popUp.AddPressable("closeButton", card.close.gameObject());
+    wiring::Wire(popUp, "closeButton", card.close, refresh, [&popUp] { popUp.CloseOutpostMenu(); });
     menus.outpostMenu = &popUp;
     return popUp;
 }
@@ -435,12 +305,11 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     auto& screen = kit::Fill(canvas, "MapScreen");
     auto& back = CornerButton(screen, "backToNest", "Map/BackToNest", 40.f, "🏠", true);
     auto& scout = CornerButton(screen, "scoutButton", "Map/Scout", 390.f, "🔍", false);
-    auto& centre = kit::Box(screen, "resetCamera", {0.f, 1.f}, {740.f, -40.f}, {130.f, 130.f}, {0.f, 1.f});
-    kit::Card(centre, palette::kEarthLight, palette::kButtonRadius, rt::Color{1, 1, 1, 0.18f});
-    auto& centreButton = centre.AddComponent<rt::Button>();
-    kit::Emoji(kit::Box(centre, "Icon", {0.5f, 0.5f}, {0.f, 0.f}, {72.f, 72.f}), "🎯");
+    auto& centre = CornerButton(screen, "resetCamera", "Map/Recentre", 740.f, "🎯", false);
+    auto& centreButton = *centre.GetComponent<rt::Button>();
     auto* controller = camera.GetComponent<RTS_NewSyntaxe>();
-    Press(centreButton, [controller] { controller->ResetPosition(); });
+    const wiring::Refresh refresh = wiring::GameScreen(scene);
+    wiring::Wire(centreButton, refresh, [controller] { controller->ResetPosition(); });
 
     auto& banner = kit::Box(screen, "seasonWarning", {0.5f, 0.f}, {0.f, 150.f}, {1100.f, 90.f}, {0.5f, 0.f});
     kit::RaisedCard(banner, palette::kAlert.WithAlpha(0.92f), 45.f, palette::kCream);
@@ -466,8 +335,8 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     switcher.backButton = &back;
     switcher.scoutButton = &scout;
     switcher.mapScreen = &screen;
-    Press(*back.GetComponent<rt::Button>(), [&switcher] { switcher.ExecuteBackToNest(); });
-    Press(*scout.GetComponent<rt::Button>(), [&menus] { menus.OpenScoutingMenu(); });
+    wiring::Wire(*back.GetComponent<rt::Button>(), refresh, [&switcher] { switcher.ExecuteBackToNest(); });
+    wiring::Wire(*scout.GetComponent<rt::Button>(), refresh, [&menus] { menus.OpenScoutingMenu(); });
 
     // The nest screen's controls, hidden together while the map is shown: the action bar, the
     // build control and the way to the map.
@@ -476,7 +345,7 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
         if (rt::SceneObject* control = canvas.Find(name)) control->SetParent(&nestControls);
     auto& mapControl = kit::Box(nestControls, "NestMapControl", {0.f, 1.f}, {40.f, -200.f}, {300.f, 130.f}, {0.f, 1.f});
     auto& mapButton = kit::Fill(mapControl, "mapButton");
-    Press(kit::Button(mapButton, "Nest/Map", kit::SecondaryButton(), "🗺️"), [&switcher] { switcher.ShowMap(); });
+    wiring::Wire(kit::Button(mapButton, "Nest/Map", kit::SecondaryButton(), "🗺️"), refresh, [&switcher] { switcher.ShowMap(); });
     switcher.buttonGroup = &nestControls;
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/Scene.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Slider.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/PanelKit.h"
 #include "scene/UiKit.h"
@@ -91,12 +92,12 @@ void BuildNewGamePanel(rt::SceneObject& menu, rt::Button& opener) {
     auto& start = kit::Box(overlay.card, "startButton", {0.5f, 1.f}, {0.f, -40.f}, {560.f, 120.f}, {0.5f, 1.f});
     auto& startButton = kit::Button(start, "NewGame/Start", kit::PrimaryButton(), "🐜");
     OverlayPanel& panel = overlay.panel;
-    panelkit::OnPress(startButton, [&controller, &panel] {
+    wiring::Wire(startButton, [&controller, &panel] {
         panel.Close();
         controller.StartGame();
     });
     controller.startButton = &startButton;
-    panelkit::OnPress(opener, [&panel] { panel.Open(); });
+    wiring::Wire(opener, [&panel] { panel.Open(); });
 }
 
 // The one options panel opens over whichever screen asked for it: the main menu, or the game.
@@ -129,7 +130,7 @@ OverlayPanel& BuildGameMenu(rt::SceneObject& game, OverlayPanel& options) {
     float y = 140.f;
     for (const Entry& e : entries) {
         auto& entry = kit::Box(overlay.card, e.name, {0.5f, 0.f}, {0.f, y}, {560.f, kEntryHeight}, {0.5f, 0.f});
-        panelkit::OnPress(kit::Button(entry, e.key, e.primary ? kit::PrimaryButton() : kit::SecondaryButton(), e.icon), e.action);
+        wiring::Wire(kit::Button(entry, e.key, e.primary ? kit::PrimaryButton() : kit::SecondaryButton(), e.icon), e.action);
         menu.*e.field = &entry;
         y += kEntryStep;
     }
@@ -148,7 +149,7 @@ void BuildGameMenuControl(GUILink& link, OverlayPanel& options) {
     kit::Card(gear, palette::kEarthLight, palette::kButtonRadius, palette::kCardEdge);
     kit::Emoji(kit::Box(gear, "Icon", {0.5f, 0.5f}, {}, {64.f, 64.f}), "⚙️");
     auto& button = gear.AddComponent<rt::Button>();
-    panelkit::OnPress(button, [&menu, game] { OpenOver(menu, *game); });
+    wiring::Wire(button, [&menu, game] { OpenOver(menu, *game); });
     bar->gameMenuButton = &button;
 }
 
@@ -163,10 +164,10 @@ void BuildOptionsPanel(rt::SceneObject& menu, rt::Button& opener, GUILink& link)
     sounds.onValueChanged.AddListener(options, [&options](float) { options.SetVolumeInterF(); });
     options.interfaceSlider = &sounds;
     auto& reset = kit::Box(overlay.card, "resetTutorialButton", {0.5f, 1.f}, {0.f, -40.f}, {640.f, 110.f}, {0.5f, 1.f});
-    panelkit::OnPress(kit::Button(reset, "Tutorial/Reset", kit::SecondaryButton(), "🎓"), [&options] { options.ResetTutorial(); });
+    wiring::Wire(kit::Button(reset, "Tutorial/Reset", kit::SecondaryButton(), "🎓"), [&options] { options.ResetTutorial(); });
     options.resetTutorialButton = &reset;
     OverlayPanel& panel = overlay.panel;
-    panelkit::OnPress(opener, [&panel, &menu] { OpenOver(panel, menu); });
+    wiring::Wire(opener, [&panel, &menu] { OpenOver(panel, menu); });
     BuildGameMenuControl(link, panel);
 }
 
@@ -243,7 +244,7 @@ void BuildMenuPanels(GUILink& link) {
                           mainMenu->quitButton.get()});
 
     // Continuing starts from the save; the menu decides whether there is one.
-    panelkit::OnPress(*load, [&scene] {
+    wiring::Wire(*load, [&scene] {
         if (auto* logic = GameLogic::instance(scene)) logic->StartGame(true);
     });
     BuildNewGamePanel(*menu, newGame);
@@ -253,7 +254,7 @@ void BuildMenuPanels(GUILink& link) {
     manager->menuCanvas = menu->parent();
     manager->gameCanvas = link.gameCanvas;
     manager->languagePanel = rt::Prefab{std::string(UIManager::kLanguagePanel), BuildLanguagePanel};
-    panelkit::OnPress(language, [&scene] {
+    wiring::Wire(language, [&scene] {
         if (auto* stack = UIManager::Instance(scene)) stack->OpenMenuCanvasPanel(std::string(UIManager::kLanguagePanel));
     });
 }

@@ -5,6 +5,7 @@
 #include "core/NestMaintenance.h"
 #include "runtime/Scene.h"
 #include "scene/CullPanel.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/PanelKit.h"
 #include "scene/UiKit.h"
@@ -74,7 +75,7 @@ OverlayPanel& BuildMaintenancePanel(rt::SceneObject& canvas, GUILink& link) {
         auto& o = kit::Box(overlay.card, row.name, {1.f, 0.f}, {-50.f, y + 20.f}, {320.f, 110.f}, {1.f, 0.f});
         auto& button = kit::Button(o, row.captionKey, kit::PrimaryButton());
         const int selection = row.selection;
-        panelkit::OnPress(button, [&scene, &panel, &view, selection] {
+        wiring::Wire(button, [&scene, &panel, &view, selection] {
             if (auto* logic = GameLogic::instance(scene)) logic->NestMaintenance(selection);
             panel.SetNMText();
             view.Refresh();
@@ -110,7 +111,7 @@ OverlayPanel& BuildDronePanel(rt::SceneObject& canvas) {
     }
     auto& release = kit::Box(overlay.card, "releaseDronesButton", {0.5f, 1.f}, {0.f, -40.f}, {560.f, 120.f}, {0.5f, 1.f});
     auto& button = kit::Button(release, "Button/Release Drones", kit::PrimaryButton(), "🪽");
-    panelkit::OnPress(button, Call(scene, &GameLogic::ReleaseDrones));
+    wiring::Wire(button, Call(scene, &GameLogic::ReleaseDrones));
     view.releaseDronesButton = &button;
     return overlay.panel;
 }
@@ -137,36 +138,36 @@ void BuildNestScreen(rt::SceneObject& gameCanvas, GUILink& link) {
     };
 
     auto& layEgg = tile("layEggButton", "Nest/LayEgg", "🥚");
-    panelkit::OnPress(layEgg, Call(scene, &GameLogic::LayEggs));
-    panelkit::OnPress(layEgg, [&scene] { TutorialControl::Request(scene, "eggs"); });
+    wiring::Wire(layEgg, Call(scene, &GameLogic::LayEggs));
+    wiring::Wire(layEgg, [&scene] { TutorialControl::Request(scene, "eggs"); });
     actions.layEggButton = &layEgg;
     auto& eggs = CornerBadge(layEgg.gameObject(), "eggCounterText", {76.f, 52.f});
     kit::Card(eggs, palette::kAmber, 26.f).raycastTarget = false;
     link.eggCounterText = &kit::Text(eggs, "0", 32.f, palette::kInk, true);
 
     auto& workers = tile("hatchWorkersButton", "Nest/HatchWorker", "🐜");
-    panelkit::OnPress(workers, Call(scene, &GameLogic::HatchWorker));
+    wiring::Wire(workers, Call(scene, &GameLogic::HatchWorker));
     link.hatchWorkersButton = &workers;
 
     // Soldiers and drones need their barracks first; the nest shows these controls then.
     auto& soldiers = tile("hatchSoldiersButton", "Nest/HatchSoldier", "🛡️");
-    panelkit::OnPress(soldiers, Call(scene, &GameLogic::HatchSoldier));
+    wiring::Wire(soldiers, Call(scene, &GameLogic::HatchSoldier));
     soldiers.gameObject().SetActive(false);
     link.hatchSoldiersButton = &soldiers;
 
     auto& drone = tile("hatchDroneButton", "Nest/HatchDrone", "🪽");
-    panelkit::OnPress(drone, Call(scene, &GameLogic::HatchDrone));
+    wiring::Wire(drone, Call(scene, &GameLogic::HatchDrone));
     drone.gameObject().SetActive(false);
     link.hatchDroneButton = &drone;
 
     auto& release = tile("releaseDroneButton", "Ants/Dronen", "🌤️");
-    panelkit::OnPress(release, Call(scene, &GameLogic::ReleaseDrones));
+    wiring::Wire(release, Call(scene, &GameLogic::ReleaseDrones));
     release.gameObject().SetActive(false);
     link.releaseDroneButton = &release;
     link.releaseDroneButtonText = &panelkit::CaptionOf(release);
 
     auto& maintain = tile("maintenanceButton", "Nest/Maintenance", "🛠️");
-    panelkit::OnPress(maintain, [&maintenance] { maintenance.Open(); });
+    wiring::Wire(maintain, [&maintenance] { maintenance.Open(); });
     actions.maintenanceButton = &maintain;
     auto& gears = CornerBadge(maintain.gameObject(), "gears", {64.f, 64.f});
     Turning(gears);
@@ -174,25 +175,25 @@ void BuildNestScreen(rt::SceneObject& gameCanvas, GUILink& link) {
     link.gears = &gears;
 
     auto& dronePanel = tile("dronePanelButton", "Nest/Drones", "🔭");
-    panelkit::OnPress(dronePanel, [&drones, &scene] {
+    wiring::Wire(dronePanel, [&drones, &scene] {
         drones.Open();
         TutorialControl::Request(scene, "drones");
     });
     actions.dronePanelButton = &dronePanel;
 
     auto& cullPanel = tile("cullButton", "Nest/Cull", "⚰️");
-    panelkit::OnPress(cullPanel, [&cull] { cull.Open(); });
+    wiring::Wire(cullPanel, [&cull] { cull.Open(); });
     actions.cullButton = &cullPanel;
 
     auto& language = tile("languageButton", "Menu/Language", "🌐");
-    panelkit::OnPress(language, [&scene] {
+    wiring::Wire(language, [&scene] {
         if (auto* manager = UIManager::Instance(scene)) manager->OpenGameCanvasPanel(std::string(UIManager::kLanguagePanel));
     });
     actions.languageButton = &language;
 
     auto& next = kit::Box(bar, "nextTurnButton", {1.f, 0.5f}, {-20.f, 0.f}, {380.f, 150.f}, {1.f, 0.5f});
     auto& nextButton = kit::Button(next, "Nest/Next Turn", kit::PrimaryButton(), "⏭️");
-    panelkit::OnPress(nextButton, Call(scene, &GameLogic::NextTurn));
+    wiring::Wire(nextButton, Call(scene, &GameLogic::NextTurn));
     actions.nextTurnButton = &nextButton;
     link.nextTurnButtonText = &panelkit::CaptionOf(nextButton);
 }

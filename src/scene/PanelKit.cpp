@@ -3,7 +3,6 @@
 #include "runtime/Scene.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
-#include "ui/GameScreenView.h"
 #include "ui/OverlayPanel.h"
 
 namespace myrmica::panelkit {
@@ -45,14 +44,6 @@ rt::Button& TileButton(rt::SceneObject& parent, std::string name, float x, float
 }
 
 rt::Label& CaptionOf(rt::Button& button) { return *button.gameObject().Find("Text")->GetComponent<rt::Label>(); }
-
-void OnPress(rt::Button& button, std::function<void()> action) {
-    rt::Scene& scene = button.scene();
-    button.onClick.AddListener(button, [&scene, action = std::move(action)] {
-        action();
-        GameScreenView::RefreshIn(scene);
-    });
-}
 
 rt::Label& LeftTerm(rt::SceneObject& card, std::string name, std::string key, rt::Vec2 position, rt::Vec2 size, float fontSize) {
     auto& o = kit::Box(card, std::move(name), {0.f, 0.f}, position, size, {0.f, 0.f});

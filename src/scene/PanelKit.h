@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +31,6 @@ rt::Button& TileButton(rt::SceneObject& parent, std::string name, float x, float
 
 // The caption label of a button made by kit::Button or TileButton.
 rt::Label& CaptionOf(rt::Button& button);
-
-// Clicking runs `action` and brings the screen up to date with what the rules decided.
-void OnPress(rt::Button& button, std::function<void()> action);
 
 // A line of text in a card, left aligned, at a position from the card's top-left.
 rt::Label& LeftTerm(rt::SceneObject& card, std::string name, std::string key, rt::Vec2 position, rt::Vec2 size, float fontSize);

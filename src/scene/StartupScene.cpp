@@ -7,6 +7,7 @@
 #include "scene/Title.h"
 #include "scene/UiKit.h"
 #include "ui/LoadScene.h"
+#include "ui/RemoteConfigManager.h"
 
 namespace myrmica {
 
@@ -21,6 +22,8 @@ void BuildStartupScene(rt::Scene& scene) {
     kit::Term(loading, "Menu/Loading", 48.f, palette::kCream, true);
     loading.SetActive(false);
     scene.CreateObject("SceneLoader").AddComponent<LoadScene>().loading = &loading;
+    // The remote settings are asked for at once, so that a quick answer is there for the menu.
+    scene.CreateObject("RemoteConfigManager").AddComponent<RemoteConfigManager>();
 }
 
 } // namespace myrmica

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/Hooks/GameEndAnalytics.h"
-#include "nest/Hooks/RoomAnalytics.h"
+#include "core/Hooks/RoomAnalytics.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/analytics/AnalyticsEvent.h"
 

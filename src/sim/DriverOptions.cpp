@@ -26,6 +26,8 @@ DriverOptions DriverOptions::Parse(const std::vector<std::string>& args, std::st
             o.dataDir = value("--data-dir");
         } else if (a == "--log") {
             o.logFile = value("--log");
+        } else if (a == "--remote-settings") {
+            o.remoteSettings = value("--remote-settings");
         } else if (a == "--lang") {
             o.language = value("--lang");
             if (o.language && *o.language != "en" && *o.language != "de" && *o.language != "es" && *o.language != "keys")

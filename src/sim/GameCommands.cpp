@@ -3,12 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "core/ControlSource.h"
 #include "runtime/ui/Button.h"
 #include "sim/Driver.h"
 #include "sim/MapCommands.h"
 #include "sim/PlayerControls.h"
 #include "ui/BackButton.h"
-#include "ui/ControlSource.h"
 #include "ui/OverlayPanel.h"
 #include "ui/StartGamePanelController.h"
 
@@ -175,6 +175,7 @@ Outcome Press(Driver& driver, const Args& args) {
 void AddGameCommands(CommandRegistry& registry) {
     registry.Add("new-game", "[workers=N] [chd=N] [protein=N] [material=N] [rivals=N]", NewGame);
     registry.Add("load-game", "", Presses("load-game", "GUILink", "loadGameButton"));
+    registry.Add("info-box", "", Presses("info-box", "InfoBox", "infoButton"));
     registry.Add("next-turn", "", Presses("next-turn", "ActionBar", "nextTurnButton"));
     registry.Add("end-turn", "", Presses("end-turn", "EventPanelHandler", "endTurnButton"));
     registry.Add("lay-egg", "", Presses("lay-egg", "ActionBar", "layEggButton"));

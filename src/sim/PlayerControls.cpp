@@ -1,8 +1,8 @@
 #include "sim/PlayerControls.h"
 
+#include "core/ControlSource.h"
 #include "runtime/TypeName.h"
 #include "runtime/ui/Button.h"
-#include "ui/ControlSource.h"
 #include "ui/OverlayPanel.h"
 
 namespace myrmica::sim {

@@ -6,14 +6,14 @@
 #include <set>
 #include <string>
 
+#include "core/ControlSource.h"
+#include "map/MapMenu.h"
+#include "map/Tile.h"
 #include "runtime/TypeName.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/ScrollRect.h"
-#include "map/MapMenu.h"
-#include "map/Tile.h"
 #include "ui/MenuController.h"
-#include "ui/ControlSource.h"
 #include "ui/ScreenQuery.h"
 
 namespace myrmica::sim {

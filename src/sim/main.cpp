@@ -16,6 +16,9 @@ void PrintHelp(myrmica::sim::Driver* driver) {
                  "  --seed N         seed of the game's random generator\n"
                  "  --lang LANG      en, de, es, or keys (term keys instead of texts)\n"
                  "  --log FILE       write every debug log line to FILE as it happens\n"
+                 "  --remote-settings URL\n"
+                 "                   fetch the info box's remote settings from URL (https; http\n"
+                 "                   only from this machine); by default there are none\n"
                  "  --version        print the version\n";
     if (driver) {
         std::cout << "\nCommands:\n";

@@ -1,12 +1,12 @@
 #pragma once
 #include <array>
 
+#include "core/ControlSource.h"
 #include "core/ScoreSaver.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

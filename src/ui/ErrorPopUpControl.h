@@ -2,11 +2,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ControlSource.h"
 #include "core/Hooks/ErrorPopUp.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Label.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ControlSource.h"
 #include "nest/Hooks/RoomControls.h"
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
@@ -6,7 +7,6 @@
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Label.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

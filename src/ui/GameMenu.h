@@ -1,7 +1,7 @@
 #pragma once
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Button.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
@@ -6,7 +7,6 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Slider.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

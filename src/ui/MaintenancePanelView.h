@@ -1,8 +1,8 @@
 #pragma once
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Button.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

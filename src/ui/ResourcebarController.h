@@ -1,11 +1,11 @@
 #pragma once
+#include "core/ControlSource.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/SceneHook.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Label.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

@@ -2,12 +2,12 @@
 #include <array>
 #include <vector>
 
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 #include "runtime/render/Picture.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Label.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Slider.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 

@@ -2,13 +2,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ControlSource.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "map/TutorialHints.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Button.h"
-#include "ui/ControlSource.h"
 
 namespace myrmica {
 
@@ -49,6 +49,8 @@ public:
     // The map turn raises these after an exploration.
     void SetWaitingForHarvest() override { waitingforHarvest = true; }
     void SetWaitingForFight() override { waitingforFight = true; }
+    // The map event feed raises this when a tile was harvested empty.
+    void SetTileWasHarvested() override { tilewasHarvested = true; }
     // True while no tutorial screen is open.
     bool release = true;
 

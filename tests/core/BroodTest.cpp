@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreWorld.h"
-#include "persistence/StatsHandler.h"
+#include "core/StatsHandler.h"
 
 namespace myrmica::testing {
 namespace {

@@ -19,9 +19,12 @@
 #include "core/Hooks/NestRooms.h"
 #include "core/Hooks/RivalColonies.h"
 #include "core/Hooks/SavedGame.h"
+#include "core/Hooks/TurnEvents.h"
 #include "core/Hooks/TurnPanel.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/PlayerColonyController.h"
+#include "events/EventGenerator.h"
+#include "persistence/SaveLoad.h"
 #include "runtime/Random.h"
 #include "runtime/Scene.h"
 #include "support/CountingSettingsStore.h"
@@ -94,10 +97,19 @@ private:
     Journal& journal_;
 };
 
-// The interface shell: end-of-turn panel, tutorials, error pop-up and music.
-class FakeShell : public rt::Component, public TurnPanel, public TutorialRequests, public ErrorPopUp, public MusicControl {
+// The interface shell: end-of-turn panel, tutorials, error pop-up and music; the turn's event
+// is the real one.
+class FakeShell : public rt::Component,
+                  public TurnPanel,
+                  public TurnEvents,
+                  public TutorialRequests,
+                  public ErrorPopUp,
+                  public MusicControl {
 public:
     explicit FakeShell(Journal& journal) : journal_(journal) {}
+    std::string GenerateEvent(int dStages, const std::string& eventOverride) override {
+        return EventGenerator::GenerateEvent(scene(), dStages, eventOverride);
+    }
     void ShowEventPanel(bool hibernate) override { journal_.push_back(hibernate ? "ShowEventPanel(true)" : "ShowEventPanel(false)"); }
     void HidePanel() override { journal_.push_back("HidePanel"); }
     void SetEventText(const std::string& text) override {
@@ -117,9 +129,12 @@ private:
     Journal& journal_;
 };
 
-// The save file and the analytics sink: what the end of a game reports.
+// The save file and the analytics sink: what the end of a game reports. Saving and loading are
+// the real ones.
 class FakeOutside : public rt::Component, public SavedGame, public GameEndAnalytics {
 public:
+    void Save() override { SaveLoad::Save(scene()); }
+    bool Load() override { return SaveLoad::Load(scene()); }
     void DeleteFile() override { reports.push_back("DeleteFile"); }
     void Win(int score) override { reports.push_back("Win(" + std::to_string(score) + ")"); }
     void GameOver(int score, int year, const std::string& reason) override {

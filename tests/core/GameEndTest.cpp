@@ -8,7 +8,7 @@
 #include "core/ScorePuller.h"
 #include "core/ScoreSaver.h"
 #include "core/ShowStats.h"
-#include "persistence/StatsHandler.h"
+#include "core/StatsHandler.h"
 
 namespace myrmica::testing {
 namespace {

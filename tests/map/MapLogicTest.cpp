@@ -282,6 +282,38 @@ TEST_F(Turns, CaptureFailures) {
     }
 }
 
+// The capture's draw from 0 to 100 at the edges of its three outcomes: 50 and up succeeds, 20
+// to 49 fails harmlessly, 19 and below costs soldiers.
+TEST(CaptureDraw, OutcomesAtTheEdgesOfTheDraw) {
+    enum class Outcome { Captured, Failed, Losses };
+    struct Case {
+        int draw;
+        Outcome outcome;
+    };
+    for (const Case c : {Case{100, Outcome::Captured}, Case{50, Outcome::Captured}, Case{49, Outcome::Failed},
+                         Case{20, Outcome::Failed}, Case{19, Outcome::Losses}, Case{0, Outcome::Losses}}) {
+        SummerMap fresh;
+        fresh.w.ForceNextDraw(0, 100, c.draw);
+        Tile& t = fresh.w.Edit(14, 8, [](TileContent& r) {
+            r.tileState = TileState::Capturing;
+            r.aiID = 2;
+            r.tileHasAIAnts = true;
+            r.aiHarvest = true;
+            r.aiWorkersOnTile = 40;
+            r.soldiersOnTile = 8;
+            r.workersOnTile = 3;
+        });
+        fresh.w.map.MasterTurn();
+        EXPECT_TRUE(t.IsDone()) << c.draw;
+        EXPECT_EQ(t.Liberated(), c.outcome == Outcome::Captured) << c.draw;
+        EXPECT_EQ(t.TileHasAIAnts(), c.outcome != Outcome::Captured) << c.draw;
+        EXPECT_EQ(t.WorkersOnTile() > 3, c.outcome == Outcome::Captured) << c.draw;
+        EXPECT_EQ(t.SoldiersOnTile() < 8, c.outcome == Outcome::Losses) << c.draw;
+        EXPECT_EQ(fresh.w.colony.DeadSoldierAnts(), 8 - t.SoldiersOnTile()) << c.draw;
+        EXPECT_EQ(fresh.w.others.received.empty(), c.outcome != Outcome::Captured) << c.draw;
+    }
+}
+
 TEST_F(Turns, ScaringAwaySendsTheForagersHome) {
     Tile& t = w.Edit(14, 8, [](TileContent& c) {
         c.tileState = TileState::ScaringAway;

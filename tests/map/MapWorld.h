@@ -11,12 +11,12 @@
 #include "core/EventManager.h"
 #include "core/PlayerColonyController.h"
 #include "core/Season.h"
+#include "core/StatsHandler.h"
 #include "map/GridBuilder.h"
 #include "map/HexGrid.h"
 #include "map/MapLogic.h"
 #include "map/MapTemplates.h"
 #include "map/Tile.h"
-#include "persistence/StatsHandler.h"
 #include "runtime/MemorySettingsStore.h"
 #include "runtime/Random.h"
 #include "runtime/Scene.h"
@@ -40,6 +40,7 @@ public:
     void BuildEvent(int type) override { panelEntries.push_back(type); }
     void SetWaitingForHarvest() override { waitingforHarvest = true; }
     void SetWaitingForFight() override { waitingforFight = true; }
+    void SetTileWasHarvested() override { tileWasHarvested = true; }
 
     std::vector<std::string> received;
     std::vector<Tile*> knownNests;
@@ -47,6 +48,7 @@ public:
     std::vector<int> panelEntries;
     bool waitingforHarvest = false;
     bool waitingforFight = false;
+    bool tileWasHarvested = false;
 };
 
 struct MapWorld {

@@ -4,8 +4,8 @@
 
 #include "NestWorld.h"
 #include "core/GameLogic.h"
+#include "core/StatsHandler.h"
 #include "nest/UnlockedControls.h"
-#include "persistence/StatsHandler.h"
 
 namespace myrmica::testing {
 namespace {

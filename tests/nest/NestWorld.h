@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/Hooks/ConstructionNews.h"
 #include "core/Hooks/ErrorPopUp.h"
+#include "core/Hooks/RoomAnalytics.h"
 #include "core/PlayerColonyController.h"
 #include "nest/Ant.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
-#include "core/Hooks/ConstructionNews.h"
-#include "nest/Hooks/RoomAnalytics.h"
 #include "nest/Hooks/RoomControls.h"
 #include "nest/NavPointManager.h"
 #include "nest/NestHelper.h"
 #include "nest/RoomLinks.h"
+#include "runtime/MemorySettingsStore.h"
 #include "runtime/Scene.h"
 #include "runtime/physics/TriggerArea.h"
-#include "runtime/MemorySettingsStore.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/render/WorldText.h"
 

@@ -477,15 +477,5 @@ TEST(SaveLoad, DeleteFileRemovesTheSaveItsBackupAndTheOlderFileButNotTheDamagedC
     EXPECT_FALSE(std::filesystem::exists(folder.File("saveGame24.gd")));
 }
 
-TEST(SaveLoad, TheOlderBinarySaveEnablesLoadingButIsNotReadYet) {
-    TempFolder folder;
-    folder.Write("saveGame24.gd", "an older release's binary save");
-    SaveWorld w(folder.path());
-    EXPECT_TRUE(SaveLoad::AnySaveExists(w.core.scene));
-    w.core.logic.StartGame(true);
-    EXPECT_TRUE(w.core.screen.mainMenuShown);
-    EXPECT_EQ(folder.Files(), std::vector<std::string>{"saveGame24.gd"});
-}
-
 } // namespace
 } // namespace myrmica::testing

@@ -3,7 +3,7 @@
 #include <functional>
 #include <limits>
 
-#include "persistence/StatsHandler.h"
+#include "core/StatsHandler.h"
 #include "runtime/Scene.h"
 #include "support/CountingSettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "persistence/StatsHandler.h"
+#include "core/StatsHandler.h"
 
 #include "runtime/Mathf.h"
 #include "runtime/Scene.h"
