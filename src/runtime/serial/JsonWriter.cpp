@@ -3,9 +3,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <charconv>
 #include <cmath>
 
+#include "runtime/FloatText.h"
 #include "runtime/Utf8.h"
 
 namespace rt::serial {
@@ -31,8 +31,7 @@ void WriteNumber(rapidjson::Writer<rapidjson::StringBuffer>& writer, F value) {
         return;
     }
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    writer.RawValue(text, static_cast<std::size_t>(result.ptr - text), rapidjson::kNumberType);
+    writer.RawValue(text, FloatToText(value, text, sizeof text), rapidjson::kNumberType);
 }
 
 rapidjson::SizeType Length(std::string_view text) { return static_cast<rapidjson::SizeType>(text.size()); }
