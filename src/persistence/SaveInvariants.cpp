@@ -8,6 +8,7 @@
 #include "nest/NestHelper.h"
 #include "persistence/SaveValues.h"
 #include "runtime/serial/JsonNode.h"
+#include "runtime/serial/JsonValue.h"
 #include "runtime/serial/Record.h"
 
 namespace myrmica {
@@ -125,19 +126,23 @@ struct ShapeCheck {
     const JsonNode& root;
     std::string problem;
 
+    void ListOfRecords(std::string_view key, const JsonNode& node) {
+        if (!node.IsArray()) problem = std::string(key) + " is not a list";
+        for (std::size_t i = 0; problem.empty() && i < node.Size(); ++i)
+            if (!node.Element(i).IsObject()) problem = "element " + std::to_string(i) + " of " + std::string(key) + " is not a record";
+    }
+
     template <class Field>
     void operator()(std::string_view key, Field&) {
         const JsonNode* node = problem.empty() ? Member(root, key) : nullptr;
         if (!node) return;
-        if constexpr (rt::serial::Record<Field>) {
+        if constexpr (std::is_same_v<Field, rt::serial::JsonValue>) {
+            // The rival colonies, kept whole for the rivals to read: a list of records.
+            ListOfRecords(key, *node);
+        } else if constexpr (rt::serial::Record<Field>) {
             if (!node->IsObject()) problem = std::string(key) + " is not a record";
         } else if constexpr (rt::serial::IsVector<Field>::value) {
-            if constexpr (rt::serial::Record<typename Field::value_type>) {
-                if (!node->IsArray()) problem = std::string(key) + " is not a list";
-                for (std::size_t i = 0; problem.empty() && i < node->Size(); ++i)
-                    if (!node->Element(i).IsObject())
-                        problem = "element " + std::to_string(i) + " of " + std::string(key) + " is not a record";
-            }
+            if constexpr (rt::serial::Record<typename Field::value_type>) ListOfRecords(key, *node);
         }
     }
 };

@@ -109,6 +109,11 @@ void JsonWriter::String(std::string_view value) {
     Separate();
     Quoted(value);
 }
+void JsonWriter::RawNumber(std::string_view text) { Raw(text); }
+void JsonWriter::Raw(std::string_view json) {
+    Separate();
+    text_.append(json);
+}
 void JsonWriter::Key(std::string_view key) {
     Separate();
     Quoted(key);
