@@ -24,6 +24,7 @@
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
 #include "scene/GameServices.h"
+#include "scene/PlayRecorder.h"
 #include "scene/Scenes.h"
 #include "ui/GUILink.h"
 
@@ -103,8 +104,14 @@ GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options
     audio_ = std::make_unique<MixerAudio>(*sounds_);
 
     const std::uint64_t seed = options.seed.value_or(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
+    if (!options.recordFile.empty()) {
+        recordFile_.open(options.recordFile, std::ios::out | std::ios::trunc);
+        if (recordFile_) recorder_ = std::make_unique<PlayRecorder>(recordFile_, seed);
+        else std::cerr << "myrmica: cannot write the recording " << options.recordFile << '\n';
+    }
     scenes_.SetConfigure([this, seed](rt::Scene& scene) {
         services_->Configure(scene);
+        if (recorder_) recorder_->Attach(scene);
         // Without a sound device the sources keep their own time and the game is silent.
         if (sounds_->open()) scene.SetService<rt::AudioBackend>(audio_.get());
         scene.random().Seed(seed);

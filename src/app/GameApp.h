@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 
 namespace myrmica {
 class GameServices;
+class PlayRecorder;
 } // namespace myrmica
 
 namespace myrmica::app {
@@ -84,6 +86,8 @@ private:
     std::unique_ptr<DrawListBuilder> builder_;
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<MixerAudio> audio_;
+    std::ofstream recordFile_;
+    std::unique_ptr<PlayRecorder> recorder_;
     InputBridge input_;
     rt::SceneManager scenes_;
     DrawList frame_;
