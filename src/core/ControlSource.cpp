@@ -6,7 +6,7 @@
 namespace myrmica {
 
 rt::SceneObject* FindControl(const rt::Scene& scene, std::string_view owner, std::string_view field) {
-    for (ControlSource* source : scene.FindObjectsOfType<ControlSource>(true)) {
+    for (ControlSource* source : scene.TrackedObjectsOfType<ControlSource>(true)) {
         std::string name = source->ControlOwner();
         if (name.empty()) name = rt::UnqualifiedTypeName(typeid(*source));
         if (name != owner) continue;

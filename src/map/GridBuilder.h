@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -98,6 +99,8 @@ private:
     // 60 degrees.
     rt::SceneObject& PlaceLandscape(Tile& tile, const rt::Prefab& prefab, std::string name);
     std::vector<Tile*> TilesInSphere(const Tile& centre, float radius) const;
+    // The tile's place in cellList, read from its name; none for a tile that is not there.
+    std::optional<std::size_t> IndexOf(const Tile& tile) const;
     void ShowTileTextsAgain();
 };
 

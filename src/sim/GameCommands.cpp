@@ -156,7 +156,7 @@ Outcome Press(Driver& driver, const Args& args) {
     rt::Scene& scene = driver.scene();
     rt::SceneObject* top = TopPanel(driver);
     if (!top) return Outcome::Refused("no panel is open");
-    for (ControlSource* source : scene.FindObjectsOfType<ControlSource>(true)) {
+    for (ControlSource* source : scene.TrackedObjectsOfType<ControlSource>(true)) {
         for (const NamedControl& control : source->Controls()) {
             rt::SceneObject* object = control.object.get();
             if (control.field != args[0] || !object || !IsWithin(*object, *top)) continue;
