@@ -103,6 +103,8 @@ void JsonWriter::Uint(std::uint64_t value) { impl_->Number(value); }
 void JsonWriter::Float(float value) { impl_->Number(value); }
 void JsonWriter::Double(double value) { impl_->Number(value); }
 void JsonWriter::String(std::string_view value) { impl_->Quoted(value); }
+void JsonWriter::RawNumber(std::string_view text) { impl_->Raw(text); }
+void JsonWriter::Raw(std::string_view json) { impl_->Raw(json); }
 void JsonWriter::Key(std::string_view key) { impl_->Quoted(key); }
 void JsonWriter::StartObject() { impl_->Start('{', false); }
 void JsonWriter::EndObject() { impl_->End('}'); }
