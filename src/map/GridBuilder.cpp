@@ -20,6 +20,7 @@
 #include "runtime/SceneObject.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/physics/TriggerArea.h"
+#include "runtime/render/Sprite.h"
 
 namespace myrmica {
 
@@ -129,6 +130,7 @@ void GridBuilder::PopulateGrid(bool fromSave) {
             landscape = &PlaceLandscape(*tile, nest, "Nest");
         } else if (state == TileState::AINestexplored || state == TileState::AINest || state == TileState::AINestrevealed) {
             landscape = &PlaceLandscape(*tile, nest, "AINest");
+            TintRivalNest(*tile, *landscape);
             if (rt::SceneObject* sprite = landscape->Find("Rotating Sprite")) scene().Destroy(sprite);
         } else if (state == TileState::AINestDestroyed) {
             landscape = &PlaceLandscape(*tile, nestDestroyed, "AINestDestroyed");
@@ -222,6 +224,7 @@ bool GridBuilder::IsInFreezingRange(std::string_view name, Season currentseason)
 void GridBuilder::PlaceAI(Tile& aiTile, bool isDrone) {
     if (rt::SceneObject* old = aiTile.Biome()) scene().Destroy(old);
     rt::SceneObject& landscape = PlaceLandscape(aiTile, nest, "AINest");
+    TintRivalNest(aiTile, landscape);
     TileContent content = aiTile.Content();
     content.biomeNr = 0;
     aiTile.SetContent(std::move(content));
@@ -229,6 +232,16 @@ void GridBuilder::PlaceAI(Tile& aiTile, bool isDrone) {
     if (rt::SceneObject* sprite = landscape.Find("Rotating Sprite")) scene().Destroy(sprite);
     // A nest the player has not found yet stays invisible.
     landscape.SetActive(aiTile.tileState() != TileState::AINest || isDrone);
+}
+
+void GridBuilder::TintRivalNest(const Tile& tile, rt::SceneObject& landscape) {
+    MapRivals* colonies = Rivals(scene());
+    auto* mound = landscape.GetComponent<rt::Sprite>();
+    if (!colonies || !mound) return;
+    // The colony's colour over the earth of the mound, so that its nest reads as its own.
+    const rt::Color earth = mound->color, own = colonies->GetAntColor(tile.AIColor());
+    constexpr float kOwn = 0.85f;
+    mound->color = {earth.r + (own.r - earth.r) * kOwn, earth.g + (own.g - earth.g) * kOwn, earth.b + (own.b - earth.b) * kOwn, 1.f};
 }
 
 void GridBuilder::TurnIntoOutpost(Tile& tile) {

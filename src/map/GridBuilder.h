@@ -95,6 +95,7 @@ protected:
 private:
     void PopulateGrid(bool fromSave);
     void ShowSnowSingle(Tile& tile, bool snow);
+    void TintRivalNest(const Tile& tile, rt::SceneObject& landscape);
     // Puts a copy of a template on the tile as its new landscape object, turned by a multiple of
     // 60 degrees.
     rt::SceneObject& PlaceLandscape(Tile& tile, const rt::Prefab& prefab, std::string name);
