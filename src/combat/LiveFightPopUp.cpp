@@ -62,7 +62,7 @@ void LiveFightPopUp::PrepareMenu(Tile* activetile, RivalNestScreen* _linkToNest)
     currentAI.reset();
     currentAIId_ = t.AiID();
     if (currentAIId_ != 0)
-        if (FightRivals* r = rivals.Get(scene())) currentAI = r->GetAIColonyDescribtion(currentAIId_);
+        if (FightRivals* r = rivals.Get(scene())) currentAI = r->FightForces(currentAIId_);
 
     StopFade();
     soldiersLostShown = false;

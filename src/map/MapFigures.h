@@ -10,12 +10,24 @@ class MapFigures : public rt::Component {
 public:
     rt::Prefab worker;
     rt::Prefab soldier;
-    // One figure for the rival kinds fire ant, honey ant and carpenter ant, and one for the rest.
-    rt::Prefab rivalFireAnt, rivalHoney, rivalCarpenter, rivalOther;
+    // One figure per rival species, and one for the daughters of the player's drones.
+    rt::Prefab rivalFireAnt, rivalHoney, rivalDriver, rivalCarpenter, rivalOther;
     // The loads carried home: carbohydrate, protein, material.
     rt::Prefab resCHD, resProt, resMat;
     // 0 is the lowest quality: no figures at all.
     int qualityLevel = 2;
+
+    // The figure of a species by its AntRole value (11 fire, 12 honey pot, 13 driver,
+    // 14 carpenter); any other is a drone colony's.
+    const rt::Prefab& RivalFigure(int species) const {
+        switch (species) {
+        case 11: return rivalFireAnt;
+        case 12: return rivalHoney;
+        case 13: return rivalDriver;
+        case 14: return rivalCarpenter;
+        default: return rivalOther;
+        }
+    }
 };
 
 } // namespace myrmica

@@ -18,6 +18,14 @@ public:
     // "deadsoldier", "threat", "chd" or "prot".
     virtual void Receiver(int activeId, std::string_view type, int amount, int threat) = 0;
     virtual std::string GetAIName(int activeId) = 0;
+    // The nest tile of colony `aiid` once the map knows it, else nullptr (the foragers' figures
+    // wait in QueueForagers until the nests are found again after a load).
+    virtual Tile* SpawnAnts(int aiid) = 0;
+    // The colony's species as its AntRole value (10 a drone colony, 11 to 14 the four rival
+    // species); 0 when no colony has that id.
+    virtual int GetAntType(int aiid) = 0;
+    // A tile whose rival foragers are shown once their colony's nest is known (tilestospawnants).
+    virtual void QueueForagers(Tile& tile) = 0;
     virtual rt::Color GetAntColor(int colorIndex) = 0;
     // The nest tiles of the active colonies that are enslaved or were founded by drones, in
     // the order of the active list; the player keeps knowing them after the winter.

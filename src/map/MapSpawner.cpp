@@ -76,13 +76,14 @@ rt::SceneObject& MapSpawner::MakeFigure(const rt::Prefab& figure, rt::Vec3 at, r
     return ant;
 }
 
-void MapSpawner::Walkers(const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint) {
+void MapSpawner::Walkers(const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
+                         std::vector<rt::Weak<rt::SceneObject>>& into) {
     const rt::Vec3 tile = TilePosition();
     for (int i = 0; i < count; ++i) {
         const rt::Vec3 at = Lerp(from, tile, static_cast<float>(i) / static_cast<float>(count));
         rt::SceneObject& ant = MakeFigure(figure, at, tile, i, from, false, load);
         if (auto* sprite = ant.GetComponent<rt::Sprite>()) sprite->color = tint;
-        antObjects.emplace_back(&ant);
+        into.emplace_back(&ant);
     }
 }
 
@@ -92,29 +93,27 @@ void MapSpawner::SpawnHarvestAnts(ResType load) {
     const rt::Vec3 from = HomePosition();
     const float distance = rt::Distance(from, TilePosition());
     const int count = HarvestFigureCount(distance, tile ? tile->WorkersOnTile() : 0, tile ? tile->AIWorkersOnTile() : 0);
-    Walkers(Figures()->worker, from, count, load, {1.f, 1.f, 1.f, 1.f});
+    Walkers(Figures()->worker, from, count, load, {1.f, 1.f, 1.f, 1.f}, antObjects);
 }
 
-void MapSpawner::SpawnRivalForagers() {
+void MapSpawner::SpawnRivalForagers(const Tile& nest, int species) {
+    // Shown again (a load, a second setting) they replace the ones walking.
+    DestroyAll(scene(), rivalAntObjects);
     if (!FiguresWalk()) return;
     const Tile* tile = gameObject().GetComponent<Tile>();
-    GridBuilder* grid = GridBuilder::instance(scene());
-    if (!tile || !grid) return;
-    // They come from their colony's nest, wherever the player knows it or not.
-    rt::Vec3 from = TilePosition();
-    for (const auto& cell : grid->cellList)
-        if (const Tile* other = cell.get(); other && other != tile && other->AiID() == tile->AiID() &&
-                                            other->Biome() && other->Biome()->name() == "AINest") {
-            from = other->gameObject().transform.localPosition;
-            break;
-        }
+    if (!tile) return;
+    const rt::Vec3 from = nest.gameObject().transform.localPosition;
     rt::Color tint{1.f, 1.f, 1.f, 1.f};
     if (MapRivals* rivals = GridBuilder::Rivals(scene())) tint = rivals->GetAntColor(tile->AIColor());
     const float distance = rt::Distance(from, TilePosition());
-    Walkers(Figures()->rivalOther, from, HarvestFigureCount(distance, 5, tile->AIWorkersOnTile()), ResType::None, tint);
+    Walkers(Figures()->RivalFigure(species), from, HarvestFigureCount(distance, 5, tile->AIWorkersOnTile()), ResType::None, tint,
+            rivalAntObjects);
 }
 
-void MapSpawner::KillAnts() { DestroyAll(scene(), antObjects); }
+void MapSpawner::KillAnts() {
+    DestroyAll(scene(), antObjects);
+    DestroyAll(scene(), rivalAntObjects);
+}
 
 void MapSpawner::SpawnDiscoveryAnts(bool soldiers) {
     if (!FiguresWalk()) return;

@@ -28,13 +28,14 @@ public:
     static constexpr const char* DiscoveryTag = "DiscoveryAnt";
 
     std::vector<rt::Weak<rt::SceneObject>> antObjects;
+    std::vector<rt::Weak<rt::SceneObject>> rivalAntObjects;
     std::vector<rt::Weak<rt::SceneObject>> outpostAntObjects;
     // The tile's workers above the nest while it is harvested.
     std::vector<rt::Weak<rt::SceneObject>> topWorkers;
     SceneHook<SurfaceWorkers> workersTop;
 
     void SpawnHarvestAnts(ResType load) override;
-    void SpawnRivalForagers() override;
+    void SpawnRivalForagers(const Tile& nest, int species) override;
     void KillAnts() override;
     // Harvested again, the tile sends more of them.
     void SpawnTopWorkers(ResType load) override;
@@ -53,7 +54,8 @@ private:
     bool FiguresWalk() const;
     rt::Vec3 TilePosition() const;
     rt::Vec3 HomePosition() const;
-    void Walkers(const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint);
+    void Walkers(const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
+                 std::vector<rt::Weak<rt::SceneObject>>& into);
     rt::SceneObject& MakeFigure(const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from,
                                 bool kill, ResType load);
 };

@@ -205,7 +205,7 @@ void MapTemplates::ConfigureFigures(MapFigures& figures) {
     const std::string ant = "\xF0\x9F\x90\x9C";
     figures.worker = Figure(ant, 30.f);
     figures.soldier = Figure(ant, 40.f);
-    figures.rivalFireAnt = figures.rivalHoney = figures.rivalCarpenter = figures.rivalOther = Figure(ant, 32.f);
+    figures.rivalFireAnt = figures.rivalHoney = figures.rivalDriver = figures.rivalCarpenter = figures.rivalOther = Figure(ant, 32.f);
     figures.resCHD = Figure("\xF0\x9F\x8D\xAF", 16.f);
     figures.resProt = Figure("\xF0\x9F\x8D\x96", 16.f);
     figures.resMat = Figure("\xF0\x9F\xAA\xB5", 16.f);

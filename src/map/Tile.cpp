@@ -119,8 +119,13 @@ void Tile::SetAIColor(std::int32_t v) {
 void Tile::SetAIWorkersOnTile(std::int32_t v) {
     TileFigures* f = figures();
     if (v > 0) {
-        if (f) f->SpawnRivalForagers();
         content_.aiWorkersOnTile = v;
+        if (!f) return;
+        MapRivals* rivals = GridBuilder::Rivals(scene());
+        if (!rivals) return;
+        // Until their colony's nest is known again (a game being loaded) they wait in a queue.
+        if (const Tile* nest = rivals->SpawnAnts(content_.aiID)) f->SpawnRivalForagers(*nest, rivals->GetAntType(content_.aiID));
+        else rivals->QueueForagers(*this);
     } else {
         if (f) f->KillAnts();
         content_.aiWorkersOnTile = 0;

@@ -15,8 +15,9 @@ public:
     virtual ~TileFigures() = default;
     // The colony's workers walking between home and the tile, carrying `load` (None: nothing).
     virtual void SpawnHarvestAnts(ResType load) = 0;
-    // Rival foragers walking between their colony's nest and the tile.
-    virtual void SpawnRivalForagers() = 0;
+    // Rival foragers walking between their colony's nest and the tile, drawn for the colony's
+    // species (its AntRole value, see MapRivals::GetAntType).
+    virtual void SpawnRivalForagers(const Tile& nest, int species) = 0;
     // Removes every figure of the two kinds above.
     virtual void KillAnts() = 0;
     // The surface workers of the top bar while the tile is harvested.

@@ -7,6 +7,7 @@
 #include "map/Tile.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
+#include "persistence/Hooks/SavedRivals.h"
 #include "runtime/Scene.h"
 #include "runtime/Version.h"
 
@@ -26,7 +27,7 @@ void SaveValues::Save(rt::Scene& scene) {
         eggline = logic->eggLine;
         gameWon = logic->gameWon;
     }
-    // activeAI from the rival controller.
+    if (auto* rivals = scene.Instance<SavedRivals>()) activeAI = rivals->ActiveAIRecords();
 }
 
 void SaveValues::ApplyValues(rt::Scene& scene) const {
@@ -40,7 +41,8 @@ void SaveValues::ApplyValues(rt::Scene& scene) const {
         // the turn controller and the panel share.
         *logic->EventData = eventData;
     }
-    // 4. The rival colonies: activeAI.
+    // 4. The rival colonies; their nests are found again when the game starts.
+    if (auto* rivals = scene.Instance<SavedRivals>()) rivals->RestoreActiveAI(activeAI.root());
     // 5. The egg line, each egg's picture shown as it is added.
     if (logic) {
         for (std::size_t i = 0; i < eggline.size(); ++i) logic->ShowAndAddEggs();

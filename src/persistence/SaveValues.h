@@ -9,6 +9,7 @@
 #include "core/Stats.h"
 #include "map/TileContent.h"
 #include "nest/BuildCell.h"
+#include "runtime/serial/JsonValue.h"
 
 namespace rt {
 class Scene;
@@ -20,9 +21,8 @@ namespace myrmica {
 // flat top-level copies that older readers expect; they always hold the constructor values,
 // the real ones are inside playerColony.
 //
-// The rival colonies join this record when that part of the game stores them: a field at the
-// marked place, its VisitFields line at the same place, one line in Save and one in
-// ApplyValues (whose steps are numbered in the .cpp).
+// The rival colonies' records belong to the rivals, above the save: activeAI keeps them as the
+// JSON array the rival controller writes and reads (SavedRivals).
 struct SaveValues {
     std::string version;
     std::vector<TileContent> tileList;
@@ -46,9 +46,8 @@ struct SaveValues {
     EventPanelData eventData;
     std::int32_t getAntsCounter = 0, getCHDCounter = 0, getProtCounter = 0, getMatCounter = 0;
     Stats stats;
-    // The rival colonies. There are none yet in this game, so the list is always written empty
-    // and read back empty; it becomes std::vector<AI> with the rivals.
-    std::vector<std::int32_t> activeAI;
+    // The rival colonies, each with its rooms; an empty array in a game without them.
+    rt::serial::JsonValue activeAI;
 
     // Fills the record from the running game.
     void Save(rt::Scene& scene);

@@ -5,6 +5,7 @@
 #include "core/GameScreenModel.h"
 #include "core/PlayerColonyController.h"
 #include "persistence/SaveFile.h"
+#include "rivals/AIController.h"
 #include "runtime/audio/AudioSource.h"
 #include "ui/AudioManager.h"
 #include "ui/GameScreenView.h"
@@ -43,6 +44,7 @@ void BuildGameControllers(rt::Scene& scene) {
     logic.AddComponent<GameScreenView>();
     logic.AddComponent<SaveFile>();
     scene.CreateObject("UIManager").AddComponent<UIManager>();
+    scene.CreateObject("AIController").AddComponent<AIController>();
     BuildAudio(scene);
 }
 

@@ -34,6 +34,9 @@ public:
     std::string GetAIName(int activeId) override { return "Colony" + std::to_string(activeId); }
     rt::Color GetAntColor(int colorIndex) override { return {0.1f * static_cast<float>(colorIndex), 0.f, 0.f, 1.f}; }
     std::vector<Tile*> EnslavedAndDroneNestTiles() override { return knownNests; }
+    Tile* SpawnAnts(int) override { return nullptr; }
+    int GetAntType(int) override { return 0; }
+    void QueueForagers(Tile& tile) override { queuedForagers.push_back(&tile); }
     void BuildEvent(int type) override { panelEntries.push_back(type); }
     void SetWaitingForHarvest() override { waitingforHarvest = true; }
     void SetWaitingForFight() override { waitingforFight = true; }
@@ -41,6 +44,7 @@ public:
 
     std::vector<std::string> received;
     std::vector<Tile*> knownNests;
+    std::vector<Tile*> queuedForagers;
     std::vector<int> panelEntries;
     bool waitingforHarvest = false;
     bool waitingforFight = false;

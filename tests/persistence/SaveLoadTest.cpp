@@ -14,6 +14,7 @@
 #include "persistence/SaveValues.h"
 #include "runtime/serial/JsonTree.h"
 #include "runtime/serial/RecordWriter.h"
+#include "rivals/AIController.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
@@ -80,9 +81,9 @@ const JsonNode* Member(const JsonNode& object, std::string_view key) {
 }
 
 // The keys whose values a load puts back into the game; every other key but the version is a
-// copy kept for older readers. The rivals' key joins this list.
+// copy kept for older readers.
 const std::set<std::string, std::less<>> kRestoredKeys{"tileList", "playerColony", "roomCounter", "roomsWithCounter",
-                                                       "MBs", "eggline", "gameWon", "eventData"};
+                                                       "MBs", "eggline", "gameWon", "eventData", "activeAI"};
 
 // The paths below `key` (one element of each list) whose leaves hold the constructor value of
 // their record in every element of the saved list.
@@ -116,6 +117,10 @@ TEST(SaveLoad, ARoundTripRestoresEveryStoredFieldAndWritesTheSameBytes) {
         SetEveryStoredField(w.colony(), w.logic());
         SetEveryStoredTileField(w.map());
         SetEveryStoredNestField(w.rooms(), w.nest());
+        AIController& rivals = *AIController::instance(w.scene);
+        rivals.InitializeAI(3);
+        rivals.ActiveAIs()[1].SetEnlsavedTimer(4);
+        rivals.ActiveAIs()[1].roomList.emplace_back("8 3", RoomType::nursery);
         colony = w.colony().Colony();
         w.logic().Save();
         first = folder.Read("ant.nest");
@@ -167,6 +172,11 @@ TEST(SaveLoad, ARoundTripRestoresEveryStoredFieldAndWritesTheSameBytes) {
     EXPECT_EQ(*loaded.logic().EventData, (EventPanelData{11, 12, 13, 14, false, 15}));
     EXPECT_EQ(loaded.logic().eggLine, (std::vector<Egg>{{1}, {5}, {-3}}));
     EXPECT_EQ(loaded.rooms().roomCounter, 7);
+    const AIController& rivals = *AIController::instance(loaded.scene);
+    ASSERT_EQ(rivals.ActiveAIs().size(), 3u);
+    EXPECT_EQ(rivals.ActiveAIs()[1].EnlsavedTimer(), 4);
+    EXPECT_EQ(rivals.ActiveAIs()[1].roomList.back(), AIRoom("8 3", RoomType::nursery));
+    for (const AI& c : rivals.ActiveAIs()) EXPECT_EQ(c.aiNest.get(), loaded.map().TileNamed(std::to_string(c.y) + " " + std::to_string(c.x)));
     loaded.logic().Save();
     EXPECT_EQ(Differences(folder.Read("ant.nest"), first), std::vector<std::string>{});
     EXPECT_EQ(loaded.Errors(), std::vector<std::string>{});

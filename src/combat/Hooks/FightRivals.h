@@ -16,7 +16,7 @@ class FightRivals {
 public:
     virtual ~FightRivals() = default;
     // The colony with this id, or none when it does not exist.
-    virtual std::optional<RivalForces> GetAIColonyDescribtion(int id) = 0;
+    virtual std::optional<RivalForces> FightForces(int id) = 0;
     // Ants of the colony killed in a fight: its totals and its ant counts drop by them, and its
     // threat rises by `threat`.
     virtual void FightLosses(int id, int soldiers, int workers, int threat) = 0;

@@ -56,6 +56,11 @@ void JsonWriter::String(std::string_view value) {
     WithValidUtf8(value, [&](std::string_view text) { impl_->writer.String(text.data(), Length(text)); });
 }
 
+void JsonWriter::RawNumber(std::string_view text) { impl_->writer.RawValue(text.data(), text.size(), rapidjson::kNumberType); }
+
+// The kind only matters to the writer at the top level, where it is not checked either.
+void JsonWriter::Raw(std::string_view json) { impl_->writer.RawValue(json.data(), json.size(), rapidjson::kObjectType); }
+
 void JsonWriter::Key(std::string_view key) {
     WithValidUtf8(key, [&](std::string_view text) { impl_->writer.Key(text.data(), Length(text)); });
 }

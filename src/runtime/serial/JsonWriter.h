@@ -24,6 +24,10 @@ public:
     void Float(float value);
     void Double(double value);
     void String(std::string_view value);
+    // A number as it was read, its text unchanged (the caller vouches that it is one).
+    void RawNumber(std::string_view text);
+    // A whole value that is JSON text already (the caller vouches that it is compact JSON).
+    void Raw(std::string_view json);
     void Key(std::string_view key);
     void StartObject();
     void EndObject();

@@ -13,7 +13,7 @@ namespace rt::serial {
 //
 // The order is the order of the keys in the file. Fields may be int, float, double, bool,
 // std::string, enumerations (stored as their integer value), std::vector and std::array of any
-// of these, and nested records.
+// of these, nested records, and JsonValue (any JSON, kept as it was read).
 namespace detail {
 struct FieldProbe {
     template <class F>

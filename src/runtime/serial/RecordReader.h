@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "runtime/serial/JsonTree.h"
+#include "runtime/serial/JsonValue.h"
 #include "runtime/serial/Record.h"
 
 namespace rt::serial {
@@ -90,6 +91,8 @@ void ReadValue(const JsonNode& node, T& value) {
         node.GetDouble(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (node.IsString()) value.assign(node.Text());
+    } else if constexpr (std::is_same_v<T, JsonValue>) {
+        value = JsonValue::FromNode(node);
     } else if constexpr (IsVector<T>::value) {
         if (!node.IsArray()) return;
         T list(node.Size());

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "runtime/serial/JsonValue.h"
 #include "runtime/serial/JsonWriter.h"
 #include "runtime/serial/Record.h"
 
@@ -23,6 +24,8 @@ void WriteValue(JsonWriter& writer, const T& value) {
         writer.Float(value);
     } else if constexpr (std::is_same_v<T, double>) {
         writer.Double(value);
+    } else if constexpr (std::is_same_v<T, JsonValue>) {
+        writer.Raw(value.text());
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         writer.String(value);
     } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
