@@ -25,6 +25,7 @@
 #include "scene/MapEventFeed.h"
 #include "scene/ControlWiring.h"
 #include "scene/Palette.h"
+#include "scene/RivalScreens.h"
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
 #include "ui/GUILink.h"
@@ -330,6 +331,7 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     const FightPopUps fights = BuildFightPopUps(screen);
     menus.prepareFightMenu = &fights.preparation;
     menus.fightMenu = &fights.live;
+    BuildRivalScreens(screen, menus, link, switcher, fights.live);
     BuildMapEventFeed(screen, switcher, menus);
     screen.SetActive(false);
 
