@@ -122,7 +122,9 @@ void AIBuildGrid::ActivateCell(AIBuildCell activeCell) {
             RoomLinks* other = neighbour->GetComponent<RoomLinks>();
             if (!other) continue;
             SetOutline(*other, invisibleCol);
-            if (nest) nest->JoinRooms(*links, *other, NestHelper::GetDirectionOfNeighbor(*cell, *neighbour));
+            const Direction d = NestHelper::GetDirectionOfNeighbor(*cell, *neighbour);
+            if (nest) nest->JoinRooms(*links, *other, d);
+            DrawOwnTunnel(*links, d);
         }
     }
 
@@ -131,6 +133,23 @@ void AIBuildGrid::ActivateCell(AIBuildCell activeCell) {
     activeCell.isActive = true;
     activeCell.navPoint = node;
     MBs.push_back(std::move(activeCell));
+}
+
+void AIBuildGrid::DrawOwnTunnel(RoomLinks& room, Direction d) {
+    // A cell placed for the first time has no tunnel sprite of its own yet; the view is built
+    // in one go, so without one its half of the tunnel would stay empty.
+    const rt::Weak<rt::SceneObject>* piece = nullptr;
+    RoomType kind = RoomType::pathTop;
+    switch (d) {
+    case Direction::isUp: piece = &room.linkTop, kind = RoomType::pathTop; break;
+    case Direction::isDown: piece = &room.linkBottom, kind = RoomType::pathBottom; break;
+    case Direction::isLeft: piece = &room.linkRight, kind = RoomType::pathRight; break;
+    case Direction::isRight: piece = &room.linkLeft, kind = RoomType::pathLeft; break;
+    default: return;
+    }
+    rt::Sprite* sprite = SpriteOf(*piece);
+    BuildingGridLogic* nest = BuildingGridLogic::instance(scene());
+    if (sprite && nest && sprite->picture == rt::Picture::Nothing()) sprite->picture = nest->RandomizeSprite(kind);
 }
 
 void AIBuildGrid::ClearRooms() {

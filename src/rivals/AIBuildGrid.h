@@ -4,6 +4,7 @@
 
 #include "core/SceneHook.h"
 #include "nest/Ant.h"
+#include "nest/Direction.h"
 #include "nest/Hooks/RoomControls.h"
 #include "rivals/AIBuildCell.h"
 #include "rivals/AIRoom.h"
@@ -54,6 +55,7 @@ private:
     rt::SceneObject* FindCell(std::string_view name) const;
     void Place(rt::SceneObject& cell, RoomType type);
     void SetOutline(RoomLinks& links, rt::Color color);
+    void DrawOwnTunnel(RoomLinks& room, Direction d);
 };
 
 } // namespace myrmica

@@ -331,8 +331,8 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     const FightPopUps fights = BuildFightPopUps(screen);
     menus.prepareFightMenu = &fights.preparation;
     menus.fightMenu = &fights.live;
-    BuildRivalScreens(screen, menus, link, switcher, fights.live);
     BuildMapEventFeed(screen, switcher, menus);
+    BuildRivalScreens(screen, menus, link, switcher, fights.live);
     screen.SetActive(false);
 
     menus.backToNest = &back;

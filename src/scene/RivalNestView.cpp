@@ -1,6 +1,8 @@
 #include "scene/RivalNestView.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "nest/Ant.h"
 #include "rivals/AIBuildGrid.h"
@@ -19,9 +21,10 @@ using namespace nestcells;
 
 // Far from the player's nest, so that neither camera ever sees the other nest.
 constexpr float kRivalPlaneY = 6000.f;
-// The whole nest, the surface and a strip of sky are always in view.
-constexpr float kViewMiddleZ = 8.f;
-const rt::Vec2 kExtent{300.f, 110.f};
+// The least the view shows, about seven rooms across and four down, so that a young nest's
+// rooms and ants read well on a phone.
+const rt::Vec2 kExtent{140.f, 68.f};
+constexpr float kSkyShown = 18.f;
 
 const rt::Color kSnow = rt::Color::Rgb(244, 248, 252);
 
@@ -49,25 +52,44 @@ void BuildSnow(rt::SceneObject& ground, GUILink& link) {
     link.snowAIEffect = &falling;
 }
 
-rt::Camera& BuildCamera(rt::Scene& scene, float viewWidth) {
+// The placed rooms with a room's width around them; the surface when they reach near it.
+std::optional<rt::Rect> RoomsArea(const AIBuildGrid& grid) {
+    if (grid.MBs.empty()) return std::nullopt;
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (const AIBuildCell& placed : grid.MBs) {
+        const rt::SceneObject* cell = placed.cell.get();
+        if (!cell) continue;
+        const rt::Vec3 at = cell->WorldPosition();
+        left = std::min(left, at.x - kCellWidth * 1.5f);
+        right = std::max(right, at.x + kCellWidth * 1.5f);
+        bottom = std::min(bottom, at.z - kCellHeight);
+        top = std::max(top, at.z + kCellHeight);
+    }
+    if (left > right) return std::nullopt;
+    if (top > kSurfaceZ - 2.f * kCellHeight) top = kSurfaceZ + kSkyShown;
+    return rt::Rect{left, bottom, right - left, top - bottom};
+}
+
+rt::Camera& BuildCamera(rt::Scene& scene, const AIBuildGrid& grid, float rightReserve) {
     auto& eye = scene.CreateObject("AINestCamera");
-    eye.transform.localPosition = {kMiddleX, kRivalPlaneY + kCameraHeight, kViewMiddleZ};
+    eye.transform.localPosition = {kMiddleX, kRivalPlaneY + kCameraHeight, kSurfaceZ};
     eye.transform.localEulerAngles = {90.f, 0.f, 0.f};
     auto& camera = eye.AddComponent<rt::Camera>();
     camera.backgroundColor = kDeepSoil;
     camera.farClip = 200.f;
-    camera.viewport = {0.f, 0.f, viewWidth, 1.f};
     camera.depth = 2.f;
     auto& framing = eye.AddComponent<ViewFraming>();
     framing.cam = &camera;
     framing.extent = kExtent;
+    framing.rightReserve = rightReserve;
+    framing.focus = [&grid] { return RoomsArea(grid); };
     eye.SetActive(false);
     return camera;
 }
 
 } // namespace
 
-RivalNestView BuildRivalNestView(rt::Scene& scene, GUILink& link, float viewWidth) {
+RivalNestView BuildRivalNestView(rt::Scene& scene, GUILink& link, float rightReserve) {
     rt::SceneObject& ground = BuildEarth(scene, "AINestBackdrop", kRivalPlaneY);
     BuildSnow(ground, link);
 
@@ -78,7 +100,7 @@ RivalNestView BuildRivalNestView(rt::Scene& scene, GUILink& link, float viewWidt
     grid.guiLink.Set(&link);
     if (Ant* ants = scene.FindObjectOfType<Ant>(true)) grid.antController.Set(ants);
     BuildCells(object, grid.invisibleCol);
-    return {grid, BuildCamera(scene, viewWidth)};
+    return {grid, BuildCamera(scene, grid, rightReserve)};
 }
 
 } // namespace myrmica

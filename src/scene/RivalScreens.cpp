@@ -20,6 +20,7 @@
 #include "ui/BackToNest.h"
 #include "ui/GUILink.h"
 #include "ui/MenuController.h"
+#include "ui/HidesWhileShown.h"
 #include "ui/LiveFightPopUpView.h"
 #include "ui/ModelBinding.h"
 
@@ -39,7 +40,6 @@ const rt::Color kEnemyRed = rt::Color::Rgb(206, 66, 50);
 constexpr float kNestCardWidth = 760.f;
 constexpr float kNestCardHeight = 940.f;
 constexpr float kNestCardMargin = 24.f;
-constexpr float kReferenceWidth = 1920.f;
 
 rt::Label& CaptionOf(rt::Button& button) { return *button.gameObject().Find("Text")->GetComponent<rt::Label>(); }
 
@@ -228,8 +228,7 @@ void ConfirmPanel(rt::SceneObject& card, ModelBinding& binding, AINestPopUp& pop
 
 void BuildNestScreen(rt::SceneObject& screen, MenuController& menus, GUILink& link, BackToNest& switcher, LiveFightPopUp& live) {
     rt::Scene& scene = screen.scene();
-    const float viewWidth = (kReferenceWidth - kNestCardWidth - 2.f * kNestCardMargin) / kReferenceWidth;
-    const RivalNestView view = BuildRivalNestView(scene, link, viewWidth);
+    const RivalNestView view = BuildRivalNestView(scene, link, kNestCardWidth + 2.f * kNestCardMargin);
 
     // The whole screen takes the pointer, so that the map under the nest view stays put.
     auto& root = kit::Fill(screen, "AINestPopUp");
@@ -387,6 +386,10 @@ void BuildNestScreen(rt::SceneObject& screen, MenuController& menus, GUILink& li
                                  {"errorPanel", &error},
                                  {"errorText", &errorObject}})
         popUp.AddPressable(field, *object);
+    // The nest view takes the whole map: the map's own controls, its banner and its feed wait.
+    auto& cover = root.AddComponent<HidesWhileShown>();
+    for (const char* covered : {"MapEventFeed", "resetCamera", "seasonWarning", "scoutButton"})
+        if (rt::SceneObject* control = screen.Find(covered)) cover.hidden.emplace_back(control);
     root.SetActive(false);
     menus.aiNestMenu = &popUp;
 }
