@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "core/Constants/GenericEventMessages.h"
+#include "core/EventManager.h"
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
 #include "core/Terms.h"
@@ -99,14 +101,29 @@ void EventPanelHandler::EndTurn() {
     rt::Scene& s = scene();
     if (auto* t = tutorials.Get(s)) t->ShowTutorial("food");
     if (auto* logic = GameLogic::instance(s)) logic->Save();
-    SetText(seasonText, Term(s, "Season/Season_term"));
-    SetText(buildingText, Term(s, "ConstructionEvent/ConstructionNoEvent"));
-    SetText(storageText, Term(s, "EventPanel/StorageUnchanged"));
-    SetText(starvedText, "");
+    ResetLines();
     if (auto* sound = interfaceSound.Get(s)) sound->PlayInterfaceSound();
     if (auto* buttons = holdsButtons.get()) buttons->SetActive(true);
     HidePanel();
 }
+
+void EventPanelHandler::ResetLines() {
+    rt::Scene& s = scene();
+    SetText(seasonText, Term(s, "Season/Season_term"));
+    SetText(buildingText, Term(s, "ConstructionEvent/ConstructionNoEvent"));
+    SetText(storageText, Term(s, "EventPanel/StorageUnchanged"));
+    SetText(starvedText, "");
+}
+
+void EventPanelHandler::OnEnable() {
+    // The lines a closed panel keeps for the next turn are put in the new language.
+    EventManager::StartListening(scene(), Constants::GenericEventMessages::LanguageChanged, this, [this] {
+        const rt::SceneObject* layer = eventPanelCanvas.get();
+        if (!layer || !layer->activeSelf()) ResetLines();
+    });
+}
+
+void EventPanelHandler::OnDisable() { EventManager::StopListening(scene(), Constants::GenericEventMessages::LanguageChanged, this); }
 
 void EventPanelHandler::HidePanel() {
     if (auto* layer = eventPanelCanvas.get()) layer->SetActive(false);

@@ -63,8 +63,12 @@ public:
 protected:
     bool OnAttach() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // The lines as a closed panel leaves them, in the current language.
+    void ResetLines();
     void ShowStorageChange();
     void ShowDeaths();
     void ShowStarved(bool hibernate);

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "core/Constants/GenericEventMessages.h"
+#include "core/EventManager.h"
 #include "core/Turn.h"
 #include "map/ClickHandler.h"
 #include "map/Constants/GameColors.h"
@@ -9,6 +11,7 @@
 #include "map/HexGrid.h"
 #include "map/SnowCover.h"
 #include "map/Tile.h"
+#include "map/TileTextUpdater.h"
 #include "runtime/ParseNumber.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
@@ -44,10 +47,23 @@ bool GridBuilder::OnAttach() {
     return true;
 }
 
-void GridBuilder::OnDestroy() { scene().ClearInstance<GridBuilder>(this); }
+void GridBuilder::ShowTileTextsAgain() {
+    for (const rt::Weak<Tile>& tile : cellList)
+        if (Tile* t = tile.get())
+            if (TileTextUpdater* text = t->tileTextUpdater()) text->ShowStoredText();
+}
+
+void GridBuilder::OnDestroy() {
+    EventManager::StopListening(scene(), Constants::GenericEventMessages::LanguageChanged, this);
+    scene().ClearInstance<GridBuilder>(this);
+}
 
 void GridBuilder::Start() {
     if (cellList.empty()) BuildGrid();
+    // Content names on the tiles follow the player's language, also a choice made before the
+    // map was first shown.
+    EventManager::StartListening(scene(), Constants::GenericEventMessages::LanguageChanged, this, [this] { ShowTileTextsAgain(); });
+    ShowTileTextsAgain();
 }
 
 void GridBuilder::BuildGrid() {

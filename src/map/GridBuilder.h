@@ -98,6 +98,7 @@ private:
     // 60 degrees.
     rt::SceneObject& PlaceLandscape(Tile& tile, const rt::Prefab& prefab, std::string name);
     std::vector<Tile*> TilesInSphere(const Tile& centre, float radius) const;
+    void ShowTileTextsAgain();
 };
 
 } // namespace myrmica

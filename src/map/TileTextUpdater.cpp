@@ -97,6 +97,10 @@ void TileTextUpdater::TriggerTileTextChange(const std::string& displayString, in
     }
 }
 
+void TileTextUpdater::ShowStoredText() {
+    if (Tile* tile = tileReference()) ShowTranslated(tile->TileText());
+}
+
 void TileTextUpdater::ShowTranslated(const std::string& text) {
     if (rt::WorldText* shown = worldText()) shown->text = Localize(scene(), text);
 }

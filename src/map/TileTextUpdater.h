@@ -34,6 +34,9 @@ public:
     void ShowTileText(const std::string& evName);
     void ChangeTileText(const std::string& evName, int selector);
     void UpdateTileNumbers();
+    // Shows the stored text again in the current language (what it shows is always the stored
+    // text translated).
+    void ShowStoredText();
     // The text colour: white, or the colour of the rival colony on the tile.
     void SetTextColor(rt::Color color);
 

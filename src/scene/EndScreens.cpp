@@ -124,8 +124,8 @@ rt::SceneObject& BuildStatistics(rt::SceneObject& canvas, EndScreenView& view) {
     } rows[] = {
         {"workers", "🐜", "Stats/Workers", &EndScreenView::workers, &ShowStats::workers},
         {"soldiers", "🛡️", "Stats/Soldiers", &EndScreenView::soldiers, &ShowStats::soldiers},
-        {"drones", "🐝", "Stats/Drones", &EndScreenView::drones, &ShowStats::drones},
-        {"chd", "🍎", "Stats/CHD", &EndScreenView::chd, &ShowStats::chd},
+        {"drones", "🪽", "Stats/Drones", &EndScreenView::drones, &ShowStats::drones},
+        {"chd", "🍯", "Stats/CHD", &EndScreenView::chd, &ShowStats::chd},
         {"prot", "🍖", "Stats/Prot", &EndScreenView::prot, &ShowStats::prot},
     };
     float y = 160.f;

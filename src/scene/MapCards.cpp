@@ -22,7 +22,7 @@ std::string TilePicture(const Tile* tile) {
     if (tile->tileState() == TileState::Undiscovered || tile->tileState() == TileState::AINestrevealed) return "❔";
     if (tile->TileHasEnemy()) return "🕷️";
     if (tile->TileHasMushroom()) return "🍄";
-    if (tile->TileHasLice()) return "🪲";
+    if (tile->TileHasLice()) return "🦟";
     if (tile->tileState() == TileState::Outpost || tile->tileState() == TileState::OutpostUpgrading) return "🛖";
     switch (TileHelper::GetResourceType(*tile)) {
     case ResType::Chd: return "🍯";

@@ -44,7 +44,7 @@ constexpr rt::Vec3 kGridOrigin{-1000.f, -1400.f, 0.f};
 constexpr rt::Color kMapBackground{0.16f, 0.20f, 0.13f, 1.f};
 
 // The chance icons by chance index: carbohydrate, protein, material, lice, mushrooms, insects.
-const char* const kChanceIcons[6] = {"🍯", "🍖", "🪵", "🪲", "🍄", "🕷️"};
+const char* const kChanceIcons[6] = {"🍯", "🍖", "🪵", "🦟", "🍄", "🕷️"};
 
 // The chance panels of an exploring pop-up: icon, percentage and bar for each chance shown.
 void ChancePanels(rt::SceneObject& body, ModelBinding& binding, ExploreHandler& handler, float y) {
@@ -306,10 +306,8 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     auto& screen = kit::Fill(canvas, "MapScreen");
     auto& back = CornerButton(screen, "backToNest", "Map/BackToNest", 40.f, "🏠", true);
     auto& scout = CornerButton(screen, "scoutButton", "Map/Scout", 390.f, "🔍", false);
-    auto& centre = kit::Box(screen, "resetCamera", {0.f, 1.f}, {740.f, -40.f}, {130.f, 130.f}, {0.f, 1.f});
-    kit::Card(centre, palette::kEarthLight, palette::kButtonRadius, rt::Color{1, 1, 1, 0.18f});
-    auto& centreButton = centre.AddComponent<rt::Button>();
-    kit::Emoji(kit::Box(centre, "Icon", {0.5f, 0.5f}, {0.f, 0.f}, {72.f, 72.f}), "🎯");
+    auto& centre = CornerButton(screen, "resetCamera", "Map/Recentre", 740.f, "🎯", false);
+    auto& centreButton = *centre.GetComponent<rt::Button>();
     auto* controller = camera.GetComponent<RTS_NewSyntaxe>();
     const wiring::Refresh refresh = wiring::GameScreen(scene);
     wiring::Wire(centreButton, refresh, [controller] { controller->ResetPosition(); });

@@ -121,7 +121,7 @@ const char* EmojiOf(RoomType kind) {
     static constexpr RoomInfo kRooms[] = {
         {RoomType::workerbarracks, "🛏️"}, {RoomType::soldierbarracks, "⚔️"}, {RoomType::foodstorage, "🍯"},
         {RoomType::materialstorage, "🪵"}, {RoomType::dronebarracks, "🪽"},  {RoomType::nursery, "🥚"},
-        {RoomType::mushroomfarm, "🍄"},    {RoomType::licefarm, "🐛"},       {RoomType::cemetery, "🪦"},
+        {RoomType::mushroomfarm, "🍄"},    {RoomType::licefarm, "🦟"},       {RoomType::cemetery, "🪦"},
         {RoomType::maintenance, "🛠️"},     {RoomType::guardpost, "🛡️"},      {RoomType::scouts, "🧭"},
     };
     for (const RoomInfo& r : kRooms)

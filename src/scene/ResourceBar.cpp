@@ -1,11 +1,14 @@
 #include "scene/ResourceBar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/Scene.h"
 #include "scene/Palette.h"
+#include "scene/ControlWiring.h"
 #include "scene/UiKit.h"
 #include "ui/ActionBar.h"
+#include "ui/ResourceTip.h"
 #include "ui/ResourcebarController.h"
 #include "ui/SeasonsBar.h"
 
@@ -20,6 +23,8 @@ constexpr float kPlainWidth = 92.f;
 constexpr float kGap = 6.f;
 constexpr float kSeasonWidth = 360.f;
 constexpr float kMargin = 12.f;
+constexpr float kTipWidth = 620.f;
+constexpr float kCanvasWidth = 1920.f;
 
 struct Chip {
     const char* field;
@@ -32,15 +37,15 @@ struct Chip {
 constexpr Chip kChips[] = {
     {"workerAnts", "🐜", &ResourcebarController::workerAnts, true},
     {"soldierAnts", "🛡️", &ResourcebarController::soldierAnts, true},
-    {"drones", "🐝", &ResourcebarController::drones, false},
+    {"drones", "🪽", &ResourcebarController::drones, false},
     {"larvae", "🐛", &ResourcebarController::larvae, false},
     {"eggs", "🥚", &ResourcebarController::eggs, false},
     {"deadAnts", "💀", &ResourcebarController::deadAnts, false},
-    {"chd", "🍎", &ResourcebarController::chd, true},
+    {"chd", "🍯", &ResourcebarController::chd, true},
     {"proteine", "🍖", &ResourcebarController::proteine, true},
     {"constructionMaterial", "🪵", &ResourcebarController::constructionMaterial, true},
     {"mushrooms", "🍄", &ResourcebarController::mushrooms, false},
-    {"lice", "🐞", &ResourcebarController::lice, false},
+    {"lice", "🦟", &ResourcebarController::lice, false},
     {"nestHealth", "❤️", &ResourcebarController::nestHealth, false},
 };
 
@@ -52,7 +57,25 @@ rt::SceneObject& TopStrip(rt::SceneObject& parent, std::string name, float heigh
     return o;
 }
 
+// The card a press on a chip opens under the bar.
+ResourceTip& BuildTip(rt::SceneObject& bar) {
+    auto& tip = bar.AddComponent<ResourceTip>();
+    auto& card = kit::Box(bar, "ResourceTipCard", {0.f, 0.f}, {kMargin, kBarHeight + 8.f}, {kTipWidth, 190.f}, {0.f, 0.f});
+    kit::Card(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
+    auto& title = kit::Box(card, "title", {0.f, 0.f}, {24.f, 14.f}, {kTipWidth - 48.f, 50.f}, {0.f, 0.f});
+    tip.title = &kit::Text(title, {}, 34.f, palette::kSand, true);
+    tip.title->horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    auto& text = kit::Box(card, "description", {0.f, 0.f}, {24.f, 66.f}, {kTipWidth - 48.f, 110.f}, {0.f, 0.f});
+    tip.description = &kit::Text(text, {}, 28.f, palette::kCream);
+    tip.description->horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    tip.description->verticalAlignment = rt::Label::VerticalAlignment::Top;
+    tip.card = &card;
+    card.SetActive(false);
+    return tip;
+}
+
 void BuildChips(rt::SceneObject& bar, ResourcebarController& controller) {
+    ResourceTip& tip = BuildTip(bar);
     float x = kMargin;
     // 5 capped and 7 plain chips end at 1472, clear of the season bar from 1548 on.
     for (const Chip& chip : kChips) {
@@ -66,6 +89,10 @@ void BuildChips(rt::SceneObject& bar, ResourcebarController& controller) {
         label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
         label.wordWrap = false;
         controller.*chip.label = &label;
+        // A press names the number and says what it means.
+        const float tipAt = std::min(x, kCanvasWidth - kMargin - kTipWidth);
+        const std::string field = chip.field;
+        wiring::Wire(box.AddComponent<rt::Button>(), [&tip, field, tipAt] { tip.Show(field, tipAt); });
         x += width + kGap;
     }
 }

@@ -33,7 +33,7 @@ constexpr std::array<ScreenContent, 15> kScreens{{
     {"Health", {"🏚️", "🔧", "❤️"}},
     {"Winter", {"❄️", "⛄", "🏠"}},
     {"Drones", {"👑", "🐜", "🌸"}},
-    {"Food", {"🍎", "🐜", "🍗"}},
+    {"Food", {"🍯", "🐜", "🍖"}},
     {"Saving", {"💾", "⚠️", "📱"}},
     {"Empty", {"🍂", "🚩", "🐜"}},
     {"Overflow", {"📦", "📈", "🏠"}},

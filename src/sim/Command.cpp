@@ -9,6 +9,7 @@ namespace myrmica::sim {
 Command Command::Parse(std::string_view text, int line) {
     Command c;
     c.line = line;
+    c.text = std::string(text);
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;

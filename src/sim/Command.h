@@ -11,6 +11,8 @@ namespace myrmica::sim {
 struct Command {
     int line = 0;
     std::vector<std::string> words;
+    // The line as written, for commands that read quoted texts.
+    std::string text;
 
     bool Empty() const { return words.empty(); }
 

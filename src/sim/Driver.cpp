@@ -8,6 +8,7 @@
 #include "scene/Scenes.h"
 #include "sim/BuiltinCommands.h"
 #include "sim/CullCommands.h"
+#include "sim/ExpectCommands.h"
 #include "sim/GameCommands.h"
 #include "sim/TutorialCommands.h"
 #include "sim/NestCommands.h"
@@ -52,6 +53,7 @@ Driver::Driver(const DriverOptions& options, std::ostream& out, std::ostream& er
     AddMapCommands(commands_);
     AddFeedCommands(commands_);
     AddCullCommands(commands_);
+    AddExpectCommands(commands_);
     scenes_.LoadScene(kStartupScene);
     scenes_.ProcessPendingLoad();
     // The game shows what the service answered within its start-up second; the driver's
@@ -78,8 +80,19 @@ void Driver::Settle() {
     scenes_.ProcessPendingLoad();
 }
 
+void Driver::NoteOrder(const Command& command) {
+    lastOrder_ = command.text.substr(0, command.text.find('#'));
+    while (!lastOrder_.empty() && (lastOrder_.back() == ' ' || lastOrder_.back() == '\t' || lastOrder_.back() == '\r')) lastOrder_.pop_back();
+    lastOrder_.erase(0, lastOrder_.find_first_not_of(" \t"));
+    lastOrderLine_ = command.line;
+    lastOrderLog_ = services_->log().Entries().size();
+}
+
 void Driver::Execute(const Command& command) {
     if (command.Empty()) return;
+    current_ = &command;
+    const std::string& verb = command.words[0];
+    if (verb != "expect" && verb != "let" && verb != "dump") NoteOrder(command);
     Outcome outcome = scenes_.QuitRequested() ? Outcome::Refused("the game has quit") : commands_.Run(*this, command);
     if (!scenes_.QuitRequested()) Settle();
     if (outcome.kind == Outcome::Kind::Done) return;

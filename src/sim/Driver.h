@@ -1,6 +1,8 @@
 #pragma once
 #include <fstream>
+#include <cstddef>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,18 @@ public:
     void AdvanceFrames(int frames);
     bool HadProblems() const { return problems_ > 0; }
 
+    // The command being run.
+    const Command& current() const { return *current_; }
+    // The last order a player gave (any command but an expectation or a dump), its line, and
+    // how long the log was before it: what "expect log" looks through.
+    void NoteOrder(const Command& command);
+    const std::string& lastOrder() const { return lastOrder_; }
+    int lastOrderLine() const { return lastOrderLine_; }
+    std::size_t lastOrderLog() const { return lastOrderLog_; }
+    // Numbers the script remembered with "let".
+    std::map<std::string, double>& variables() { return variables_; }
+    const std::map<std::string, double>& variables() const { return variables_; }
+
 private:
     void Settle();
 
@@ -47,6 +61,11 @@ private:
     rt::SceneManager scenes_;
     CommandRegistry commands_;
     int problems_ = 0;
+    const Command* current_ = nullptr;
+    std::string lastOrder_;
+    int lastOrderLine_ = 0;
+    std::size_t lastOrderLog_ = 0;
+    std::map<std::string, double> variables_;
 };
 
 } // namespace myrmica::sim

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "core/Constants/GenericEventMessages.h"
+#include "core/EventManager.h"
 #include "runtime/Localization.h"
 #include "runtime/Scene.h"
 #include "runtime/SettingsStore.h"
@@ -41,8 +43,10 @@ void LanguagePanel::SelectLanguage(const std::string& language) {
     s.log().Message("Changed language to: " + language);
     // The choice is kept for the next start even if the game is left from the menu.
     if (auto* store = s.Service<rt::SettingsStore>()) store->Save();
-    // Every label shown switches now, not on the next frame.
-    for (LocalizedText* text : s.FindObjectsOfType<LocalizedText>()) text->Refresh();
+    // Every label switches now, not on the next frame, hidden ones too: a hidden label keeps its
+    // text for whoever reads it before it is shown again.
+    for (LocalizedText* text : s.FindObjectsOfType<LocalizedText>(true)) text->Refresh();
+    EventManager::TriggerEvent(s, Constants::GenericEventMessages::LanguageChanged);
     RefreshButtons();
 }
 

@@ -15,6 +15,11 @@ public:
     void Refresh();
 
 protected:
+    // A label hidden from the start reads its text too (whoever looks before it is shown).
+    bool OnAttach() override {
+        Refresh();
+        return true;
+    }
     void OnEnable() override { Refresh(); }
     void Update() override;
 

@@ -73,18 +73,38 @@ void RTS_NewSyntaxe::HandleGesture(const rt::Gesture& g) {
     case rt::Gesture::Kind::Swipe:
         if (g.touchCount == 1) Swipe(g.delta);
         break;
-    case rt::Gesture::Kind::Pinch: TiltBy(scene().deltaTime() * g.pinchDelta * 5.f); break;
+    // The pinch change counts as on the nest, fingers apart negative: spreading them brings the
+    // map closer, as it zooms the nest in.
+    case rt::Gesture::Kind::Pinch: TiltBy(scene().deltaTime() * -g.pinchDelta * 5.f); break;
     case rt::Gesture::Kind::LongPress: break;
     }
+}
+
+rt::Vec2 RTS_NewSyntaxe::SwipeSpan() const {
+    // How far the map moves for a swipe across the whole screen: the stretch of the map plane the
+    // screen shows through this camera, so the ground stays under the finger whatever the
+    // window's shape, the view's angle or the tilt.
+    const auto* camera = gameObject().GetComponent<rt::Camera>();
+    GridBuilder* grid = GridBuilder::instance(scene());
+    const rt::Vec2 screen = rt::Input::Of(scene()).screenSize();
+    if (!camera || !grid || screen.x <= 0.f || screen.y <= 0.f) return {kSwipeX, kSwipeY};
+    const float planeZ = grid->gameObject().WorldPosition().z;
+    const rt::Vec2 middle = screen * 0.5f;
+    const auto at = camera->ScreenToPlaneZ(middle, screen, planeZ);
+    const auto right = camera->ScreenToPlaneZ({middle.x + 1.f, middle.y}, screen, planeZ);
+    const auto down = camera->ScreenToPlaneZ({middle.x, middle.y + 1.f}, screen, planeZ);
+    if (!at || !right || !down) return {kSwipeX, kSwipeY};
+    return {std::fabs(right->x - at->x) * screen.x, std::fabs(down->y - at->y) * screen.y};
 }
 
 void RTS_NewSyntaxe::Swipe(rt::Vec2 delta) {
     const rt::Vec2 screen = rt::Input::Of(scene()).screenSize();
     rt::SceneObject& self = gameObject();
     rt::Vec3 p = self.WorldPosition();
+    const rt::Vec2 span = SwipeSpan();
     // Screen y runs downward, the map's y upward: the map follows the finger.
-    p.x -= delta.x / screen.x * kSwipeX;
-    p.y += delta.y / screen.y * kSwipeY;
+    p.x -= delta.x / screen.x * span.x;
+    p.y += delta.y / screen.y * span.y;
     p.y = std::max(p.y, kMinY);
     p.y = std::min(p.y, kMaxY);
     p.x = std::min(p.x, kMaxX);
@@ -118,7 +138,7 @@ void RTS_NewSyntaxe::Update() {
     const rt::Input& input = rt::Input::Of(scene());
     // The wheel over a pop-up or the feed is theirs.
     if (const float wheel = input.WheelDelta().y; wheel != 0.f && !input.IsScreenPointOverUI(input.WheelPosition()))
-        TiltBy(wheel * WheelDegrees);
+        TiltBy(-wheel * WheelDegrees);
     // The arrow keys move the view as a finger would drag the map the other way.
     if (const float right = input.HorizontalAxis(), up = input.VerticalAxis(); right != 0.f || up != 0.f) {
         const rt::Vec2 screen = input.screenSize();

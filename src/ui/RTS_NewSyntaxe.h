@@ -24,7 +24,7 @@ public:
 
     static constexpr float SmoothTime = 0.3f;
     // Degrees a wheel notch tilts by: fully tilted from level in seven notches. Away from the
-    // user levels the camera, as fingers moving apart do.
+    // user tilts the camera closer, as fingers moving apart do, and as it zooms the nest in.
     static constexpr float WheelDegrees = 5.f;
     // How far an arrow key held for a second moves the view, in screens' worth of swipe.
     static constexpr float KeyScreensPerSecond = 1.f;
@@ -44,6 +44,7 @@ protected:
 
 private:
     void Swipe(rt::Vec2 delta);
+    rt::Vec2 SwipeSpan() const;
     // Turns the tilt by `degrees` and holds it level or up to 35 degrees back, with the
     // camera's distance following.
     void TiltBy(float degrees);

@@ -19,11 +19,14 @@ void Show(const rt::Weak<rt::Label>& label, int value) {
 void ResourcebarController::OnEnable() {
     EventManager::StartListening(scene(), Constants::GenericEventMessages::ResourceValuesChanged, this,
                                  [this] { UpdateResourceLabels(); });
+    // The food warning is a sentence in the player's language.
+    EventManager::StartListening(scene(), Constants::GenericEventMessages::LanguageChanged, this, [this] { UpdateResourceLabels(); });
     UpdateResourceLabels();
 }
 
 void ResourcebarController::OnDisable() {
     EventManager::StopListening(scene(), Constants::GenericEventMessages::ResourceValuesChanged, this);
+    EventManager::StopListening(scene(), Constants::GenericEventMessages::LanguageChanged, this);
 }
 
 rt::Color ResourcebarController::NestHealthColor(int health) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Constants/GenericEventMessages.h"
+#include "core/EventManager.h"
 #include "core/PlayerColonyController.h"
 #include "core/Terms.h"
 #include "core/Turn.h"
@@ -12,9 +14,13 @@ namespace myrmica {
 
 void SeasonsBar::OnEnable() {
     Turn::AddNextTurnListener(scene(), this, [this] { RefreshBar(); });
+    EventManager::StartListening(scene(), Constants::GenericEventMessages::LanguageChanged, this, [this] { RefreshBar(); });
 }
 
-void SeasonsBar::OnDisable() { Turn::RemoveNextTurnListener(scene(), this); }
+void SeasonsBar::OnDisable() {
+    Turn::RemoveNextTurnListener(scene(), this);
+    EventManager::StopListening(scene(), Constants::GenericEventMessages::LanguageChanged, this);
+}
 
 void SeasonsBar::RefreshBar() {
     rt::Scene& s = scene();

@@ -1,9 +1,9 @@
-// Whole games played through the driver from the scripts in tests/fixtures/scenarios: the
-// script's orders, then the end state the rules give for them.
+// Whole games played through the driver from the scripts in tests/fixtures/scenarios: each
+// script gives its orders and says what the rules make of them; this file runs them and
+// checks what a script cannot say by itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -14,7 +14,6 @@
 
 #include "core/Season.h"
 #include "map/TileState.h"
-#include "map/WinterState.h"
 #include "nest/BuildCell.h"
 #include "nest/RoomType.h"
 #include "runtime/Mathf.h"
@@ -32,95 +31,23 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-int Count(const std::vector<std::string>& lines, const std::string& part) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
-}
-
-// The capacity factor the nest's health gives.
-double FactorOf(int health) { return health >= 67 ? 1.0 : health >= 34 ? 0.8 : health >= 11 ? 0.6 : 0.4; }
+// A capacity at the factor the nest's health gives.
 int Capped(double factor, int raw) { return rt::TruncToInt(factor * raw); }
 
-// Three years of a colony with seed 5: a drone swarm in the first spring, a hibernation in
-// the first winter, a second year played through every season on the food beside home, and
-// a third year in which nothing is fetched any more.
+// Each script holds what it expects where it stands: a line that does not hold is refused with
+// what was found beside what was expected. What a script cannot say by itself stays here.
+void ExpectHeld(const ScenarioRun& run) {
+    EXPECT_EQ(run.played().err, "");
+    EXPECT_EQ(run.played().status, 0);
+}
+
+// Three years of a colony with seed 5 (colony.txt). Beyond the script: the three years played
+// every season of the calendars the log drew, the dead colony's save is deleted, and the same
+// script and seed play the same game.
 TEST(ScenarioTest, ColonyLivesThreeYearsAndStarves) {
     const ScenarioRun run("colony.txt", 5);
-    // The only refusal is the end-of-turn panel's control pressed while the win screen lay
-    // over it; the dead colony's next turn is refused by the game-over screen.
-    EXPECT_EQ(run.played().status, 2);
-    std::istringstream errLines(run.played().err);
-    std::vector<std::string> refusals;
-    for (std::string l; std::getline(errLines, l);) refusals.push_back(l);
-    ASSERT_EQ(refusals.size(), 2u) << run.played().err;
-    EXPECT_NE(refusals[0].find("refused: the winScreen panel is open over EventPanelHandler.endTurnButton"), std::string::npos);
-    EXPECT_NE(refusals[1].find("refused: the gameOverScreen panel is open over ActionBar.nextTurnButton"), std::string::npos);
-    ASSERT_EQ(run.saves().size(), 5u);
-    ASSERT_EQ(run.uiCount(), 3u);
-
-    // The swarm: released, then one stage a turn; ten drones reach the fourth stage with
-    // this seed, which founds a colony. The founding turn carries no random event (the swarm
-    // report replaces it), so its score is the doubled score plus the turn's 25.
-    const std::size_t released = run.Find("message: Released Drones");
-    ASSERT_LT(released, run.log().size());
-    std::size_t at = released;
-    for (int stage = 0; stage < 4; ++stage) {
-        const std::size_t turn = run.Find("message: Turn: ", at + 1);
-        at = run.Find("message: Drones are leaving dStage: " + std::to_string(stage), at + 1);
-        ASSERT_LT(at, run.log().size()) << stage;
-        EXPECT_LT(turn, at) << "stage " << stage << " runs in the next turn";
-        EXPECT_LT(at, run.Find("message: Turn: ", turn + 1)) << "stage " << stage << " and no more in that turn";
-    }
-    const PlayerColony& beforeFounding = run.saves()[0].playerColony;
-    const PlayerColony& founded = run.saves()[1].playerColony;
-    EXPECT_TRUE(beforeFounding.dronesLeaving);
-    EXPECT_EQ(beforeFounding.droneStages, 3);
-    EXPECT_FALSE(run.saves()[0].gameWon);
-    EXPECT_TRUE(run.saves()[1].gameWon);
-    EXPECT_FALSE(founded.dronesLeaving);
-    EXPECT_EQ(founded.drones, 0);
-    EXPECT_EQ(founded.droneStages, 0);
-    EXPECT_EQ(founded.score, 2 * beforeFounding.score + 25);
-    EXPECT_TRUE(run.Control(0, "GUILink.winScreen").shown);
-    EXPECT_EQ(run.Control(0, "EventPanelHandler.eventDescribtion").text,
-              "EventPanelDrones/DroneStage: 4/4: EventPanelDrones/YourDronesSurvivedAndstartedanest");
-
-    // The hibernation is planned in early winter: the next-turn control says so.
-    const PlayerColony& winter = run.saves()[2].playerColony;
-    ASSERT_EQ(winter.seasons.at(static_cast<std::size_t>(winter.turn)), Season::EarlyWinter);
-    EXPECT_EQ(run.Where(1, "panel"), "NestMaintenance");
-    EXPECT_EQ(run.Control(1, "GUILink.NM_HibernateButton").text, "Button/Planned");
-    EXPECT_EQ(run.Control(1, "GUILink.nextTurnButtonText").text, "Button/Hibernate");
-    EXPECT_FALSE(run.Control(1, "GUILink.winScreen").shown) << "the win screen was closed";
-
-    // The hibernating turn jumps to the year's end: no feeding, no event, no map turn. Only
-    // the year-end trimming to the nest's capacities (computed with the factor of the health
-    // before the turn), a third of the nest's health and the turn's 25 points.
-    for (const TileContent& tile : run.saves()[2].tileList)
-        ASSERT_EQ(tile.workersOnTile + tile.soldiersOnTile, 0) << "nobody is out to freeze";
-    const PlayerColony& spring = run.saves()[3].playerColony;
-    const double f = winter.nestHealthFactor;
-    const int workerCap = std::max(0, Capped(f, winter.workerMax - winter.deadWorkerAnts));
-    const int excess = std::max(0, winter.workerAnts - workerCap);
-    EXPECT_GT(excess, 0) << "the start's 45 workers are more than the nest holds";
-    EXPECT_EQ(spring.workerAnts, winter.workerAnts - excess);
-    EXPECT_EQ(spring.deadWorkerAnts, winter.deadWorkerAnts + excess);
-    EXPECT_TRUE(run.Logged("message: Workers killed from nest size: " + std::to_string(excess)));
-    EXPECT_EQ(spring.foodCarbon, std::min(winter.foodCarbon, Capped(f, winter.carbonMax)));
-    EXPECT_EQ(spring.foodProtein, std::min(winter.foodProtein, Capped(f, winter.proteinMax)));
-    EXPECT_EQ(spring.constructionMaterial, std::min(winter.constructionMaterial, Capped(f, winter.constructionMaterialMax)));
-    EXPECT_LT(spring.foodProtein, winter.foodProtein) << "the protein store was above its capacity";
-    const int health = winter.nestHealth - rt::RoundToInt(winter.nestHealth * 0.33);
-    EXPECT_EQ(spring.nestHealth, health);
-    EXPECT_EQ(spring.nestHealthFactor, FactorOf(health));
-    EXPECT_EQ(spring.score, winter.score + 25);
-    EXPECT_EQ(spring.turn, 0);
-    EXPECT_EQ(spring.yearCounter, winter.yearCounter + 1);
-    EXPECT_FALSE(spring.NM_hibernate) << "a hibernation lasts one turn";
-    EXPECT_EQ(Count(run.log(), "message: Enabled Hibernation"), 1);
-    EXPECT_EQ(Count(run.log(), "message: Disabled Hibernation"), 1);
-
-    // Every season of the year has been played: each "Turn: i/n Year: y" line ends season i
-    // of the calendar that the log drew for year y.
+    ExpectHeld(run);
+    // Each "Turn: i/n Year: y" line ends season i of the calendar that the log drew for year y.
     std::vector<std::vector<std::string>> calendars;
     std::set<std::string> played;
     for (const std::string& line : run.log()) {
@@ -135,159 +62,32 @@ TEST(ScenarioTest, ColonyLivesThreeYearsAndStarves) {
         played.insert(calendars[year][i]);
     }
     EXPECT_EQ(played.size(), static_cast<std::size_t>(kSeasonCount));
-
-    // Both year ends trimmed the workers to the nest's size.
-    EXPECT_EQ(Count(run.log(), "message: Workers killed from nest size: "), 2);
-
-    // The third year: with nothing fetched, the workers eat the store empty, and in the next
-    // turn the queen finds no carbohydrate. That ends the game at once (reason 0), before the
-    // loneliness check could, and the save is gone.
-    const std::size_t starved = run.Find("message: Workers starved: ");
-    const std::size_t gameOver = run.Find("message: GameOver, Reason: ");
-    ASSERT_LT(gameOver, run.log().size());
-    EXPECT_EQ(run.log()[gameOver], "message: GameOver, Reason: 0");
-    EXPECT_LT(starved, gameOver);
-    EXPECT_EQ(Count(run.log(), "GameOver, Reason"), 1);
-    const PlayerColony& dead = run.saves()[4].playerColony;
-    EXPECT_EQ(dead.foodCarbon, 0);
-    EXPECT_EQ(dead.workerAnts, 0) << "the last workers starved with the queen";
-    EXPECT_EQ(dead.yearCounter, 3);
-    EXPECT_TRUE(run.Control(2, "GUILink.gameOverScreen").shown);
-    EXPECT_EQ(run.Control(2, "EndScreenView.gameOverTitle").text, "GameOver/Queenstarved3 GameOver/years");
-    EXPECT_TRUE(run.Control(2, "EndScreenView.menuButton").interactable);
     const auto files = run.folder().Files();
     EXPECT_EQ(std::count(files.begin(), files.end(), "ant.nest"), 0) << "the dead colony's save is deleted";
 
-    // The same script and seed play the same game.
     const ScenarioRun again("colony.txt", 5);
     EXPECT_EQ(again.played().out, run.played().out);
     EXPECT_EQ(again.played().err, run.played().err);
 }
 
-
-const TileContent& TileAt(const SaveValues& save, int row, int column) { return save.tileList.at(static_cast<std::size_t>(17 * row + column)); }
-
-// Two fights with seed 5, ordered on one turn and fought on the next: five soldiers of
-// strength 50 against one bug of difficulty 189 (share 250/439, about 0.57: a victory,
-// watched to its end), and five against four bugs of 187 (share 250/998, about 0.25: a
-// defeat, fled a second into the fight).
+// Two fights against insects with seed 5 (fight.txt). Beyond the script: a fight fled after a
+// given time is the same fight every time.
 TEST(ScenarioTest, FightsAgainstInsects) {
     const ScenarioRun run("fight.txt", 5);
-    EXPECT_EQ(run.played().status, 0) << run.played().err;
-    ASSERT_EQ(run.saves().size(), 5u);
-    ASSERT_EQ(run.uiCount(), 5u);
-
-    // The preparation menus: the band of the share, plus only while ten soldiers are home.
-    EXPECT_EQ(run.Control(0, "FightPopUp.kill_textchanceOfWinning").text, "<color=green>Description/LikelyVictory</color>");
-    EXPECT_TRUE(run.Control(0, "FightPopUp.plusButton").interactable) << "twelve soldiers at home";
-    EXPECT_EQ(run.Control(1, "FightPopUp.kill_textchanceOfWinning").text, "<color=red>Description/SureDefeat</color>");
-    EXPECT_FALSE(run.Control(1, "FightPopUp.plusButton").interactable) << "seven soldiers at home";
-
-    // Sent: the soldiers leave at once and the tiles wait a turn.
-    const SaveValues& sent = run.saves()[0];
-    EXPECT_EQ(sent.playerColony.soldierAnts, 12 - 5 - 5);
-    for (const auto& [row, column] : {std::pair{15, 9}, std::pair{14, 8}}) {
-        EXPECT_EQ(TileAt(sent, row, column).tileState, TileState::Fighting);
-        EXPECT_EQ(TileAt(sent, row, column).soldiersOnTile, 5);
-        EXPECT_EQ(TileAt(run.saves()[1], row, column).tileState, TileState::HasEnemy) << "ready to fight";
-        EXPECT_TRUE(TileAt(run.saves()[1], row, column).isDone);
-    }
-
-    // The single bug: a victory watched to its end. Survivors (int)((0.57 + r) * 5) with r
-    // from -0.1 to 0.1 are 2 or 3; the insect is gone and the victory is booked at once.
-    EXPECT_EQ(run.Control(2, "LiveFightPopUp.sliderText").text, "Ready to start");
-    EXPECT_EQ(run.Control(2, "LiveFightPopUp.enemyFighting").text, "1");
-    EXPECT_EQ(run.Control(3, "LiveFightPopUp.sliderText").text, "<color=green>Victory</color>");
-    EXPECT_EQ(run.Control(3, "LiveFightPopUp.foodGainedDescribtion").text, "75 Fight/ProteinsGained");
-    EXPECT_EQ(run.Control(3, "LiveFightPopUp.enemyFighting").text, "0");
-    const std::string survivorsText = run.Control(3, "LiveFightPopUp.soldiersFighting").text;
-    ASSERT_TRUE(survivorsText == "2" || survivorsText == "3") << survivorsText;
-    const int survivors = std::stoi(survivorsText);
-    EXPECT_EQ(run.Control(3, "LiveFightPopUp.soldiersLost").text, std::to_string(5 - survivors) + " Tile/SoldiersDied");
-    const TileContent& fought = TileAt(run.saves()[2], 15, 9);
-    EXPECT_TRUE(fought.isDone);
-    EXPECT_FALSE(fought.tileHasEnemy);
-    EXPECT_EQ(fought.tileEnemyCount, 0);
-    EXPECT_EQ(fought.tileEnemyDifficulty, 0) << "189 a bug times none left";
-    EXPECT_EQ(fought.soldiersOnTile, 5) << "the soldiers come home when the screen closes";
-
-    // Closed: the dead become corpses, the survivors come home with the bug's 75 protein,
-    // the score gains 50, and the tile gets new loot.
-    const PlayerColony& ready = run.saves()[1].playerColony;
-    const PlayerColony& won = run.saves()[3].playerColony;
-    EXPECT_EQ(won.soldierAnts, ready.soldierAnts + survivors);
-    EXPECT_EQ(won.deadSoldierAnts, ready.deadSoldierAnts + 5 - survivors);
-    EXPECT_EQ(won.foodProtein, ready.foodProtein + 75);
-    EXPECT_EQ(won.foodCarbon, ready.foodCarbon) << "a bug holds no carbohydrate";
-    EXPECT_EQ(won.score, ready.score + 50);
-    const TileContent& looted = TileAt(run.saves()[3], 15, 9);
-    EXPECT_TRUE(looted.liberated);
-    EXPECT_FALSE(looted.isDone);
-    EXPECT_EQ(looted.soldiersOnTile, 0);
-    EXPECT_EQ(looted.proteine, 0);
-    // This seed draws the mushroom loot: 20 carbohydrate under mushrooms, no enemy.
-    EXPECT_TRUE(looted.tileHasMushroom);
-    EXPECT_EQ(looted.chd, 20);
-    EXPECT_EQ(looted.tileEnemyDifficulty, 1);
-    EXPECT_EQ(looted.tileState, TileState::HasFood);
-
-    // The four bugs: fled about a tenth into the fight (a second after the start, of which
-    // the opening takes 0.6 s). Whatever the draw, 5 - (int)Lerp(5, 0 or 1, ~0.1) = 1 soldier
-    // is lost and (int)Lerp(4, 2, ~0.1) = 3 bugs are left, each of 187 / 4 = 46.
-    EXPECT_EQ(run.Control(4, "LiveFightPopUp.sliderText").text, "<color=orange>Fled</color>");
-    EXPECT_EQ(run.Control(4, "LiveFightPopUp.soldiersLost").text, "1 Tile/SoldiersDied");
-    EXPECT_EQ(run.Control(4, "LiveFightPopUp.enemyFighting").text, "3");
-    EXPECT_FALSE(run.Control(4, "LiveFightPopUp.fleeButton").shown);
-    const PlayerColony& fled = run.saves()[4].playerColony;
-    EXPECT_EQ(fled.soldierAnts, won.soldierAnts + 4);
-    EXPECT_EQ(fled.deadSoldierAnts, won.deadSoldierAnts + 1);
-    EXPECT_EQ(fled.foodProtein, won.foodProtein);
-    EXPECT_EQ(fled.score, won.score) << "no reward for fleeing";
-    const TileContent& kept = TileAt(run.saves()[4], 14, 8);
-    EXPECT_EQ(kept.tileState, TileState::HasEnemy) << "the bugs keep the tile; a new fight can be prepared";
-    EXPECT_FALSE(kept.isDone);
-    EXPECT_TRUE(kept.tileHasEnemy);
-    EXPECT_EQ(kept.tileEnemyCount, 3);
-    EXPECT_EQ(kept.tileEnemyDifficulty, 46 * 3);
-    EXPECT_EQ(kept.proteine, 75);
-    EXPECT_EQ(kept.soldiersOnTile, 0);
-
-    // A fight fled after a given time is the same fight every time.
+    ExpectHeld(run);
     const ScenarioRun again("fight.txt", 5);
     EXPECT_EQ(again.played().out, run.played().out);
 }
 
+const TileContent& TileAt(const SaveValues& save, int row, int column) { return save.tileList.at(static_cast<std::size_t>(17 * row + column)); }
 
-// A year on the map with seed 5: exploring and harvesting beside home, scouting, an outpost
-// built on the harvested fruit tile, upgraded, fetched from and dismantled, ten harvesters
-// frozen on walnuts five steps out, and the map reset at the year's end.
+// A year on the map with seed 5 (map.txt). Beyond the script: in turn 3 the scouts have marked
+// exactly one tile, a hidden one.
 TEST(ScenarioTest, MapYear) {
     const ScenarioRun run("map.txt", 5);
-    EXPECT_EQ(run.played().status, 0) << run.played().err;
-    ASSERT_EQ(run.saves().size(), 8u);
-    ASSERT_EQ(run.uiCount(), 5u);
-
-    // The last turn's map news stands in the event feed, one entry per tile event.
-    EXPECT_EQ(run.Where(4, "screen"), "map");
-    EXPECT_TRUE(run.Control(4, "MapEventHandler.activeEvents[0]").shown);
-    EXPECT_TRUE(run.Control(4, "MapEventHandler.activeEvents[0]").text.starts_with("MapEventMenu/"));
-    const auto tile = [&](std::size_t save, int row, int column) -> const TileContent& { return TileAt(run.saves()[save], row, column); };
-
-    // Turn 2: the fruit tile (10 carbohydrate) and the raspberries are harvested by ten
-    // workers each; five scouts left home from the scout room's control.
-    EXPECT_TRUE(run.saves()[0].playerColony.scoutRoom);
-    EXPECT_EQ(run.Where(0, "popup"), "ScoutPopUp");
-    EXPECT_EQ(run.Control(0, "ScoutPopUp.sendWorkersButton").text, "Button/Send");
-    EXPECT_EQ(tile(0, 17, 8).tileState, TileState::Harvesting);
-    EXPECT_EQ(tile(0, 20, 8).tileState, TileState::Discovering);
-
-    // Turn 3: ten workers took the fruit tile's 10 at once: it is Depleted and scores 25.
-    // The scouts marked one hidden tile.
-    EXPECT_EQ(tile(1, 17, 8).tileState, TileState::Depleted);
-    EXPECT_TRUE(tile(1, 17, 8).isEmpty);
-    EXPECT_EQ(tile(1, 16, 8).chd, 60 - 10) << "ten raspberries a turn";
-    EXPECT_EQ(tile(1, 20, 8).tileState, TileState::HasFood) << "explored far out, in spring: all 50 protein";
-    EXPECT_EQ(tile(1, 20, 8).proteine, 50);
+    ExpectHeld(run);
+    ASSERT_GE(run.saves().size(), 2u);
+    EXPECT_EQ(TileAt(run.saves()[1], 17, 8).tileState, TileState::Depleted) << "the second dump is turn 3's";
     int scouted = 0;
     for (const TileContent& t : run.saves()[1].tileList)
         if (t.scouted > 0) {
@@ -295,64 +95,6 @@ TEST(ScenarioTest, MapYear) {
             EXPECT_EQ(t.tileState, TileState::Forbidden) << "scouts mark a hidden tile";
         }
     EXPECT_EQ(scouted, 1);
-
-    // The outpost: 10 workers and 50 material, three turns of building; the upgrade costs
-    // 10 and 10 and raises the carbohydrate rate from 3 to 4.
-    EXPECT_EQ(run.Control(1, "OutpostPopUp.constructButton").text, "Button/BuildOutpost");
-    EXPECT_EQ(run.saves()[2].playerColony.constructionMaterial, run.saves()[1].playerColony.constructionMaterial - 50);
-    EXPECT_EQ(tile(2, 17, 8).tileState, TileState::Outpost);
-    EXPECT_EQ(tile(2, 17, 8).outpostConstructionTimer, -1);
-    EXPECT_EQ(tile(3, 17, 8).tileState, TileState::Outpost) << "an upgrade takes one turn";
-    EXPECT_EQ(tile(3, 17, 8).op_chdHarvestLvl, 4);
-    EXPECT_EQ(run.saves()[3].playerColony.constructionMaterial, run.saves()[2].playerColony.constructionMaterial - 10);
-
-    // Turn 10: the third turn after the upgrade gathered 4 carbohydrate and 3 protein from the
-    // tiles around; one worker is chosen to fetch them (one unit a turn).
-    EXPECT_EQ(tile(4, 17, 8).chd, 4);
-    EXPECT_EQ(tile(4, 17, 8).proteine, 3);
-    EXPECT_EQ(run.Control(2, "OutpostPopUp.collectButton").text, "Button/Collect");
-    EXPECT_EQ(run.Where(3, "popup"), "OutpostHarvestPopUp") << "the chooser lies over the outpost card";
-    EXPECT_FALSE(run.Control(3, "HarvestPopup.minusButton").interactable) << "down to one worker";
-    EXPECT_EQ(tile(5, 17, 8).chd, 3);
-    EXPECT_EQ(tile(5, 17, 8).workersOnTile, 1);
-    EXPECT_TRUE(tile(5, 17, 8).harvesting);
-
-    // Dismantled while its worker fetches: next turn the outpost is gone, the store with it,
-    // and the worker comes home once.
-    const PlayerColony& fetching = run.saves()[5].playerColony;
-    const PlayerColony& dismantled = run.saves()[6].playerColony;
-    EXPECT_EQ(tile(6, 17, 8).tileState, TileState::Depleted);
-    EXPECT_EQ(tile(6, 17, 8).workersOnTile, 0);
-    EXPECT_EQ(tile(6, 17, 8).chd + tile(6, 17, 8).proteine, 0);
-    EXPECT_EQ(tile(6, 17, 8).op_CHDlvl, 0) << "its rates are reset";
-    EXPECT_EQ(dismantled.score, fetching.score + 25) << "only the turn's points: the store was not harvested";
-
-    // The walnuts, five steps out: winter's range (beyond 4) reached them in turn 11, which
-    // warned; turn 12 froze the tile with its ten harvesters.
-    EXPECT_EQ(tile(5, 20, 8).winterstate, WinterState::Freezing);
-    EXPECT_EQ(tile(5, 20, 8).workersOnTile, 10);
-    EXPECT_EQ(tile(6, 20, 8).winterstate, WinterState::Frozen);
-    EXPECT_EQ(tile(6, 20, 8).workersOnTile, 0);
-    EXPECT_EQ(tile(6, 20, 8).tileState, TileState::HasFood) << "a frozen harvest is no harvest any more";
-    EXPECT_EQ(dismantled.deadWorkerAnts, fetching.deadWorkerAnts + 10);
-    EXPECT_TRUE(run.Logged("message: Frozen workers: 10"));
-
-    // The year's end: nothing stays frozen or emptied; the frozen and emptied tiles are
-    // hidden with fresh content (those beside home shown again), explored tiles keep theirs.
-    const SaveValues& spring = run.saves()[7];
-    EXPECT_EQ(spring.playerColony.yearCounter, 1);
-    for (const TileContent& t : spring.tileList) {
-        EXPECT_EQ(t.winterstate, WinterState::None);
-        EXPECT_NE(t.tileState, TileState::Depleted);
-        EXPECT_EQ(t.scouted, 0);
-        EXPECT_EQ(t.workersOnTile, 0);
-    }
-    EXPECT_EQ(tile(7, 17, 8).tileState, TileState::Undiscovered) << "beside home: shown again, fresh";
-    EXPECT_EQ(tile(7, 20, 8).tileState, TileState::Undiscovered) << "beside the bugs' tile, which is shown again";
-    EXPECT_EQ(tile(7, 20, 8).proteine, 50) << "fresh walnuts";
-    EXPECT_EQ(tile(7, 13, 8).tileState, TileState::HasFood) << "the walnuts beside home were never fetched";
-    EXPECT_EQ(tile(7, 13, 8).proteine, tile(6, 13, 8).proteine);
-    EXPECT_EQ(tile(7, 19, 8).tileState, TileState::HasEnemy);
 }
 
 
@@ -471,9 +213,11 @@ std::map<std::pair<int, int>, int> EventsByTurn(const std::vector<std::string>& 
 // One room of every kind, built with seed 30333 in 21 turns. The script dumps the save before
 // and after every turn and after every room started or egg laid on its own, so that each pair
 // of neighbouring dumps shows one order or one turn; the rules give each pair's difference.
+// That is a property of every pair of dumps, which no line of the script can state, so the
+// table of rules and the walk over the pairs stay here; the hatch controls are in the script.
 TEST(ScenarioTest, NestBuildsEveryKind) {
     const ScenarioRun run("nest.txt", 30333);
-    EXPECT_EQ(run.played().status, 0) << run.played().err;
+    ExpectHeld(run);
     const std::vector<SaveValues>& saves = run.saves();
     ASSERT_GT(saves.size(), 2u);
     EXPECT_EQ(saves.front().playerColony.lice + saves.front().playerColony.mushroom, 0) << "a new colony has neither";
@@ -567,17 +311,6 @@ TEST(ScenarioTest, NestBuildsEveryKind) {
     EXPECT_EQ(finished, every);
     EXPECT_EQ(workSeen, (std::set<RoomType>{RoomType::cemetery, RoomType::maintenance, RoomType::mushroomfarm, RoomType::licefarm}));
     EXPECT_EQ(eggsLaidWithNursery, (std::set<bool>{false, true}));
-
-    // The hatch controls: none at the start, the soldiers' once the soldier barracks stands,
-    // the drones' once the drone barracks stands.
-    ASSERT_EQ(run.uiCount(), 3u);
-    const std::pair<const char*, std::array<bool, 3>> kShown[] = {
-        {"GUILink.hatchSoldiersButton", {false, true, true}},
-        {"GUILink.hatchDroneButton", {false, false, true}},
-        {"GUILink.releaseDroneButton", {false, false, true}},
-    };
-    for (const auto& [control, shown] : kShown)
-        for (std::size_t ui = 0; ui < shown.size(); ++ui) EXPECT_EQ(run.Control(ui, control).shown, shown[ui]) << control << " in dump " << ui;
 }
 
 } // namespace

@@ -73,9 +73,14 @@ TEST(MapCamera, SwipesPanAndStopAtTheBounds) {
     CameraWorld w;
     w.Position() = {1000.f, 0.f, -900.f};
     const rt::Vec3 before = w.Position();
-    w.controller->HandleGesture(w.Swipe({100.f, 60.f})); // a tenth of the screen each way
-    EXPECT_FLOAT_EQ(w.Position().x, before.x - 70.f);
-    EXPECT_FLOAT_EQ(w.Position().y, before.y + 60.f);
+    const rt::Vec2 screen{1000.f, 600.f}, finger{500.f, 300.f}, moved{100.f, 60.f};
+    const auto ground = [&](rt::Vec2 p) { return *w.camera.ScreenToPlaneZ(p, screen, w.grid.gameObject().WorldPosition().z); };
+    const rt::Vec3 under = ground(finger);
+    w.controller->HandleGesture(w.Swipe(moved));
+    // The map follows the finger: what lay under it when it started lies under it now.
+    const rt::Vec3 now = ground(finger + moved);
+    EXPECT_NEAR(now.x, under.x, 0.01f);
+    EXPECT_NEAR(now.y, under.y, 0.01f);
     EXPECT_FLOAT_EQ(w.Position().z, before.z);
     for (int i = 0; i < 20; ++i) w.controller->HandleGesture(w.Swipe({-1000.f, -600.f}));
     EXPECT_FLOAT_EQ(w.Position().x, 4000.f);
@@ -90,23 +95,28 @@ TEST(MapCamera, SwipesPanAndStopAtTheBounds) {
     EXPECT_FLOAT_EQ(w.controller->Tilt(), 0.f);
 }
 
-// Held for half a second, an arrow key moves the view half a screen's swipe that way.
+// Held for half a second, an arrow key moves the view half a screen that way: what showed at
+// that edge comes to the middle.
 TEST(MapCamera, ArrowKeysPanTheView) {
     struct Case {
         rt::Key key;
-        rt::Vec2 moved;
+        rt::Vec2 seenAt;
     };
-    for (const Case& c : {Case{rt::Key::Right, {350.f, 0.f}}, Case{rt::Key::Left, {-350.f, 0.f}}, Case{rt::Key::Up, {0.f, 300.f}},
-                          Case{rt::Key::Down, {0.f, -300.f}}}) {
+    for (const Case& c : {Case{rt::Key::Right, {1000.f, 300.f}}, Case{rt::Key::Left, {0.f, 300.f}}, Case{rt::Key::Up, {500.f, 0.f}},
+                          Case{rt::Key::Down, {500.f, 600.f}}}) {
         CameraWorld w;
         w.Position() = {1000.f, 0.f, -900.f};
+        const rt::Vec2 screen{1000.f, 600.f};
+        const auto ground = [&](rt::Vec2 p) { return *w.camera.ScreenToPlaneZ(p, screen, w.grid.gameObject().WorldPosition().z); };
+        const rt::Vec3 target = ground(c.seenAt);
         rt::Input& input = rt::Input::Of(w.scene);
         input.PostKey(c.key, true);
         w.Frames(30);
         input.PostKey(c.key, false);
         w.Frames(5);
-        EXPECT_NEAR(w.Position().x, 1000.f + c.moved.x, 0.5f) << static_cast<int>(c.key);
-        EXPECT_NEAR(w.Position().y, c.moved.y, 0.5f) << static_cast<int>(c.key);
+        const rt::Vec3 middle = ground({500.f, 300.f});
+        EXPECT_NEAR(middle.x, target.x, 1.f) << static_cast<int>(c.key);
+        EXPECT_NEAR(middle.y, target.y, 1.f) << static_cast<int>(c.key);
         EXPECT_FLOAT_EQ(w.Position().z, -900.f);
     }
 }
@@ -115,7 +125,8 @@ TEST(MapCamera, PinchTiltsBetweenLevelAndThirtyFiveDegrees) {
     CameraWorld w;
     w.Frames(1);
     const float dt = w.scene.deltaTime();
-    const auto pinchTo = [&](float degrees) { w.controller->HandleGesture(w.Pinch(degrees / (dt * 5.f))); };
+    // Fingers apart (a positive change) tilt the camera back, closer to the map.
+    const auto pinchTo = [&](float degrees) { w.controller->HandleGesture(w.Pinch(-degrees / (dt * 5.f))); };
     pinchTo(3.f); // forward from level snaps back
     EXPECT_FLOAT_EQ(w.controller->Tilt(), 0.f);
     EXPECT_FLOAT_EQ(w.Position().z, -900.f);
@@ -142,12 +153,12 @@ TEST(MapCamera, WheelTiltsLikeAPinchOverTheMapOnly) {
         rt::Vec2 at;
         float tilt, z;
     } steps[] = {
-        {-1.f, map, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)}, // back from level
-        {-3.f, card, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)}, // over the card: not the camera's
-        {-10.f, map, 325.f, -500.f},                                // stops at 35 degrees back
-        {6.f, map, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)},
-        {2.f, map, 0.f, -900.f}, // past level snaps to level
-        {1.f, map, 0.f, -900.f},
+        {1.f, map, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)}, // a notch up: back from level, closer
+        {3.f, card, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)}, // over the card: not the camera's
+        {10.f, map, 325.f, -500.f},                                // stops at 35 degrees back
+        {-6.f, map, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)},
+        {-2.f, map, 0.f, -900.f}, // past level snaps to level
+        {-1.f, map, 0.f, -900.f},
     };
     for (const auto& s : steps) {
         input.PostWheel({0.f, s.notches}, s.at);
@@ -158,7 +169,7 @@ TEST(MapCamera, WheelTiltsLikeAPinchOverTheMapOnly) {
 
     // During a glide the wheel does nothing.
     w.controller->MoveToPosition(w.Position() + rt::Vec3{500.f, 0.f, 0.f});
-    input.PostWheel({0.f, -2.f}, map);
+    input.PostWheel({0.f, 2.f}, map);
     w.Frames(1);
     EXPECT_FLOAT_EQ(w.controller->Tilt(), 0.f);
 }

@@ -8,6 +8,8 @@
 #include "core/Hooks/TutorialRequests.h"
 #include "core/PlayerColonyController.h"
 #include "runtime/Scene.h"
+#include "runtime/ui/RectTransform.h"
+#include "ui/ResourceTip.h"
 #include "ui/ResourcebarController.h"
 
 namespace myrmica {
@@ -140,6 +142,36 @@ TEST(ResourceBar, PlainNumbersFollowTheColonyOnlyWhileEnabled) {
     EXPECT_EQ(w.bar->drones->text, "4") << "a hidden bar does not listen";
     w.bar->gameObject().SetActive(true);
     EXPECT_EQ(w.bar->drones->text, "9") << "showing the bar rewrites it";
+}
+
+// A press on a number opens its card; the same press again, or a few seconds, close it.
+TEST(ResourceTip, NamesTheNumberAndClosesAgain) {
+    rt::Scene scene;
+    auto& tipObject = scene.CreateObject("ResourceBar");
+    auto& tip = tipObject.AddComponent<ResourceTip>();
+    auto& card = scene.CreateObject("Card", &tipObject);
+    card.AddComponent<rt::RectTransform>();
+    tip.card = &card;
+    tip.title = &scene.CreateObject("title", &card).AddComponent<rt::Label>();
+    tip.description = &scene.CreateObject("description", &card).AddComponent<rt::Label>();
+    card.SetActive(false);
+
+    tip.Show("chd", 500.f);
+    ASSERT_TRUE(card.activeSelf());
+    EXPECT_EQ(tip.title->text, "ResourceBar/chd");
+    EXPECT_EQ(tip.description->text, "ResourceBarInfo/chd");
+    EXPECT_EQ(card.GetComponent<rt::RectTransform>()->anchoredPosition.x, 500.f);
+    tip.Show("lice", 900.f); // another number takes the card over
+    EXPECT_TRUE(card.activeSelf());
+    EXPECT_EQ(tip.title->text, "ResourceBar/lice");
+    tip.Show("lice", 900.f);
+    EXPECT_FALSE(card.activeSelf());
+
+    tip.Show("eggs", 100.f);
+    for (int frame = 0; frame < 60 * 5 - 2; ++frame) scene.Tick(1.f / 60.f);
+    EXPECT_TRUE(card.activeSelf());
+    for (int frame = 0; frame < 4; ++frame) scene.Tick(1.f / 60.f);
+    EXPECT_FALSE(card.activeSelf());
 }
 
 } // namespace

@@ -107,7 +107,7 @@ SaveValues LegacySaveValues::Migrated() const {
     c.scoutRoom = v.scoutRoom;
     migrated.gameWon = v.gameWon;
     migrated.eventData = v.eventData;
-    migrated.activeAI = v.activeAI;
+    migrated.activeAI = rt::serial::JsonValue::FromText(activeAI);
     // Without an egg line in the file the game has none.
     if (hasEggline)
         for (const Egg& egg : v.eggline) migrated.eggline.push_back(Egg{egg.turnsUntilFinished});

@@ -50,7 +50,7 @@ struct LegacySaveValues {
         auto shared = [&v](std::string_view name, auto& field) {
             using Field = std::remove_cvref_t<decltype(field)>;
             if constexpr (!std::is_same_v<Field, PlayerColony> && !std::is_same_v<Field, Stats> &&
-                          !std::is_same_v<Field, std::vector<BuildCell>> && !std::is_same_v<Field, std::vector<std::int32_t>>)
+                          !std::is_same_v<Field, std::vector<BuildCell>> && !std::is_same_v<Field, rt::serial::JsonValue>)
                 v(name, field);
         };
         values.VisitFields(shared);
