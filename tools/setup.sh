@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei
   rapidjson-dev libfmt-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xdotool imagemagick
 )
 

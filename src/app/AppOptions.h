@@ -16,6 +16,7 @@ struct AppOptions {
     float screenshotAfter = 1.f;
     std::string fontDir;          // searched first for the fonts
     std::optional<std::string> remoteSettings; // the remote settings address; else the configured one
+    std::string recordFile;       // non-empty: write the game played as a driver script here
 };
 
 } // namespace myrmica::app

@@ -33,6 +33,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE     save a PNG of the window to FILE and quit\n"
            "  --after SECONDS       game time before the screenshot (default 1)\n"
            "  --font-dir DIR        look for the fonts in DIR first\n"
+           "  --record FILE         write the game played to FILE as a script for myrmica-sim,\n"
+           "                        which replays it\n"
            "  --remote-settings URL where the makers' news for the main menu comes from (https;\n"
            "                        empty for none; default: $MYRMICA_REMOTE_SETTINGS, else the\n"
            "                        stored setting, else the address the game was built with)\n"
@@ -62,7 +64,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             return r;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--lang" || arg == "--seed" || arg == "--window" ||
-                                arg == "--screenshot" || arg == "--after" || arg == "--font-dir" || arg == "--remote-settings";
+                                arg == "--screenshot" || arg == "--after" || arg == "--font-dir" || arg == "--remote-settings" ||
+                                arg == "--record";
         if (!takesValue) return fail("unknown option '" + arg + "'");
         const std::string* v = value();
         if (!v) return fail("option '" + arg + "' needs a value");
@@ -85,6 +88,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             r.options.fontDir = *v;
         } else if (arg == "--remote-settings") {
             r.options.remoteSettings = *v;
+        } else if (arg == "--record") {
+            if (v->empty()) return fail("--record needs a file name");
+            r.options.recordFile = *v;
         } else if (arg == "--screenshot") {
             if (v->empty()) return fail("--screenshot needs a file name");
             r.options.screenshotFile = *v;

@@ -17,11 +17,14 @@
 #include "app/SdlUrlOpener.h"
 #include "app/SoundBank.h"
 #include "app/Window.h"
+#ifndef __EMSCRIPTEN__
 #include "net/CurlHttpFetcher.h"
+#endif
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
 #include "scene/GameServices.h"
+#include "scene/PlayRecorder.h"
 #include "scene/Scenes.h"
 #include "ui/GUILink.h"
 
@@ -71,7 +74,10 @@ GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options
     GameServices::Options serviceOptions;
     if (!options.dataDir.empty()) serviceOptions.dataDir = options.dataDir;
     if (!options.language.empty()) serviceOptions.language = options.language;
+#ifndef __EMSCRIPTEN__
+    // The browser build has no network library, so no remote settings yet.
     fetcher_ = std::make_unique<net::CurlHttpFetcher>();
+#endif
     urlOpener_ = std::make_unique<SdlUrlOpener>();
     serviceOptions.remoteSettings = options.remoteSettings;
     serviceOptions.remoteSettingsFromConfiguration = true;
@@ -98,8 +104,14 @@ GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options
     audio_ = std::make_unique<MixerAudio>(*sounds_);
 
     const std::uint64_t seed = options.seed.value_or(static_cast<std::uint64_t>(Clock::now().time_since_epoch().count()));
+    if (!options.recordFile.empty()) {
+        recordFile_.open(options.recordFile, std::ios::out | std::ios::trunc);
+        if (recordFile_) recorder_ = std::make_unique<PlayRecorder>(recordFile_, seed);
+        else std::cerr << "myrmica: cannot write the recording " << options.recordFile << '\n';
+    }
     scenes_.SetConfigure([this, seed](rt::Scene& scene) {
         services_->Configure(scene);
+        if (recorder_) recorder_->Attach(scene);
         // Without a sound device the sources keep their own time and the game is silent.
         if (sounds_->open()) scene.SetService<rt::AudioBackend>(audio_.get());
         scene.random().Seed(seed);
@@ -123,13 +135,8 @@ void GameApp::ProcessEvents() {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: windowClosed_ = true; continue;
         // A phone may end an app in the background without another word: save on the way there.
-        case SDL_APP_WILLENTERBACKGROUND:
-            if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(true);
-            continue;
-        case SDL_APP_DIDENTERFOREGROUND:
-            if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(false);
-            redraw_ = true;
-            continue;
+        case SDL_APP_WILLENTERBACKGROUND: SetInBackground(true); continue;
+        case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); continue;
         default: break;
         }
         if (e.type == SDL_WINDOWEVENT) {
@@ -186,51 +193,70 @@ void GameApp::NoteMainMenuShown() {
     std::cerr << "myrmica: " << note << '\n';
 }
 
+bool GameApp::Frame() {
+    if (Step()) return true;
+    // However the game ends, the game under way is saved.
+    if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationQuit();
+    return false;
+}
+
+void GameApp::SetInBackground(bool background) {
+    if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(background);
+    redraw_ = true;
+}
+
+bool GameApp::Step() {
+    ProcessEvents();
+    if (windowClosed_ || scenes_.QuitRequested()) return false;
+    const Clock::time_point now = Clock::now();
+    if (!window_->IsVisible()) {
+        // Nothing to look at: no game time passes and the next visible frame is drawn anew.
+        last_ = now;
+        redraw_ = true;
+        return true;
+    }
+    const double dt = std::min(std::chrono::duration<double>(now - last_).count(), kLongestStep);
+    last_ = now;
+
+    rt::Scene& scene = *scenes_.Current();
+    const SDL_Point px = window_->PixelSize();
+    const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
+    input_.SetWindow(size, window_->PixelRatio());
+    rt::Input::Of(scene).SetScreenSize(size);
+    scene.Tick(static_cast<float>(dt));
+    gameTime_ += dt;
+    audio_->Update();
+    // Sounds made on this thread (the browser's) wait for the menu: nothing is heard before
+    // the player's first touch anyway, and the menu should not wait for them.
+    if (mainMenuTimed_) sounds_->MakeOnePending();
+    if (scenes_.ProcessPendingLoad()) {
+        input_.CancelAll(nullptr); // presses belonged to the scene that is gone
+        redraw_ = true;
+    }
+    if (scenes_.QuitRequested()) return false;
+
+    const bool screenshotDue = !options_.screenshotFile.empty() && gameTime_ >= options_.screenshotAfter;
+    Draw(screenshotDue);
+    return !screenshotDue;
+}
+
 int GameApp::Run() {
-    const bool screenshot = !options_.screenshotFile.empty();
-    Clock::time_point last = Clock::now();
-    Clock::time_point nextFrame = last;
-    while (!windowClosed_ && !scenes_.QuitRequested()) {
-        ProcessEvents();
-        if (windowClosed_) break;
-        const Clock::time_point now = Clock::now();
+    last_ = Clock::now();
+    Clock::time_point nextFrame = last_;
+    while (Frame()) {
         if (!window_->IsVisible()) {
-            // Nothing to look at: wait for the window to come back, without spinning.
+            // Wait for the window to come back, without spinning.
             SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
-            last = nextFrame = Clock::now();
-            redraw_ = true;
+            last_ = nextFrame = Clock::now();
             continue;
         }
-        const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestStep);
-        last = now;
-
-        rt::Scene& scene = *scenes_.Current();
-        const SDL_Point px = window_->PixelSize();
-        const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
-        input_.SetWindow(size, window_->PixelRatio());
-        rt::Input::Of(scene).SetScreenSize(size);
-        scene.Tick(static_cast<float>(dt));
-        gameTime_ += dt;
-        audio_->Update();
-        if (scenes_.ProcessPendingLoad()) {
-            input_.CancelAll(nullptr); // presses belonged to the scene that is gone
-            redraw_ = true;
-        }
-        if (scenes_.QuitRequested()) break;
-
-        const bool screenshotDue = screenshot && gameTime_ >= options_.screenshotAfter;
-        Draw(screenshotDue);
-        if (screenshotDue) break;
-
         // Sleep to the next frame; vsync may already have waited for most of it.
         nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
         const Clock::time_point after = Clock::now();
         if (nextFrame > after) std::this_thread::sleep_until(nextFrame);
         else nextFrame = after;
     }
-    // However the game ends, the game under way is saved.
-    if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationQuit();
-    return screenshotFailed_ ? 1 : 0;
+    return exitStatus();
 }
 
 } // namespace myrmica::app

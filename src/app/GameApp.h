@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -9,12 +10,11 @@
 #include "app/DrawListBuilder.h"
 #include "app/InputBridge.h"
 #include "runtime/SceneManager.h"
+#include "runtime/net/HttpFetcher.h"
 
 namespace myrmica {
 class GameServices;
-namespace net {
-class CurlHttpFetcher;
-}
+class PlayRecorder;
 } // namespace myrmica
 
 namespace myrmica::app {
@@ -43,8 +43,23 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Runs until quit; the exit status (non-zero when a requested screenshot failed).
+    // Runs until quit, at most 60 frames a second; the exit status.
     int Run();
+    // One pass of the loop, for a host that paces the frames itself (the browser's animation
+    // frames): events, the scene's tick, sound, and the frame drawn if it changed. False once
+    // the game is over: quit, window closed, or the requested screenshot taken.
+    bool Frame();
+    // The app goes to the background (a phone's home button, a hidden browser tab) or comes
+    // back: the game under way is saved on the way out.
+    void SetInBackground(bool background);
+    // Non-zero when a requested screenshot failed.
+    int exitStatus() const { return screenshotFailed_ ? 1 : 0; }
+
+    // For the host's read-only views of the game (the browser page's hooks).
+    rt::Scene* scene() { return scenes_.Current(); }
+    int sceneIndex() const { return scenes_.CurrentIndex(); }
+    GameServices& services() { return *services_; }
+    const Window& window() const { return *window_; }
 
 private:
     struct SdlSession {
@@ -52,6 +67,7 @@ private:
         ~SdlSession();
     };
 
+    bool Step();
     void ProcessEvents();
     void Draw(bool screenshotDue);
     bool SaveScreenshot();
@@ -60,7 +76,7 @@ private:
     AppOptions options_;
     Clock::time_point started_;
     SdlSession sdl_;
-    std::unique_ptr<net::CurlHttpFetcher> fetcher_;
+    std::unique_ptr<rt::HttpFetcher> fetcher_; // none in the browser build
     std::unique_ptr<SdlUrlOpener> urlOpener_;
     std::unique_ptr<GameServices> services_;
     std::unique_ptr<Window> window_;
@@ -70,6 +86,8 @@ private:
     std::unique_ptr<DrawListBuilder> builder_;
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<MixerAudio> audio_;
+    std::ofstream recordFile_;
+    std::unique_ptr<PlayRecorder> recorder_;
     InputBridge input_;
     rt::SceneManager scenes_;
     DrawList frame_;
@@ -79,6 +97,7 @@ private:
     bool mainMenuTimed_ = false;
     bool screenshotFailed_ = false;
     double gameTime_ = 0.0;
+    Clock::time_point last_ = Clock::now();
 };
 
 } // namespace myrmica::app

@@ -2,12 +2,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/SoundRecipes.h"
 #include "runtime/Log.h"
 
 namespace myrmica::app {
+
+namespace {
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: the sounds are made on the main thread, one a frame
+// (MakeOnePending).
+constexpr std::launch kRenderPolicy = std::launch::deferred;
+#else
+constexpr std::launch kRenderPolicy = std::launch::async;
+#endif
+} // namespace
 
 SoundBank::SoundBank(rt::Log& log) : log_(log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -25,7 +36,7 @@ SoundBank::SoundBank(rt::Log& log) : log_(log) {
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     for (const std::string& name : SoundRecipes::Names())
-        rendering_[name] = std::async(std::launch::async, [name, rate] { return SoundRecipes::Render(name, rate).EncodeWav(); });
+        rendering_[name] = std::async(kRenderPolicy, [name, rate] { return SoundRecipes::Render(name, rate).EncodeWav(); });
 }
 
 SoundBank::~SoundBank() {
@@ -43,7 +54,12 @@ Mix_Chunk* SoundBank::Chunk(std::string_view name) {
     if (!open_) return nullptr;
     if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
     auto job = rendering_.find(name);
-    if (job == rendering_.end() || job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    if (job == rendering_.end()) return nullptr;
+    switch (job->second.wait_for(std::chrono::seconds(0))) {
+    case std::future_status::timeout: return nullptr;
+    case std::future_status::deferred: wanted_.insert(job->first); return nullptr;
+    case std::future_status::ready: break;
+    }
     const std::vector<std::uint8_t> wav = job->second.get();
     const std::string soundName = job->first;
     rendering_.erase(job);
@@ -55,6 +71,22 @@ Mix_Chunk* SoundBank::Chunk(std::string_view name) {
     }
     chunks_[soundName] = chunk;
     return chunk;
+}
+
+void SoundBank::MakeOnePending() {
+    const auto deferred = [](const auto& entry) {
+        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+    };
+    auto job = rendering_.end();
+    for (const std::string& name : wanted_)
+        if (auto it = rendering_.find(name); it != rendering_.end() && deferred(*it)) {
+            job = it;
+            break;
+        }
+    if (job == rendering_.end()) job = std::find_if(rendering_.begin(), rendering_.end(), deferred);
+    if (job == rendering_.end()) return;
+    wanted_.erase(job->first);
+    job->second.wait(); // makes it here and now; the next Chunk call takes it
 }
 
 } // namespace myrmica::app

@@ -7,6 +7,9 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#ifdef __EMSCRIPTEN__
+#include "app/browser/BrowserHost.h"
+#endif
 #include "runtime/Version.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +24,10 @@ int main(int argc, char** argv) {
         return CommandLine::kUsageError;
     case CommandLine::Action::Run: break;
     }
+#ifdef __EMSCRIPTEN__
+    // In a page there is nobody to catch for: a failure stops the game and the page says so.
+    myrmica::app::BrowserHost::Start(command.options, started);
+#else
     try {
         myrmica::app::GameApp app(command.options, started);
         return app.Run();
@@ -29,4 +36,5 @@ int main(int argc, char** argv) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Myrmica", e.what(), nullptr);
         return 1;
     }
+#endif
 }

@@ -1,9 +1,14 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"
+
+namespace rt {
+class Scene;
+}
 
 namespace myrmica {
 
@@ -30,5 +35,9 @@ public:
     // that shows a game panel's fields lists them under the panel's name.
     virtual std::string ControlOwner() const { return {}; }
 };
+
+// The object of control "owner.field" (a ControlSource's class or ControlOwner, and the
+// field), shown or not; nullptr when the scene has no such control.
+rt::SceneObject* FindControl(const rt::Scene& scene, std::string_view owner, std::string_view field);
 
 } // namespace myrmica

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 #include "runtime/Component.h"
 #include "runtime/Scene.h"
 #include "runtime/Weak.h"
@@ -23,22 +21,19 @@ public:
     I* Get(rt::Scene& scene) {
         if (owner_) return target_;
         // Searching means looking at every component of the scene; a controller that is not
-        // there (no rivals yet, say) is looked for again in the next frame, not at every call.
-        if (missedScene_ == &scene && missedFrame_ == scene.frameCount()) return nullptr;
+        // there (no rivals in this game, say) is known to be missing until one of its kind is attached.
+        if (scene.KnownMissing<I>()) return nullptr;
         if (I* found = scene.FindObjectOfType<I>(true)) {
             Set(found);
             return found;
         }
-        missedScene_ = &scene;
-        missedFrame_ = scene.frameCount();
+        scene.NoteMissing<I>();
         return nullptr;
     }
 
 private:
     I* target_ = nullptr;
     rt::Weak<rt::Component> owner_;
-    const rt::Scene* missedScene_ = nullptr;
-    std::int64_t missedFrame_ = -1;
 };
 
 } // namespace myrmica

@@ -2,6 +2,7 @@
 
 #include "map/GridBuilder.h"
 #include "map/Tile.h"
+#include "runtime/ActionObserver.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 
@@ -34,6 +35,13 @@ void ClickHandler::Error(int type) {
 }
 
 void ClickHandler::TileWasClicked() {
+    rt::ActionObserver* observer = scene().Service<rt::ActionObserver>();
+    if (observer) observer->Before(gameObject());
+    Clicked();
+    if (observer) observer->After();
+}
+
+void ClickHandler::Clicked() {
     Tile* found = OwnerTile();
     if (!found) {
         scene().log().Message("Tile empty after click");

@@ -25,6 +25,8 @@ public:
     SceneHook<NestReturn> backToNest;
 
 private:
+    // What the tap does; TileWasClicked tells the scene's action observer around it.
+    void Clicked();
     void Open(const char* menu, Tile& tile);
     void Error(int type);
 };

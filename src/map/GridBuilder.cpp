@@ -1,5 +1,7 @@
 #include "map/GridBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "core/Constants/GenericEventMessages.h"
@@ -9,6 +11,7 @@
 #include "map/Constants/GameColors.h"
 #include "map/ExtensionMethods.h"
 #include "map/HexGrid.h"
+#include "map/MapTemplates.h"
 #include "map/SnowCover.h"
 #include "map/Tile.h"
 #include "map/TileTextUpdater.h"
@@ -17,6 +20,7 @@
 #include "runtime/SceneObject.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/physics/TriggerArea.h"
+#include "runtime/render/Sprite.h"
 
 namespace myrmica {
 
@@ -126,6 +130,7 @@ void GridBuilder::PopulateGrid(bool fromSave) {
             landscape = &PlaceLandscape(*tile, nest, "Nest");
         } else if (state == TileState::AINestexplored || state == TileState::AINest || state == TileState::AINestrevealed) {
             landscape = &PlaceLandscape(*tile, nest, "AINest");
+            TintRivalNest(*tile, *landscape);
             if (rt::SceneObject* sprite = landscape->Find("Rotating Sprite")) scene().Destroy(sprite);
         } else if (state == TileState::AINestDestroyed) {
             landscape = &PlaceLandscape(*tile, nestDestroyed, "AINestDestroyed");
@@ -219,6 +224,7 @@ bool GridBuilder::IsInFreezingRange(std::string_view name, Season currentseason)
 void GridBuilder::PlaceAI(Tile& aiTile, bool isDrone) {
     if (rt::SceneObject* old = aiTile.Biome()) scene().Destroy(old);
     rt::SceneObject& landscape = PlaceLandscape(aiTile, nest, "AINest");
+    TintRivalNest(aiTile, landscape);
     TileContent content = aiTile.Content();
     content.biomeNr = 0;
     aiTile.SetContent(std::move(content));
@@ -226,6 +232,16 @@ void GridBuilder::PlaceAI(Tile& aiTile, bool isDrone) {
     if (rt::SceneObject* sprite = landscape.Find("Rotating Sprite")) scene().Destroy(sprite);
     // A nest the player has not found yet stays invisible.
     landscape.SetActive(aiTile.tileState() != TileState::AINest || isDrone);
+}
+
+void GridBuilder::TintRivalNest(const Tile& tile, rt::SceneObject& landscape) {
+    MapRivals* colonies = Rivals(scene());
+    auto* mound = landscape.GetComponent<rt::Sprite>();
+    if (!colonies || !mound) return;
+    // The colony's colour over the earth of the mound, so that its nest reads as its own.
+    const rt::Color earth = mound->color, own = colonies->GetAntColor(tile.AIColor());
+    constexpr float kOwn = 0.85f;
+    mound->color = {earth.r + (own.r - earth.r) * kOwn, earth.g + (own.g - earth.g) * kOwn, earth.b + (own.b - earth.b) * kOwn, 1.f};
 }
 
 void GridBuilder::TurnIntoOutpost(Tile& tile) {
@@ -294,11 +310,52 @@ void GridBuilder::ToggleSnow(bool showSnow) {
     }
 }
 
+std::optional<std::size_t> GridBuilder::IndexOf(const Tile& tile) const {
+    const std::string& name = tile.name();
+    const std::size_t space = name.find(' ');
+    if (space == std::string::npos) return std::nullopt;
+    const auto row = rt::ParseNumber<int>(std::string_view(name).substr(0, space));
+    const auto column = rt::ParseNumber<int>(std::string_view(name).substr(space + 1));
+    if (!row || !column || *row < 0 || *column < 0 || *column >= cols) return std::nullopt;
+    const std::size_t index = static_cast<std::size_t>(*row) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(*column);
+    if (index >= cellList.size() || cellList[index].get() != &tile) return std::nullopt;
+    return index;
+}
+
 std::vector<Tile*> GridBuilder::TilesInSphere(const Tile& centre, float radius) const {
     std::vector<Tile*> tiles;
     const rt::Vec3 position = centre.gameObject().WorldPosition();
-    for (rt::TriggerArea* area : rt::Physics::OverlapSphere(scene(), position, radius, rt::LayerMask::Of(TileAreaLayer)))
-        if (Tile* tile = area->gameObject().GetComponentInParent<Tile>()) tiles.push_back(tile);
+    const std::uint32_t mask = rt::LayerMask::Of(TileAreaLayer);
+    // The tiles' areas sit on the fixed grid below this object, each in its tile's "ClickArea"
+    // and nowhere else, so only the tiles a few rows and columns away can meet the sphere:
+    // those are asked, in map order, which is the areas' order in the hierarchy. Asking every
+    // area of the scene for every tile would make the year's end grow with the square of the
+    // map.
+    const rt::Vec3 scale = gameObject().WorldScale();
+    const float shrink = std::min(std::abs(scale.x), std::abs(scale.y));
+    const std::optional<std::size_t> index = IndexOf(centre);
+    if (!index || !(shrink > 0.f) || !std::isfinite(radius)) {
+        for (rt::TriggerArea* area : rt::Physics::OverlapSphere(scene(), position, radius, mask))
+            if (Tile* tile = area->gameObject().GetComponentInParent<Tile>()) tiles.push_back(tile);
+        return tiles;
+    }
+    // The sphere's reach in the grid's own units, with room for rounding; a tile farther than
+    // that from the centre cannot be reported.
+    const float reach = (std::max(radius, 0.f) + MapTemplates::TileAreaRadius) / shrink * 1.001f + 1.f;
+    const int rowReach = static_cast<int>(std::ceil(reach / HexGrid::RowSpacing));
+    const int columnReach = static_cast<int>(std::ceil(reach / HexGrid::ColumnSpacing)) + 1;
+    const int row = static_cast<int>(*index) / cols;
+    const int column = static_cast<int>(*index) % cols;
+    const rt::Vec3 middle = HexGrid::Placement(row, column);
+    for (int r = std::max(row - rowReach, 0); r <= std::min(row + rowReach, rows - 1); ++r)
+        for (int c = std::max(column - columnReach, 0); c <= std::min(column + columnReach, cols - 1); ++c) {
+            const rt::Vec3 away = HexGrid::Placement(r, c) - middle;
+            if (away.x * away.x + away.y * away.y > reach * reach) continue;
+            Tile* tile = TileAt(static_cast<std::size_t>(r * cols + c));
+            rt::SceneObject* clickArea = tile ? tile->gameObject().Find("ClickArea") : nullptr;
+            const rt::TriggerArea* area = clickArea ? clickArea->GetComponent<rt::TriggerArea>() : nullptr;
+            if (area && rt::Physics::ReportsOverlap(*area, position, radius, mask)) tiles.push_back(tile);
+        }
     return tiles;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,10 +95,13 @@ protected:
 private:
     void PopulateGrid(bool fromSave);
     void ShowSnowSingle(Tile& tile, bool snow);
+    void TintRivalNest(const Tile& tile, rt::SceneObject& landscape);
     // Puts a copy of a template on the tile as its new landscape object, turned by a multiple of
     // 60 degrees.
     rt::SceneObject& PlaceLandscape(Tile& tile, const rt::Prefab& prefab, std::string name);
     std::vector<Tile*> TilesInSphere(const Tile& centre, float radius) const;
+    // The tile's place in cellList, read from its name; none for a tile that is not there.
+    std::optional<std::size_t> IndexOf(const Tile& tile) const;
     void ShowTileTextsAgain();
 };
 

@@ -20,6 +20,8 @@ void MapMenu::CloseMenu() {
 
 bool MapMenu::Call(std::string_view operation, std::optional<int>) {
     if (operation != "CloseMenu") return false;
+    // Closed without an order: the tile loses the mark of the one being looked at.
+    if (Tile* t = currentTile_.get()) t->SetBorderColor(t->borderColor);
     CloseMenu();
     return true;
 }

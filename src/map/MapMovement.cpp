@@ -67,6 +67,8 @@ bool MapMovement::Shown() const {
 void MapMovement::ShowOver(bool visible) {
     overVisibleTile_ = visible;
     if (rt::Sprite* s = sprite()) s->visible = visible;
+    // A species' mark rides on the figure and hides with it.
+    if (rt::SceneObject* badge = gameObject().Find("Badge")) badge->SetActive(visible);
     if (rt::SceneObject* load = resObject.get()) load->SetActive(visible && resIsActive);
 }
 
@@ -89,7 +91,7 @@ void MapMovement::Update() {
         }
         alpha = SmoothStep(maximum, minimum, (now - startTime) / 0.5f);
     }
-    if (s) s->color = {1.f, 1.f, 1.f, alpha};
+    if (s) s->color = {tint.r, tint.g, tint.b, tint.a * alpha};
 
     const float step = speed * scene().deltaTime() * 4.f;
     if (distance > 0.f) {

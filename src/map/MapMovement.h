@@ -31,6 +31,8 @@ public:
     rt::Vec3 spawnPosition{0.f, 14.f, -0.1f};
     bool resIsActive = false;
     rt::Weak<rt::SceneObject> resObject;
+    // The colour the figure fades in with: a rival colony's figures walk in its colour.
+    rt::Color tint{1.f, 1.f, 1.f, 1.f};
 
     // Positions are in the grid's space. Odd `direction` heads for `from` first, even for the
     // tile; a load is shown only on the way to `from`.

@@ -1,5 +1,7 @@
 #include "map/MapSpawner.h"
 
+#include <cmath>
+
 #include "map/GridBuilder.h"
 #include "map/MapFigures.h"
 #include "map/MapMovement.h"
@@ -82,7 +84,7 @@ void MapSpawner::Walkers(const rt::Prefab& figure, rt::Vec3 from, int count, Res
     for (int i = 0; i < count; ++i) {
         const rt::Vec3 at = Lerp(from, tile, static_cast<float>(i) / static_cast<float>(count));
         rt::SceneObject& ant = MakeFigure(figure, at, tile, i, from, false, load);
-        if (auto* sprite = ant.GetComponent<rt::Sprite>()) sprite->color = tint;
+        if (auto* movement = ant.GetComponent<MapMovement>()) movement->tint = tint;
         into.emplace_back(&ant);
     }
 }
@@ -109,6 +111,30 @@ void MapSpawner::SpawnRivalForagers(const Tile& nest, int species) {
     Walkers(Figures()->RivalFigure(species), from, HarvestFigureCount(distance, 5, tile->AIWorkersOnTile()), ResType::None, tint,
             rivalAntObjects);
 }
+
+void MapSpawner::ShowRivalSoldiers(int species, rt::Color tint) {
+    KillRivalSoldiers();
+    if (!FiguresWalk()) return;
+    const Tile* tile = gameObject().GetComponent<Tile>();
+    rt::SceneObject* plate = tile ? tile->flathex() : nullptr;
+    if (!plate) return;
+    // On the hex plate they are hidden with it while the tile is covered; they stand in a
+    // ring, facing the middle where the fight is.
+    constexpr float kRing = 34.f;
+    constexpr int kShown = 3;
+    for (int i = 0; i < kShown; ++i) {
+        const float angle = 2.0944f * static_cast<float>(i) + 0.5f;
+        rt::SceneObject& soldier =
+            scene().Instantiate(Figures()->RivalFigure(species), {kRing * std::cos(angle), kRing * std::sin(angle), -0.2f},
+                                {0.f, 0.f, angle * 57.2958f + 90.f}, plate);
+        soldier.SetName("RivalSoldier");
+        soldier.transform.localScale = {1.3f, 1.3f, 1.f};
+        if (auto* sprite = soldier.GetComponent<rt::Sprite>()) sprite->color = tint;
+        rivalSoldierObjects.emplace_back(&soldier);
+    }
+}
+
+void MapSpawner::KillRivalSoldiers() { DestroyAll(scene(), rivalSoldierObjects); }
 
 void MapSpawner::KillAnts() {
     DestroyAll(scene(), antObjects);

@@ -29,6 +29,7 @@ public:
 
     std::vector<rt::Weak<rt::SceneObject>> antObjects;
     std::vector<rt::Weak<rt::SceneObject>> rivalAntObjects;
+    std::vector<rt::Weak<rt::SceneObject>> rivalSoldierObjects;
     std::vector<rt::Weak<rt::SceneObject>> outpostAntObjects;
     // The tile's workers above the nest while it is harvested.
     std::vector<rt::Weak<rt::SceneObject>> topWorkers;
@@ -36,6 +37,8 @@ public:
 
     void SpawnHarvestAnts(ResType load) override;
     void SpawnRivalForagers(const Tile& nest, int species) override;
+    void ShowRivalSoldiers(int species, rt::Color tint) override;
+    void KillRivalSoldiers() override;
     void KillAnts() override;
     // Harvested again, the tile sends more of them.
     void SpawnTopWorkers(ResType load) override;

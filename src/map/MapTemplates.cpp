@@ -201,11 +201,27 @@ rt::Prefab MapTemplates::FightSign() { return EmojiMarker("FightSign", "\xE2\x9A
 
 rt::Prefab MapTemplates::Figure(std::string emoji, float size) { return EmojiMarker("MapAnt", std::move(emoji), size, 2); }
 
+// A rival species' ant: the ant in its colony's colour (the figure's tint) with the species'
+// mark beside it, drawn as it is.
+rt::Prefab MapTemplates::RivalFigure(std::string mark, float size) {
+    return {"MapAnt", [mark = std::move(mark), size](rt::SceneObject& root) {
+                root.SetLayer(MapLayer);
+                AddSprite(root, rt::Picture::FromEmoji("\xF0\x9F\x90\x9C"), size, kWhite, 2);
+                if (!mark.empty())
+                    AddSprite(Child(root, "Badge", {0.35f * size, 0.35f * size, -0.05f}), rt::Picture::FromEmoji(mark), 0.6f * size,
+                              kWhite, 3);
+            }};
+}
+
 void MapTemplates::ConfigureFigures(MapFigures& figures) {
     const std::string ant = "\xF0\x9F\x90\x9C";
     figures.worker = Figure(ant, 30.f);
     figures.soldier = Figure(ant, 40.f);
-    figures.rivalFireAnt = figures.rivalHoney = figures.rivalDriver = figures.rivalCarpenter = figures.rivalOther = Figure(ant, 32.f);
+    figures.rivalFireAnt = RivalFigure("\xF0\x9F\x94\xA5", 30.f);     // fire
+    figures.rivalHoney = RivalFigure("\xF0\x9F\x9F\xA1", 32.f);       // a golden belly
+    figures.rivalDriver = RivalFigure("\xF0\x9F\x97\xA1", 38.f);      // a dagger: the big raiders
+    figures.rivalCarpenter = RivalFigure("\xF0\x9F\xAA\x9A", 32.f);   // a saw
+    figures.rivalOther = RivalFigure("", 32.f);                          // the drones' daughters
     figures.resCHD = Figure("\xF0\x9F\x8D\xAF", 16.f);
     figures.resProt = Figure("\xF0\x9F\x8D\x96", 16.f);
     figures.resMat = Figure("\xF0\x9F\xAA\xB5", 16.f);

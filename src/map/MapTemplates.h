@@ -40,6 +40,7 @@ public:
 
     // A walking ant figure (or the load it carries).
     static rt::Prefab Figure(std::string emoji, float size);
+    static rt::Prefab RivalFigure(std::string mark, float size);
     static void ConfigureFigures(MapFigures& figures);
 
     // Gives a grid builder every template, before it builds the field.

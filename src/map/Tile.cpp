@@ -132,6 +132,20 @@ void Tile::SetAIWorkersOnTile(std::int32_t v) {
     }
 }
 
+void Tile::SetAISoldiersOnTile(std::int32_t v) {
+    const bool were = content_.aiSoldiersOnTile > 0;
+    content_.aiSoldiersOnTile = v < 0 ? 0 : v;
+    TileFigures* f = figures();
+    if (!f) return;
+    if (content_.aiSoldiersOnTile <= 0) {
+        if (were) f->KillRivalSoldiers();
+        return;
+    }
+    if (were) return; // losses change no picture
+    MapRivals* rivals = GridBuilder::Rivals(scene());
+    if (rivals) f->ShowRivalSoldiers(rivals->GetAntType(content_.aiID), rivals->GetAntColor(content_.aiColor));
+}
+
 std::int32_t Tile::OutpostCHDHarvestLvl() const { return content_.op_chdHarvestLvl * content_.op_CHDlvl; }
 std::int32_t Tile::OutpostProtHarvestLvl() const { return content_.op_protHarvestLvl * content_.op_Protlvl; }
 std::int32_t Tile::OutpostMatHarvestLvl() const { return content_.op_matHarvestLvl * content_.op_Matlvl; }
@@ -228,7 +242,7 @@ void Tile::ClearTile() {
     }
     if (content_.aiSoldiersOnTile > 0) {
         if (rivals) rivals->Receiver(content_.aiID, "soldier", content_.aiSoldiersOnTile, 0);
-        content_.aiSoldiersOnTile = 0;
+        SetAISoldiersOnTile(0);
     }
     if (!IsRivalNestState(content_.tileState)) content_.aiID = 0;
 }
@@ -427,6 +441,11 @@ void Tile::ReinitializeState() {
         FreezeTile();
     }
     if (content_.aiWorkersOnTile > 0) SetAIWorkersOnTile(content_.aiWorkersOnTile);
+    if (content_.aiSoldiersOnTile > 0) {
+        const std::int32_t raiders = content_.aiSoldiersOnTile;
+        content_.aiSoldiersOnTile = 0;
+        SetAISoldiersOnTile(raiders);
+    }
     if (content_.scouted > 0) PlaceScoutingMarker();
 }
 

@@ -107,7 +107,8 @@ public:
     std::int32_t AIWorkersOnTile() const { return content_.aiWorkersOnTile; }
     void SetAIWorkersOnTile(std::int32_t v);
     std::int32_t AISoldiersOnTile() const { return content_.aiSoldiersOnTile; }
-    void SetAISoldiersOnTile(std::int32_t v) { content_.aiSoldiersOnTile = v < 0 ? 0 : v; }
+    // A positive value shows the raiding soldiers on the tile, 0 or less removes them.
+    void SetAISoldiersOnTile(std::int32_t v);
     std::int32_t AIFightTimer() const { return content_.aiFightTimer; }
     void SetAIFightTimer(std::int32_t v) { content_.aiFightTimer = v; }
     bool Liberated() const { return content_.liberated; }

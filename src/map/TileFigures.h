@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "map/ResType.h"
+#include "runtime/Vector.h"
 
 namespace myrmica {
 
@@ -18,7 +19,10 @@ public:
     // Rival foragers walking between their colony's nest and the tile, drawn for the colony's
     // species (its AntRole value, see MapRivals::GetAntType).
     virtual void SpawnRivalForagers(const Tile& nest, int species) = 0;
-    // Removes every figure of the two kinds above.
+    // Rival soldiers raiding the tile, standing on it in their colony's colour; and gone.
+    virtual void ShowRivalSoldiers(int species, rt::Color tint) = 0;
+    virtual void KillRivalSoldiers() = 0;
+    // Removes every figure of the two walking kinds above.
     virtual void KillAnts() = 0;
     // The surface workers of the top bar while the tile is harvested.
     virtual void SpawnTopWorkers(ResType load) = 0;

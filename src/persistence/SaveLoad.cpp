@@ -55,6 +55,10 @@ std::string UtcStamp() {
     return std::string(text, length);
 }
 
+void NoteChanged(rt::Scene& scene) {
+    if (const auto* folder = scene.Service<rt::DataFolder>()) folder->NoteChanged();
+}
+
 // Keeps a damaged save for a bug report under a name no reader looks at.
 void MoveAside(rt::Scene& scene, const fs::path& path, const std::string& why) {
     const std::string base = path.filename().string() + std::string(SaveLoad::kDamagedMark) + UtcStamp();
@@ -62,6 +66,7 @@ void MoveAside(rt::Scene& scene, const fs::path& path, const std::string& why) {
     std::error_code ec;
     for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = path.parent_path() / (base + "-" + std::to_string(n));
     fs::rename(path, aside, ec);
+    NoteChanged(scene);
     const std::string head = "The save \"" + path.filename().string() + "\" cannot be loaded (" + why + ")";
     if (ec) scene.log().Error(head + " and cannot be moved aside: " + ec.message());
     else scene.log().Error(head + "; kept as \"" + aside.filename().string() + "\"");
@@ -189,8 +194,9 @@ void SaveLoad::Save(rt::Scene& scene) {
     const fs::path path = SavePath(scene, Names::CurrentSaveName);
     if (path.empty()) return ReportSaveFailure(scene, "there is no data folder");
     KeepBackup(scene, path);
-    if (const rt::AtomicFile::Result written = rt::AtomicFile::Write(path, text); !written)
-        ReportSaveFailure(scene, written.error);
+    const rt::AtomicFile::Result written = rt::AtomicFile::Write(path, text);
+    NoteChanged(scene); // the backup changed even when the save failed
+    if (!written) ReportSaveFailure(scene, written.error);
 }
 
 bool SaveLoad::Load(rt::Scene& scene) {
@@ -207,6 +213,7 @@ void SaveLoad::DeleteFile(rt::Scene& scene) {
         if (!path.empty()) fs::remove(path, ec);
         if (ec) scene.log().Exception("Delete file exception");
     }
+    NoteChanged(scene);
 }
 
 std::string_view SaveLoad::CheckSaves(rt::Scene& scene) {

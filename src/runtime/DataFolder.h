@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,16 @@ public:
     // A file in the folder.
     std::filesystem::path File(std::string_view name) const { return path_ / name; }
 
+    // Whoever writes, moves or removes a file of the folder says so here once it is done. A
+    // host whose folder lives in memory (the browser's, copied to IndexedDB) listens and
+    // copies it out; on a disk nobody listens.
+    void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+    void NoteChanged() const {
+        if (changed_) changed_();
+    }
+
 private:
+    std::function<void()> changed_;
     std::filesystem::path path_;
     bool usable_ = false;
     std::string problem_;

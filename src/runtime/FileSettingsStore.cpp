@@ -15,7 +15,10 @@ constexpr std::size_t kProblemsLogged = 5;
 
 } // namespace
 
-FileSettingsStore::FileSettingsStore(std::filesystem::path file, Log* log) : path_(std::move(file)), log_(log) { Load(); }
+FileSettingsStore::FileSettingsStore(std::filesystem::path file, Log* log, std::function<void()> written)
+    : path_(std::move(file)), log_(log), written_(std::move(written)) {
+    Load();
+}
 
 void FileSettingsStore::Load() {
     const std::string where = "Settings file \"" + path_.string() + "\"";
@@ -51,6 +54,7 @@ bool FileSettingsStore::Save() {
     }
     failing_ = false;
     dirty_ = false;
+    if (written_) written_();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "runtime/MemorySettingsStore.h"
@@ -18,7 +19,8 @@ class FileSettingsStore : public MemorySettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.json";
 
-    explicit FileSettingsStore(std::filesystem::path file, Log* log = nullptr);
+    // `written` is called after each write of the file.
+    explicit FileSettingsStore(std::filesystem::path file, Log* log = nullptr, std::function<void()> written = {});
 
     bool Save() override;
     const std::filesystem::path& path() const { return path_; }
@@ -31,6 +33,7 @@ private:
 
     std::filesystem::path path_;
     Log* log_;
+    std::function<void()> written_;
     bool dirty_ = false;
     bool failing_ = false;
 };

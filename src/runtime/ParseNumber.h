@@ -3,6 +3,9 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
+
+#include "runtime/FloatText.h"
 
 namespace rt {
 
@@ -11,9 +14,13 @@ namespace rt {
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
     T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!TextToFloat(text, value)) return std::nullopt;
+    } else {
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+    }
     return value;
 }
 

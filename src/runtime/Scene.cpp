@@ -1,5 +1,7 @@
 #include "runtime/Scene.h"
 
+#include <algorithm>
+
 #include "runtime/physics/TriggerWorld.h"
 
 namespace rt {
@@ -105,6 +107,7 @@ void Scene::FlushDestroyed() {
                 }
                 std::erase_if(instances_, [&](const auto& entry) { return entry.second == &c; });
             }
+        for (TrackedKind& t : tracked_) std::erase_if(t.members, [](const Component* c) { return c->destroyed_; });
         // Then free: dead components of live objects, and whole dead subtrees.
         for (SceneObject* o : order)
             if (!o->destroyed_) std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
@@ -176,6 +179,53 @@ void Scene::CollectComponents(SceneObject& object, std::vector<Component*>& out)
     for (const auto& c : object.components_)
         if (c->enabled_ && !c->destroyed_) out.push_back(c.get());
     for (const auto& child : object.children_) CollectComponents(*child, out);
+}
+
+void Scene::ForgetMissing(const Component& attached) {
+    std::erase_if(missing_, [&](const MissingKind& m) { return m.isOfKind(attached); });
+    for (TrackedKind& t : tracked_)
+        if (t.isOfKind(attached)) t.members.push_back(const_cast<Component*>(&attached));
+}
+
+std::vector<Component*>& Scene::Tracked(TypeKey kind, bool (*isOfKind)(const Component&)) const {
+    for (TrackedKind& t : tracked_)
+        if (t.kind == kind) return t.members;
+    TrackedKind& added = tracked_.emplace_back(TrackedKind{kind, isOfKind, {}});
+    std::vector<SceneObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components_)
+            if (isOfKind(*c)) added.members.push_back(c.get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    return added.members;
+}
+
+std::vector<Component*> Scene::InHierarchyOrder(const std::vector<Component*>& members, bool includeInactive) const {
+    // Each member's place: one past each sibling index from its root down, then 0 and its
+    // index among its object's components, so that an object's components come before
+    // anything of its children, as a depth-first search finds them.
+    std::vector<std::pair<std::vector<std::size_t>, Component*>> placed;
+    for (Component* c : members) {
+        if (!c->IsAlive()) continue;
+        const SceneObject& object = c->gameObject();
+        if (!includeInactive && !object.activeInHierarchy()) continue;
+        std::vector<std::size_t> key;
+        for (const SceneObject* o = &object; o; o = o->parent_) key.push_back(o->SiblingIndex() + 1);
+        std::reverse(key.begin(), key.end());
+        key.push_back(0);
+        const auto& components = object.components_;
+        key.push_back(static_cast<std::size_t>(
+            std::find_if(components.begin(), components.end(), [&](const auto& own) { return own.get() == c; }) - components.begin()));
+        placed.emplace_back(std::move(key), c);
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Component*> ordered;
+    ordered.reserve(placed.size());
+    for (auto& p : placed) ordered.push_back(p.second);
+    return ordered;
 }
 
 void Scene::StartIfNeeded(Component& c) {

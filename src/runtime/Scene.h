@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "runtime/Random.h"
 #include "runtime/Scheduler.h"
 #include "runtime/SceneObject.h"
+#include "runtime/TypeKey.h"
 
 namespace rt {
 
@@ -46,6 +46,12 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // The same answer as FindObjectsOfType, for a kind asked for again and again (the
+    // driver's controls, the open panels): the scene keeps the list of that kind's components
+    // from the first call on, adding each one attached and dropping each one destroyed, so a
+    // call sorts a short list instead of searching every object.
+    template <class T>
+    std::vector<T*> TrackedObjectsOfType(bool includeInactive = false) const;
     std::vector<SceneObject*> Roots() const;
 
     // Tell every active component that the application pauses, resumes or is about to end.
@@ -83,9 +89,18 @@ public:
     template <class I>
     I* Service() const;
     template <class I>
-    void SetService(I* service) { services_[typeid(I)] = service; }
+    void SetService(I* service) { services_[TypeKeyOf<I>::key] = service; }
 
     bool IsQuitting() const { return quitting_; }
+
+    // Kinds of component (a class or an interface) that a search of the whole scene, inactive
+    // objects included, found nowhere. Such a kind stays known as missing until a component of
+    // it is attached: destroying, moving or switching off objects never makes one appear, so
+    // the next search can be skipped until then.
+    template <class T>
+    bool KnownMissing() const;
+    template <class T>
+    void NoteMissing();
 
 private:
     friend class SceneObject;
@@ -93,10 +108,27 @@ private:
     void StartIfNeeded(Component& c);
     void DestroyTree(SceneObject& object);
     bool HasPendingDestroys() const { return pendingDestroy_; }
+    // A component was attached: the kinds it is of are no longer missing.
+    void ForgetMissing(const Component& attached);
+
+    struct MissingKind {
+        TypeKey kind;
+        bool (*isOfKind)(const Component&);
+    };
+    struct TrackedKind {
+        TypeKey kind;
+        bool (*isOfKind)(const Component&);
+        std::vector<Component*> members; // attach order; alive or waiting for removal
+    };
+    std::vector<Component*>& Tracked(TypeKey kind, bool (*isOfKind)(const Component&)) const;
+    // The members that FindObjectsOfType would report, in its order.
+    std::vector<Component*> InHierarchyOrder(const std::vector<Component*>& members, bool includeInactive) const;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
-    std::unordered_map<std::type_index, Component*> instances_;
-    std::unordered_map<std::type_index, void*> services_;
+    std::unordered_map<TypeKey, Component*> instances_;
+    std::unordered_map<TypeKey, void*> services_;
+    std::vector<MissingKind> missing_;
+    mutable std::vector<TrackedKind> tracked_; // bookkeeping of the searches, not scene state
     Random gameRandom_;
     Random presentationRandom_;
     std::shared_ptr<Log> log_ = std::make_shared<Log>();
@@ -126,28 +158,50 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 }
 
 template <class T>
+std::vector<T*> Scene::TrackedObjectsOfType(bool includeInactive) const {
+    const auto isOfKind = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    std::vector<T*> result;
+    for (Component* c : InHierarchyOrder(Tracked(TypeKeyOf<T>::key, isOfKind), includeInactive))
+        result.push_back(dynamic_cast<T*>(c));
+    return result;
+}
+
+template <class T>
 T* Scene::Instance() const {
-    auto it = instances_.find(typeid(T));
+    auto it = instances_.find(TypeKeyOf<T>::key);
     if (it == instances_.end() || !it->second->IsAlive()) return nullptr;
     return static_cast<T*>(it->second);
 }
 
 template <class T>
 void Scene::SetInstance(T* instance) {
-    if (instance) instances_[typeid(T)] = instance;
-    else instances_.erase(typeid(T));
+    if (instance) instances_[TypeKeyOf<T>::key] = instance;
+    else instances_.erase(TypeKeyOf<T>::key);
 }
 
 template <class T>
 void Scene::ClearInstance(const T* instance) {
-    auto it = instances_.find(typeid(T));
+    auto it = instances_.find(TypeKeyOf<T>::key);
     if (it != instances_.end() && it->second == instance) instances_.erase(it);
 }
 
 template <class I>
 I* Scene::Service() const {
-    auto it = services_.find(typeid(I));
+    auto it = services_.find(TypeKeyOf<I>::key);
     return it == services_.end() ? nullptr : static_cast<I*>(it->second);
+}
+
+template <class T>
+bool Scene::KnownMissing() const {
+    for (const MissingKind& m : missing_)
+        if (m.kind == TypeKeyOf<T>::key) return true;
+    return false;
+}
+
+template <class T>
+void Scene::NoteMissing() {
+    if (KnownMissing<T>()) return;
+    missing_.push_back({TypeKeyOf<T>::key, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }});
 }
 
 } // namespace rt

@@ -167,6 +167,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    scene_->ForgetMissing(*c);
     if (!c->OnAttach()) {
         scene_->Destroy(c);
         return;

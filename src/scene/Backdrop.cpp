@@ -37,9 +37,9 @@ rt::SceneObject& BuildBackdrop(rt::SceneObject& canvas) {
     grassRect.sizeDelta = {0.f, 36.f};
     grass.AddComponent<rt::Image>(palette::kGrass, rt::Picture::Box()).raycastTarget = false;
 
-    // Chambers dug into the soil, joined by a tunnel.
+    // Chambers dug into the soil, clear of the menu's buttons.
     const rt::Color hollow = rt::Color::Rgb(30, 20, 14, 0.85f);
-    for (const auto& [x, y, w, h] : {std::tuple{0.14f, 0.63f, 300.f, 130.f}, std::tuple{0.30f, 0.88f, 260.f, 110.f},
+    for (const auto& [x, y, w, h] : {std::tuple{0.14f, 0.63f, 300.f, 130.f}, std::tuple{0.32f, 0.70f, 260.f, 110.f},
                                      std::tuple{0.51f, 0.75f, 240.f, 110.f}}) {
         auto& chamber = kit::Box(root, "Chamber", {x, y}, {}, {w, h});
         chamber.AddComponent<rt::Image>(hollow, rt::Picture::Rounded(h * 0.5f)).raycastTarget = false;
@@ -48,7 +48,7 @@ rt::SceneObject& BuildBackdrop(rt::SceneObject& canvas) {
     static constexpr Decoration kDecorations[] = {
         {"🌿", 0.05f, 0.16f, 110.f}, {"🌱", 0.14f, 0.175f, 70.f}, {"🌾", 0.27f, 0.15f, 120.f}, {"🍄", 0.62f, 0.165f, 80.f},
         {"🌿", 0.74f, 0.16f, 100.f}, {"🌸", 0.88f, 0.165f, 80.f}, {"🌳", 0.94f, 0.17f, 190.f}, {"🐜", 0.11f, 0.665f, 70.f},
-        {"🥚", 0.17f, 0.67f, 50.f},  {"🐜", 0.28f, 0.91f, 60.f},  {"🍯", 0.32f, 0.915f, 50.f}, {"🐜", 0.50f, 0.785f, 64.f},
+        {"🥚", 0.17f, 0.67f, 50.f},  {"🐜", 0.30f, 0.73f, 60.f},  {"🍯", 0.34f, 0.735f, 50.f}, {"🐜", 0.50f, 0.785f, 64.f},
         {"🍂", 0.54f, 0.79f, 56.f},  {"🐜", 0.55f, 0.185f, 48.f}, {"🐜", 0.58f, 0.19f, 40.f},
     };
     for (const Decoration& d : kDecorations) {

@@ -45,7 +45,8 @@ GameServices::GameServices(const Options& options)
       localization_(std::make_unique<rt::Localization>()),
       recorded_(std::make_unique<rt::MemoryAnalyticsSink>()) {
     if (dataFolder_.usable())
-        settings_ = std::make_unique<rt::FileSettingsStore>(dataFolder_.File(rt::FileSettingsStore::kFileName), log_.get());
+        settings_ = std::make_unique<rt::FileSettingsStore>(dataFolder_.File(rt::FileSettingsStore::kFileName), log_.get(),
+                                                            [this] { dataFolder_.NoteChanged(); });
     else
         settings_ = std::make_unique<rt::MemorySettingsStore>();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ public:
 
     rt::Log& log() { return *log_; }
     const rt::DataFolder& dataFolder() const { return dataFolder_; }
+    // Called after the game wrote, moved or removed a file of the data folder.
+    void SetDataChangeListener(std::function<void()> listener) { dataFolder_.SetChangeListener(std::move(listener)); }
     rt::SettingsStore& settings() { return *settings_; }
     rt::Localization& localization() { return *localization_; }
     rt::RemoteSettings& remoteSettings() { return *remote_; }

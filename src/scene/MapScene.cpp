@@ -312,12 +312,13 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     const wiring::Refresh refresh = wiring::GameScreen(scene);
     wiring::Wire(centreButton, refresh, [controller] { controller->ResetPosition(); });
 
-    auto& banner = kit::Box(screen, "seasonWarning", {0.5f, 0.f}, {0.f, 150.f}, {1100.f, 90.f}, {0.5f, 0.f});
-    kit::RaisedCard(banner, palette::kAlert.WithAlpha(0.92f), 45.f, palette::kCream);
-    auto& bannerIcon = kit::Box(banner, "Icon", {0.f, 0.5f}, {24.f, 0.f}, {60.f, 60.f}, {0.f, 0.5f});
+    // In the bottom-right corner beside the controls, where it hides no tile near home.
+    auto& banner = kit::Box(screen, "seasonWarning", {1.f, 1.f}, {-30.f, -40.f}, {780.f, 130.f}, {1.f, 1.f});
+    kit::RaisedCard(banner, palette::kAlert.WithAlpha(0.92f), 36.f, palette::kCream);
+    auto& bannerIcon = kit::Box(banner, "Icon", {0.f, 0.5f}, {20.f, 0.f}, {60.f, 60.f}, {0.f, 0.5f});
     kit::Emoji(bannerIcon, "❄️");
-    auto& bannerText = kit::Box(banner, "Text", {0.f, 0.f}, {100.f, 0.f}, {980.f, 90.f}, {0.f, 0.f});
-    kit::Text(bannerText, {}, 38.f, palette::kCream, true);
+    auto& bannerText = kit::Box(banner, "Text", {0.f, 0.f}, {96.f, 0.f}, {664.f, 130.f}, {0.f, 0.f});
+    kit::Text(bannerText, {}, 32.f, palette::kCream, true);
     banner.SetActive(false);
     mapLogic.seasonWarning = &banner;
 

@@ -1,10 +1,26 @@
 #include "sim/DriverOptions.h"
 
 #include <cstdint>
+#include <sstream>
 
 #include "runtime/ParseNumber.h"
 
 namespace myrmica::sim {
+
+std::vector<std::string> DriverOptions::ScriptOptions(const std::string& firstLine) {
+    if (!firstLine.starts_with("#!")) return {};
+    std::istringstream words(firstLine.substr(2));
+    std::vector<std::string> options;
+    bool driver = false;
+    for (std::string w; words >> w;) {
+        if (driver) options.push_back(w);
+        else driver = w == "myrmica-sim" || w.ends_with("/myrmica-sim");
+    }
+    // Only options: a script names no other script.
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (!options[i].starts_with("--") && (i == 0 || !options[i - 1].starts_with("--"))) return {};
+    return options;
+}
 
 DriverOptions DriverOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     DriverOptions o;

@@ -18,6 +18,10 @@ struct DriverOptions {
 
     // Reads the command line; a wrong option gives its message in `error`.
     static DriverOptions Parse(const std::vector<std::string>& args, std::string& error);
+    // The options a script's first line gives when it runs the driver ("#!... myrmica-sim
+    // --seed 5 --lang en", as a recorded game begins); none for any other line. They go before
+    // the command line's, which win.
+    static std::vector<std::string> ScriptOptions(const std::string& firstLine);
 };
 
 } // namespace myrmica::sim

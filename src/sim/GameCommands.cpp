@@ -158,7 +158,7 @@ Outcome Press(Driver& driver, const Args& args) {
     rt::Scene& scene = driver.scene();
     rt::SceneObject* top = TopPanel(driver);
     if (!top) return Outcome::Refused("no panel is open");
-    for (ControlSource* source : scene.FindObjectsOfType<ControlSource>(true)) {
+    for (ControlSource* source : scene.TrackedObjectsOfType<ControlSource>(true)) {
         for (const NamedControl& control : source->Controls()) {
             rt::SceneObject* object = control.object.get();
             if (control.field != args[0] || !object || !IsWithin(*object, *top)) continue;
@@ -170,6 +170,14 @@ Outcome Press(Driver& driver, const Args& args) {
         }
     }
     return Outcome::Refused("the " + top->name() + " panel has no control " + args[0]);
+}
+
+// A control by its "dump ui" name, pressed the way a finger would: what a recorded game
+// replays for a click that no other command names.
+Outcome Click(Driver& driver, const Args& args) {
+    const std::size_t dot = args.size() == 1 ? args[0].find('.') : std::string::npos;
+    if (dot == std::string::npos || dot == 0 || dot + 1 == args[0].size()) return Outcome::Malformed("click takes a control as Class.field");
+    return PressControl(driver.scene(), std::string_view(args[0]).substr(0, dot), std::string_view(args[0]).substr(dot + 1));
 }
 
 } // namespace
@@ -187,6 +195,7 @@ void AddGameCommands(CommandRegistry& registry) {
     registry.Add("open", "NAME", Open);
     registry.Add("close", "", Close);
     registry.Add("press", "NAME", Press);
+    registry.Add("click", "Class.field", Click);
 }
 
 } // namespace myrmica::sim

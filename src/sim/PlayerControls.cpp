@@ -1,22 +1,9 @@
 #include "sim/PlayerControls.h"
 
-#include "core/ControlSource.h"
-#include "runtime/TypeName.h"
 #include "runtime/ui/Button.h"
 #include "ui/OverlayPanel.h"
 
 namespace myrmica::sim {
-
-rt::SceneObject* FindControl(const rt::Scene& scene, std::string_view owner, std::string_view field) {
-    for (ControlSource* source : scene.FindObjectsOfType<ControlSource>(true)) {
-        std::string name = source->ControlOwner();
-        if (name.empty()) name = rt::UnqualifiedTypeName(typeid(*source));
-        if (name != owner) continue;
-        for (const NamedControl& control : source->Controls())
-            if (control.field == field) return control.object.get();
-    }
-    return nullptr;
-}
 
 bool IsWithin(const rt::SceneObject& object, const rt::SceneObject& ancestor) {
     for (const rt::SceneObject* o = &object; o; o = o->parent())

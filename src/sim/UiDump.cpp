@@ -55,7 +55,7 @@ std::string DumpUi(rt::Scene& scene) {
     w.Key("controls");
     w.StartObject();
     std::set<std::string> listed;
-    for (ControlSource* source : scene.FindObjectsOfType<ControlSource>(true)) {
+    for (ControlSource* source : scene.TrackedObjectsOfType<ControlSource>(true)) {
         std::string owner = source->ControlOwner();
         if (owner.empty()) owner = rt::UnqualifiedTypeName(typeid(*source));
         for (const NamedControl& control : source->Controls()) {

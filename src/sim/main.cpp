@@ -10,7 +10,9 @@ namespace {
 void PrintHelp(myrmica::sim::Driver* driver) {
     std::cout << "Usage: myrmica-sim [OPTIONS] [COMMAND-FILE]\n"
                  "Plays Myrmica without a window, reading one command a line from COMMAND-FILE or\n"
-                 "standard input ('#' starts a comment). Exit status 2 when a line was refused.\n\n"
+                 "standard input ('#' starts a comment). Exit status 2 when a line was refused.\n"
+                 "A first line \"#!... myrmica-sim OPTIONS\", as a game recorded by myrmica --record\n"
+                 "begins, gives options of its own; those on the command line win.\n\n"
                  "Options:\n"
                  "  --data-dir DIR   where the save, settings and analytics go\n"
                  "  --seed N         seed of the game's random generator\n"
@@ -29,7 +31,19 @@ void PrintHelp(myrmica::sim::Driver* driver) {
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = myrmica::sim::DriverOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    auto options = myrmica::sim::DriverOptions::Parse(args, error);
+    if (error.empty() && options.script && !options.help) {
+        // A recorded game says on its first line how it was played.
+        std::ifstream head(*options.script);
+        std::string first;
+        std::getline(head, first);
+        std::vector<std::string> withScript = myrmica::sim::DriverOptions::ScriptOptions(first);
+        if (!withScript.empty()) {
+            withScript.insert(withScript.end(), args.begin(), args.end());
+            options = myrmica::sim::DriverOptions::Parse(withScript, error);
+        }
+    }
     if (!error.empty()) {
         std::cerr << "myrmica-sim: " << error << " (see --help)\n";
         return 2;

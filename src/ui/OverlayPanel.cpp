@@ -19,7 +19,7 @@ rt::SceneObject* OverlayPanel::TopPanel(const rt::Scene& scene) {
     if (auto* manager = scene.Instance<UIManager>())
         if (rt::SceneObject* top = manager->Top()) return top;
     rt::SceneObject* top = nullptr;
-    for (OverlayPanel* panel : scene.FindObjectsOfType<OverlayPanel>())
+    for (OverlayPanel* panel : scene.TrackedObjectsOfType<OverlayPanel>())
         if (panel->IsOpen()) top = &panel->gameObject();
     return top;
 }

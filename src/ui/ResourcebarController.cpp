@@ -1,6 +1,8 @@
 #include "ui/ResourcebarController.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "core/Constants/GenericEventMessages.h"
 #include "core/EventManager.h"
@@ -11,9 +13,31 @@
 namespace myrmica {
 
 namespace {
-void Show(const rt::Weak<rt::Label>& label, int value) {
-    if (auto* l = label.get()) l->text = std::to_string(value);
+
+// "valuesChanged" comes many times a turn, mostly for numbers the bar already shows: the
+// text is made on the stack and a label is only written when its text changes.
+struct NumberText {
+    char chars[32];
+    char* end = chars;
+    NumberText& Add(int value) {
+        end = std::to_chars(end, chars + sizeof chars, value).ptr;
+        return *this;
+    }
+    NumberText& Add(char c) {
+        *end++ = c;
+        return *this;
+    }
+    std::string_view View() const { return {chars, static_cast<std::size_t>(end - chars)}; }
+};
+
+void SetText(rt::Label& label, std::string_view text) {
+    if (label.text != text) label.text.assign(text);
 }
+
+void Show(const rt::Weak<rt::Label>& label, int value) {
+    if (auto* l = label.get()) SetText(*l, NumberText().Add(value).View());
+}
+
 } // namespace
 
 void ResourcebarController::OnEnable() {
@@ -39,7 +63,7 @@ rt::Color ResourcebarController::NestHealthColor(int health) {
 bool ResourcebarController::ShowCapped(const rt::Weak<rt::Label>& label, int value, int cap, bool shortOfFood) {
     const bool over = value > cap;
     if (auto* l = label.get()) {
-        l->text = std::to_string(value) + "/" + std::to_string(cap);
+        SetText(*l, NumberText().Add(value).Add('/').Add(cap).View());
         l->color = over || shortOfFood ? kOverCap : kNormal;
     }
     return over;
@@ -80,7 +104,7 @@ void ResourcebarController::UpdateResourceLabels() {
     if (auto* text = foodWarningText.get()) {
         const char* key = shortage.carbohydrate ? (shortage.protein ? "Nest/FoodShortBoth" : "Nest/FoodShortCarbohydrate")
                                                 : "Nest/FoodShortProtein";
-        text->text = warn ? Term(scene(), key) : std::string();
+        SetText(*text, warn ? Term(scene(), key) : std::string());
     }
     ShowStore(constructionMaterial, c.ConstructionMaterial(), c.ConstructionMaterialMax());
 }

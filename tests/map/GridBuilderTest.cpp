@@ -9,6 +9,8 @@
 #include "map/ExtensionMethods.h"
 #include "map/MapWorld.h"
 #include "map/SnowCover.h"
+#include "runtime/physics/Physics.h"
+#include "runtime/physics/TriggerArea.h"
 
 namespace myrmica {
 namespace {
@@ -60,6 +62,44 @@ TEST(GridBuilder, TheSixTouchingTilesAreEveryTilesNeighbours) {
     for (int r = 0; r < 31; ++r)
         for (int c = 0; c < 17; ++c)
             EXPECT_EQ(Names(w.grid.GetNeighbours(w.At(r, c))), TouchingByRule(r, c)) << r << " " << c;
+}
+
+// The map answers its neighbour questions from the grid's layout; the answers are the tiles
+// the scene's overlap query reports, in its order, also on a scaled and turned map and with
+// some tiles' areas switched off.
+TEST(GridBuilder, NeighbourQueriesReportWhatTheOverlapQueryReports) {
+    const auto byPhysics = [](MapWorld& w, const Tile& centre, float radius) {
+        std::vector<Tile*> tiles;
+        for (rt::TriggerArea* area : rt::Physics::OverlapSphere(w.scene, centre.gameObject().WorldPosition(), radius,
+                                                                rt::LayerMask::Of(GridBuilder::TileAreaLayer)))
+            tiles.push_back(area->gameObject().GetComponentInParent<Tile>());
+        return tiles;
+    };
+    struct Case {
+        const char* name;
+        rt::Vec3 scale;
+        float turn;
+    };
+    for (const Case c : {Case{"as built", {1.f, 1.f, 1.f}, 0.f}, Case{"scaled and turned", {0.6f, 0.45f, 1.f}, 30.f}}) {
+        MapWorld w;
+        w.grid.gameObject().transform.localScale = c.scale;
+        w.grid.gameObject().transform.localEulerAngles = {0.f, 0.f, c.turn};
+        w.At(7, 8).gameObject().Find("ClickArea")->GetComponent<rt::TriggerArea>()->SetEnabled(false);
+        w.At(9, 9).gameObject().Find("ClickArea")->SetActive(false);
+        for (int r = 0; r < 31; ++r)
+            for (int col = 0; col < 17; ++col) {
+                Tile& centre = w.At(r, col);
+                std::vector<Tile*> touching = byPhysics(w, centre, 100.f);
+                std::erase(touching, &centre);
+                ASSERT_EQ(w.grid.GetNeighbours(centre), touching) << c.name << " " << r << " " << col;
+                for (int range : {2, 3}) {
+                    std::vector<Tile*> around = byPhysics(w, centre, 100.f * static_cast<float>(range));
+                    rt::Random same = w.scene.random();
+                    ExtensionMethods::Shuffle(around, same);
+                    ASSERT_EQ(w.grid.DiscoverNeighbours(centre, range, 99), around) << c.name << " " << r << " " << col;
+                }
+            }
+    }
 }
 
 TEST(GridBuilder, EnableNeighborsRevealsOneOrTwoRings) {

@@ -477,5 +477,33 @@ TEST(SaveLoad, DeleteFileRemovesTheSaveItsBackupAndTheOlderFileButNotTheDamagedC
     EXPECT_FALSE(std::filesystem::exists(folder.File("saveGame24.gd")));
 }
 
+// A host that keeps the folder elsewhere (the browser copies it to IndexedDB) is told after
+// every change, when the change is complete on disk.
+TEST(SaveLoad, EveryChangeToTheFolderIsReportedOnceItIsComplete) {
+    TempFolder folder;
+    SaveWorld w(folder.path());
+    std::vector<std::vector<std::string>> seen; // the folder's files at each report
+    w.data.SetChangeListener([&] { seen.push_back(folder.Files()); });
+    w.core.colony.SetScore(10);
+    w.core.logic.Save();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.back(), std::vector<std::string>{"ant.nest"});
+    EXPECT_NE(folder.Read("ant.nest").find("\"score\":10"), std::string::npos);
+
+    w.core.logic.Save();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), (std::vector<std::string>{"ant.nest", "ant.nest.bak"}));
+
+    folder.Write("ant.nest", "{cut off");
+    EXPECT_TRUE(SaveLoad::Load(w.core.scene)); // the backup stands in
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.back().size(), 2u);
+    EXPECT_EQ(std::count(seen.back().begin(), seen.back().end(), "ant.nest"), 0);
+
+    SaveLoad::DeleteFile(w.core.scene);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.back().size(), 1u); // only the damaged copy is left
+}
+
 } // namespace
 } // namespace myrmica::testing

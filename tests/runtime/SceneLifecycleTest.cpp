@@ -161,6 +161,50 @@ TEST(SceneFind, PathsTagsAndInactiveObjects) {
     EXPECT_EQ(deep.Path(), "RoomCollection/NavPoints/Point 3");
 }
 
+// A kind looked for through an interface, as the driver looks for its controls.
+class Marked {
+public:
+    virtual ~Marked() = default;
+};
+class MarkedPart : public rt::Component, public Marked {};
+class PlainPart : public rt::Component {};
+
+// The kinds the scene keeps lists of answer as a search of the whole scene does, in its order,
+// as the tree changes under them; a kind once missing is found as soon as one is attached.
+TEST(SceneFind, TrackedKindsAndMissingKindsFollowTheTree) {
+    Scene scene;
+    const auto same = [&](const char* step) {
+        EXPECT_EQ(scene.TrackedObjectsOfType<Marked>(true), scene.FindObjectsOfType<Marked>(true)) << step;
+        EXPECT_EQ(scene.TrackedObjectsOfType<Marked>(false), scene.FindObjectsOfType<Marked>(false)) << step;
+    };
+    EXPECT_EQ(scene.FindObjectOfType<Marked>(true), nullptr);
+    scene.NoteMissing<Marked>();
+    SceneObject& a = scene.CreateObject("a");
+    SceneObject& child = scene.CreateObject("child", &a);
+    child.AddComponent<PlainPart>();
+    EXPECT_TRUE(scene.KnownMissing<Marked>()) << "another kind leaves it missing";
+    child.AddComponent<MarkedPart>();
+    EXPECT_FALSE(scene.KnownMissing<Marked>());
+    same("one");
+    a.AddComponent<MarkedPart>(); // the parent's own comes before its child's
+    SceneObject& b = scene.CreateObject("b");
+    MarkedPart& inB = b.AddComponent<MarkedPart>();
+    b.AddComponent<MarkedPart>();
+    same("parent, child and a second root");
+    b.SetAsFirstSibling();
+    child.SetParent(&b);
+    same("moved");
+    b.SetActive(false);
+    same("inactive");
+    scene.Destroy(&inB);
+    same("destroyed, not yet removed");
+    scene.FlushDestroyed();
+    scene.Destroy(&a);
+    scene.FlushDestroyed();
+    same("removed");
+    EXPECT_EQ(scene.TrackedObjectsOfType<Marked>(true).size(), 2u);
+}
+
 TEST(SceneObjectTree, ReparentingKeepsOrderAndRejectsCycles) {
     Scene scene;
     auto& a = scene.CreateObject("a");

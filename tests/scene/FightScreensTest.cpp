@@ -12,7 +12,6 @@
 namespace myrmica {
 namespace {
 
-using sim::FindControl;
 using sim::PressControl;
 
 std::string TextOf(rt::Scene& scene, std::string_view owner, std::string_view field) {

@@ -2,6 +2,9 @@
 // with what was found beside what was expected, and none changes the game.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "support/SimPlay.h"
@@ -13,16 +16,6 @@ namespace {
 using testsupport::Play;
 using testsupport::SeenAllTutorials;
 using testsupport::TempFolder;
-
-// A new colony of 45 workers with seed 5, one turn played, then the line under test.
-std::string ErrorOf(const std::string& line) {
-    TempFolder folder;
-    SeenAllTutorials(folder);
-    const std::string script = "new-game workers=45\nnext-turn\nlet w = save playerColony.workerAnts\n" + line + "\n";
-    const auto played = Play(script, folder.path(), 5, "keys");
-    const std::string marker = "line 4: ";
-    return played.err.starts_with(marker) ? played.err.substr(marker.size()) : played.err;
-}
 
 TEST(ExpectCommands, HoldQuietlyOrSayWhatWasFound) {
     struct Case {
@@ -63,8 +56,24 @@ TEST(ExpectCommands, HoldQuietlyOrSayWhatWasFound) {
          "refused: \"next-turn\" was refused for \"ActionBar.nextTurnButton is not shown\", expected for \"no map\"\n"},
         {"expect refused \"x\" end-turn", "refused: \"end-turn\" was done, expected a refusal for \"x\"\n"},
     };
-    for (const Case& c : cases) {
-        const std::string error = ErrorOf(c.line);
+    // One game for all: a new colony of 45 workers with seed 5, one turn played, then each line
+    // under test (none changes the game but the last, whose end-turn goes through).
+    std::string script = "new-game workers=45\nnext-turn\nlet w = save playerColony.workerAnts\n";
+    constexpr int kFirstLine = 4;
+    for (const Case& c : cases) script += std::string(c.line) + "\n";
+    TempFolder folder;
+    SeenAllTutorials(folder);
+    const auto played = Play(script, folder.path(), 5, "keys");
+    std::map<int, std::string> errors; // by line, without the "line N: "
+    std::istringstream lines(played.err);
+    for (std::string l; std::getline(lines, l);) {
+        const std::size_t colon = l.find(": ");
+        ASSERT_TRUE(l.starts_with("line ") && colon != std::string::npos) << l;
+        errors[std::stoi(l.substr(5, colon - 5))] = l.substr(colon + 2) + "\n";
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string error = errors[kFirstLine + static_cast<int>(i)];
         if (std::string(c.error).ends_with('\n') || std::string(c.error).empty()) EXPECT_EQ(error, c.error) << c.line;
         else EXPECT_TRUE(error.starts_with(c.error)) << c.line << "\n" << error;
     }

@@ -59,22 +59,6 @@ void ExpectSameScreen(Driver& switched, Driver& fresh, const std::string& where)
     EXPECT_EQ(seen.size(), expected.size()) << where;
 }
 
-struct Player {
-    Player(const std::string& language, std::uint64_t seed) : driver(Options(language, seed), out, err) {}
-    // Called while the driver is made, after the folder.
-    DriverOptions Options(const std::string& language, std::uint64_t seed) {
-        testsupport::SeenAllTutorials(dir);
-        DriverOptions o;
-        o.dataDir = dir.path().string();
-        o.seed = seed;
-        o.language = language;
-        return o;
-    }
-    void Run(const std::string& line) { driver.Execute(Command::Parse(line, 1)); }
-    testsupport::TempFolder dir;
-    std::ostringstream out, err;
-    Driver driver;
-};
 
 struct Script {
     const char* script;
@@ -89,7 +73,7 @@ class LanguageSwitch : public ::testing::TestWithParam<Script> {};
 TEST_P(LanguageSwitch, LeavesTheScreenAsAFreshStartInThatLanguage) {
     const Script& s = GetParam();
     std::ifstream in(std::filesystem::path(MYRMICA_TEST_FIXTURES) / "scenarios" / s.script);
-    Player english("en", s.seed), german("de", s.seed);
+    testsupport::Session english(s.seed, "en"), german(s.seed, "de");
     int turn = 0;
     for (std::string line; std::getline(in, line);) {
         english.Run(line);
@@ -108,7 +92,7 @@ TEST_P(LanguageSwitch, LeavesTheScreenAsAFreshStartInThatLanguage) {
 // The map's tiles are no controls of a panel: their content names follow the language too; and
 // so do the lines the closed end-of-turn panel keeps for the next turn.
 TEST(LanguageSwitch, TilesAndTheNextPanelFollowTheNewLanguage) {
-    Player english("en", 5), german("de", 5);
+    testsupport::Session english(5, "en"), german(5, "de");
     // Explorers map a tile beside home; it then names what it holds.
     for (const char* line : {"new-game workers=80", "map", "tap 16 8", "press sendWorkers", "tap 17 8", "press sendWorkers", "tap 13 8",
                              "press sendWorkers", "nest", "next-turn", "end-turn"}) {

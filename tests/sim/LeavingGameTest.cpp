@@ -49,21 +49,15 @@ TEST(LeavingTheGame, SavesWhatIsOnScreenAndContinueRestoresIt) {
 }
 
 TEST(LeavingTheGame, TheMainMenuAndAResumedMenuSaveNothing) {
-    testsupport::TempFolder dir;
-    testsupport::SeenAllTutorials(dir);
-    DriverOptions options;
-    options.dataDir = dir.path().string();
-    std::ostringstream out, err;
-    Driver driver(options, out, err);
-    driver.scene().NotifyApplicationQuit();
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "ant.nest")) << "no game was under way";
-    driver.Execute(Command::Parse("new-game", 1));
-    driver.Execute(Command::Parse("open GameMenu", 2));
-    driver.Execute(Command::Parse("press resumeButton", 3));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "ant.nest")) << "going back to the game is not leaving it";
-    driver.scene().NotifyApplicationPause(false);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "ant.nest")) << "coming back from the background is not leaving";
-    EXPECT_TRUE(err.str().empty()) << err.str();
+    testsupport::Session d;
+    const auto saved = [&d] { return std::filesystem::exists(d.dir.path() / "ant.nest"); };
+    d.driver.scene().NotifyApplicationQuit();
+    EXPECT_FALSE(saved()) << "no game was under way";
+    for (const char* line : {"new-game", "open GameMenu", "press resumeButton"}) d.Run(line);
+    EXPECT_FALSE(saved()) << "going back to the game is not leaving it";
+    d.driver.scene().NotifyApplicationPause(false);
+    EXPECT_FALSE(saved()) << "coming back from the background is not leaving";
+    EXPECT_TRUE(d.err.str().empty()) << d.err.str();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "sim/Command.h"
 #include "sim/Driver.h"
 #include "support/TempFolder.h"
 
@@ -37,5 +38,28 @@ inline Played Play(const std::string& script, const std::filesystem::path& dataD
     const int status = driver.Run(in);
     return {status, out.str(), err.str()};
 }
+
+// A driver played line by line on a fresh device whose tutorials have all been seen, for tests
+// that look into the scene between commands.
+struct Session {
+    explicit Session(std::uint64_t seed = 1, std::optional<std::string> language = std::nullopt)
+        : driver(Options(seed, std::move(language)), out, err) {}
+    void Run(const std::string& line) { driver.Execute(myrmica::sim::Command::Parse(line, 1)); }
+
+    TempFolder dir;
+    std::ostringstream out, err;
+    myrmica::sim::Driver driver;
+
+private:
+    // Called while the driver is made, after the folder.
+    myrmica::sim::DriverOptions Options(std::uint64_t seed, std::optional<std::string> language) {
+        SeenAllTutorials(dir);
+        myrmica::sim::DriverOptions o;
+        o.dataDir = dir.path().string();
+        o.seed = seed;
+        o.language = std::move(language);
+        return o;
+    }
+};
 
 } // namespace testsupport

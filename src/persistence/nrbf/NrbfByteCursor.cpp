@@ -1,6 +1,6 @@
 #include "persistence/nrbf/NrbfByteCursor.h"
 
-#include <bit>
+#include <cstring>
 
 #include "persistence/nrbf/NrbfError.h"
 #include "runtime/Utf8.h"
@@ -9,13 +9,22 @@ namespace myrmica {
 
 namespace {
 
+// The value whose bytes are `bits` (std::bit_cast, which the browser build's library lacks).
+template <class T, class U>
+T BitsAs(U bits) {
+    static_assert(sizeof(T) == sizeof(U));
+    T value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 template <class T>
 T LittleEndian(std::string_view raw) {
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i) bits |= std::uint64_t{static_cast<unsigned char>(raw[i])} << (8 * i);
-    if constexpr (sizeof(T) == 8) return std::bit_cast<T>(bits);
-    else if constexpr (sizeof(T) == 4) return std::bit_cast<T>(static_cast<std::uint32_t>(bits));
-    else if constexpr (sizeof(T) == 2) return std::bit_cast<T>(static_cast<std::uint16_t>(bits));
+    if constexpr (sizeof(T) == 8) return BitsAs<T>(bits);
+    else if constexpr (sizeof(T) == 4) return BitsAs<T>(static_cast<std::uint32_t>(bits));
+    else if constexpr (sizeof(T) == 2) return BitsAs<T>(static_cast<std::uint16_t>(bits));
     else return static_cast<T>(bits);
 }
 

@@ -24,12 +24,16 @@ bool Selectable(const TriggerArea& area, std::uint32_t layerMask) {
 
 } // namespace
 
+bool Physics::ReportsOverlap(const TriggerArea& area, Vec3 center, float radius, std::uint32_t layerMask) {
+    return Selectable(area, layerMask) && area.OverlapsSphere(center, radius);
+}
+
 std::vector<TriggerArea*> Physics::OverlapSphere(Scene& scene, Vec3 center, float radius, std::uint32_t layerMask) {
     std::vector<std::pair<std::vector<std::size_t>, TriggerArea*>> found;
     const auto& areas = scene.triggerWorld().areas();
     for (std::size_t i = 0; i < areas.size(); ++i) {
         TriggerArea* area = areas[i];
-        if (Selectable(*area, layerMask) && area->OverlapsSphere(center, radius)) {
+        if (ReportsOverlap(*area, center, radius, layerMask)) {
             auto key = HierarchyKey(area->gameObject());
             // Areas of one object keep the order of its components.
             const auto& comps = area->gameObject().Components();

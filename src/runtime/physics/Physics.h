@@ -27,6 +27,9 @@ public:
     // Every area whose shape meets the sphere (touching counts).
     static std::vector<TriggerArea*> OverlapSphere(Scene& scene, Vec3 center, float radius,
                                                    std::uint32_t layerMask = LayerMask::Everything);
+    // Whether OverlapSphere reports this area: enabled, on a layer of the mask, meeting the
+    // sphere. For callers that know where the candidates lie and need not ask every area.
+    static bool ReportsOverlap(const TriggerArea& area, Vec3 center, float radius, std::uint32_t layerMask);
     // The nearest area the ray enters within maxDistance (the first in hierarchy order on a tie).
     static std::optional<Hit> Raycast(Scene& scene, const Ray& ray,
                                       float maxDistance = std::numeric_limits<float>::infinity(),

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <limits>
 
+#include "runtime/FloatText.h"
 #include "runtime/Utf8.h"
 
 namespace rt::serial {
@@ -136,12 +137,7 @@ namespace {
 template <class F>
 bool ParseFloating(const JsonNode& node, F& out) {
     if (!node.IsNumber()) return false;
-    const std::string_view text = node.Text();
-    F value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    out = value;
-    return true;
+    return TextToFloat(node.Text(), out);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "runtime/ui/Button.h"
 
+#include "runtime/ActionObserver.h"
+#include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/ui/CanvasGroup.h"
 
@@ -9,7 +11,11 @@ bool Button::IsInteractable() const { return interactable && IsActiveAndEnabled(
 
 bool Button::Click() {
     if (!IsInteractable()) return false;
+    // Taken before the click: the click may end the scene and the button with it.
+    ActionObserver* observer = scene().Service<ActionObserver>();
+    if (observer) observer->Before(gameObject());
     onClick.Invoke();
+    if (observer) observer->After();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "runtime/FloatText.h"
+
 namespace rt {
 
 namespace {
@@ -79,8 +81,7 @@ std::optional<float> ParseSize(std::string_view v, float current) {
         v.remove_suffix(1);
     }
     float n = 0.f;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (ec != std::errc{} || end != v.data() + v.size() || !std::isfinite(n) || n <= 0.f) return std::nullopt;
+    if (!TextToFloat(v, n) || !std::isfinite(n) || n <= 0.f) return std::nullopt;
     return percent ? current * n / 100.f : n;
 }
 
