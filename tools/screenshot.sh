@@ -24,6 +24,7 @@ if [ ! -x "$bin" ]; then
   echo "screenshot.sh: $bin not found; build first (cmake --build --preset debug)" >&2
   exit 1
 fi
+command -v xvfb-run >/dev/null || { echo "screenshot.sh: no virtual screen; install it with: bash tools/setup.sh --packages shots" >&2; exit 1; }
 screen=${MYRMICA_SCREEN:-2560x1440}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 mkdir -p "$(dirname "$out")"

@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "app/DrawListPainter.h"
@@ -38,15 +42,31 @@ constexpr double kLongestStep = 0.1;
 // While minimised or hidden, how long to wait for an event before looking again.
 constexpr int kHiddenWaitMs = 250;
 
-// Our own pictures: beside an installed binary (prefix/share/myrmica), else in the sources.
+// Our own pictures: beside an installed binary (prefix/share/myrmica, and the icon in the
+// desktop's icon folder), else in the sources.
 std::vector<std::string> AssetFolders() {
     std::vector<std::string> folders;
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) folders.push_back((exe.parent_path().parent_path() / "share" / "myrmica").string());
+    if (!error) {
+        const auto share = exe.parent_path().parent_path() / "share";
+        folders.push_back((share / "myrmica").string());
+        folders.push_back((share / "icons" / "hicolor" / "scalable" / "apps").string());
+    }
     folders.emplace_back(MYRMICA_SOURCE_DATA_DIR);
     return folders;
 }
+
+#ifndef __EMSCRIPTEN__
+constexpr char kNoDisplay[] = "no display found: neither DISPLAY (X11) nor WAYLAND_DISPLAY is set. Start the game from a "
+                              "desktop session, or over ssh with -X; tools/screenshot.sh takes pictures without a screen.";
+
+// Started on a text console itself (not over ssh, not from a script), whose screen can show it.
+bool OnATextConsole() {
+    const char* name = ::isatty(STDIN_FILENO) ? ::ttyname(STDIN_FILENO) : nullptr;
+    return name && std::string_view(name).starts_with("/dev/tty") && std::isdigit(static_cast<unsigned char>(name[8]));
+}
+#endif
 
 } // namespace
 
@@ -56,7 +76,28 @@ GameApp::SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+#ifndef __EMSCRIPTEN__
+    // Without X11 or Wayland, SDL falls back to drawing into memory and the game would run
+    // where nobody can see it: only someone who asks for such a driver (SDL_VIDEODRIVER) gets
+    // one, and only a game started on a text console gets the console's screen.
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool windowSystem = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if (!driverChosen && !windowSystem) {
+        if (!OnATextConsole()) throw std::runtime_error(kNoDisplay);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    }
+#endif
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("no display could be opened (") + SDL_GetError() +
+                                 "). Start the game from a desktop session, or over ssh with -X.");
+#ifndef __EMSCRIPTEN__
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !driverChosen) {
+        SDL_Quit();
+        throw std::runtime_error("the display named by DISPLAY or WAYLAND_DISPLAY does not answer. Check that the desktop "
+                                 "session is running, or start the game from inside it.");
+    }
+#endif
     if (TTF_Init() != 0) {
         SDL_Quit();
         throw std::runtime_error(std::string("The font renderer could not start: ") + TTF_GetError());
@@ -90,13 +131,24 @@ GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options
         if (entry.level != rt::LogLevel::Message) std::cerr << rt::FormatLogLine(entry) << '\n';
     });
 
+    // What the game cannot do without is named before a window opens.
+    if (!services_->localizationLoaded())
+        throw std::runtime_error("the game's texts were not found at " + services_->localizationFile().string() +
+                                 ". Reinstall the game, or run it from the folder it was built in.");
+    fonts_ = std::make_unique<FontLibrary>(FontLibrary::SearchDirs(options.fontDir), log);
+    if (!fonts_->hasText())
+        throw std::runtime_error("the font DejaVuSans.ttf was not found. Install it (apt-get install fonts-dejavu-core), or "
+                                 "give its folder with --font-dir.");
+    if (!fonts_->hasEmoji())
+        throw std::runtime_error("the picture font NotoColorEmoji.ttf was not found. Install it (apt-get install "
+                                 "fonts-noto-color-emoji), or give its folder with --font-dir.");
+
     window_ = std::make_unique<Window>("Myrmica", options.windowWidth, options.windowHeight, log);
     const std::vector<std::string> assets = AssetFolders();
     if (SDL_Surface* icon = ImageLibrary::LoadSurface(assets, "myrmica", 256)) {
         SDL_SetWindowIcon(window_->sdl(), icon);
         SDL_FreeSurface(icon);
     }
-    fonts_ = std::make_unique<FontLibrary>(FontLibrary::SearchDirs(options.fontDir), log);
     images_ = std::make_unique<ImageLibrary>(window_->renderer(), assets, log);
     painter_ = std::make_unique<DrawListPainter>(window_->renderer(), *fonts_, *images_, log);
     builder_ = std::make_unique<DrawListBuilder>(*painter_);

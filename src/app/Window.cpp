@@ -10,7 +10,7 @@ Window::Window(const std::string& title, int width, int height, rt::Log& log) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) throw std::runtime_error(std::string("Could not open the window: ") + SDL_GetError());
+    if (!window_) throw std::runtime_error(std::string("the window could not be opened: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 480, 270);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
@@ -20,7 +20,8 @@ Window::Window(const std::string& title, int width, int height, rt::Log& log) {
     if (!renderer_) {
         const std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
-        throw std::runtime_error("Could not create a renderer: " + error);
+        throw std::runtime_error("no renderer could draw into the window (" + error +
+                                 "). Check the graphics driver; SDL_RENDER_DRIVER=software draws without one.");
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "core/GameLogic.h"
 #include "core/Hooks/NestGrid.h"
 #include "core/PlayerColonyController.h"
@@ -144,7 +146,7 @@ std::string RandomOutcome(rt::Scene& scene, int r) {
 std::string SwarmReport(rt::Scene& scene, int dStages) {
     const PlayerColonyController& c = *PlayerColonyController::Instance(scene);
     if (dStages >= 0 && dStages <= 2 && c.Drones() <= 0) dStages = 5;
-    const std::string alive = " " + Drone(scene, "Alive") + " " + std::to_string(c.Drones());
+    const std::string alive = fmt::format(" {} {}", Drone(scene, "Alive"), c.Drones());
     switch (dStages) {
     case 0: return Drone(scene, "DroneStage") + ": 1/4: " + Drone(scene, "PreparationsUnderway") + alive;
     case 1: return Drone(scene, "DroneStage") + ": 2/4: " + Drone(scene, "Leaving") + alive;

@@ -173,7 +173,7 @@ void MapEventHandler::SetAnchoredPosition(rt::Vec2 units) {
 }
 
 void MapEventHandler::SetExpandLabel(bool expanded) {
-    if (rt::Label* label = expandDesc.get()) label->text = expanded ? kExpandedLabel : kCollapsedLabel;
+    if (rt::Label* label = expandDesc.get()) label->text = std::string(expanded ? kExpandedLabel : kCollapsedLabel);
 }
 
 std::vector<NamedControl> MapEventHandler::Controls() const {

@@ -73,7 +73,7 @@ void HarvestPopup::GetTurnsUntilFinished() {
         return;
     }
     if (selectedAmountOfWorkers <= 0) {
-        textTurnsUntilDone = "X";
+        textTurnsUntilDone = std::string("X");
         return;
     }
     const long long units = static_cast<long long>(t->TileContentCarbon()) + t->TileContentProt() + t->TileContentMaterial();

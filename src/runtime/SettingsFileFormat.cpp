@@ -1,5 +1,7 @@
 #include "runtime/SettingsFileFormat.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -87,7 +89,7 @@ SettingsFileFormat::Decoded SettingsFileFormat::Decode(std::string_view text) {
             if (auto value = ReadEntry(group, members.MemberValue(m)))
                 result.entries.insert_or_assign(std::string(key), std::move(*value));
             else
-                result.problems.push_back("\"" + std::string(key) + "\" is not a valid " + std::string(group));
+                result.problems.push_back(fmt::format("\"{}\" is not a valid {}", key, group));
         }
     }
     return result;

@@ -58,7 +58,8 @@ GameServices::GameServices(const Options& options)
     }
     fanOut_ = std::move(fanOut);
 
-    localization_->LoadFile(options.localizationFile.empty() ? FindLocalizationTable() : std::filesystem::path(options.localizationFile), log_.get());
+    localizationFile_ = options.localizationFile.empty() ? FindLocalizationTable() : std::filesystem::path(options.localizationFile);
+    localizationLoaded_ = localization_->LoadFile(localizationFile_, log_.get());
     // A language given for this run is not remembered; the player's own choices are.
     const std::string language = options.language.value_or(localization_->StartLanguage(settings_.get(), rt::ProcessEnvironment()));
     if (!localization_->SetLanguage(language)) log_->Warning("Unknown language " + language + ", showing English.");

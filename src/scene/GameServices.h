@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ public:
     void SetDataChangeListener(std::function<void()> listener) { dataFolder_.SetChangeListener(std::move(listener)); }
     rt::SettingsStore& settings() { return *settings_; }
     rt::Localization& localization() { return *localization_; }
+    // Whether the texts could be read, and from where they were read.
+    bool localizationLoaded() const { return localizationLoaded_; }
+    const std::filesystem::path& localizationFile() const { return localizationFile_; }
     rt::RemoteSettings& remoteSettings() { return *remote_; }
     // Analytics events since the previous call, one JSON object each.
     std::vector<std::string> TakeAnalyticsLines();
@@ -67,6 +71,8 @@ private:
     rt::DataFolder dataFolder_;
     std::unique_ptr<rt::SettingsStore> settings_;
     std::unique_ptr<rt::Localization> localization_;
+    std::filesystem::path localizationFile_;
+    bool localizationLoaded_ = false;
     std::unique_ptr<rt::MemoryAnalyticsSink> recorded_;
     std::unique_ptr<rt::FileAnalyticsSink> file_;
     std::unique_ptr<rt::AnalyticsSink> fanOut_;

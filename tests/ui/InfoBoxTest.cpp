@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <rapidjson/document.h>
 
 #include <memory>
@@ -88,7 +89,7 @@ private:
 constexpr auto kWarning = rt::LogLevel::Warning;
 constexpr auto kMessage = rt::LogLevel::Message;
 
-std::string Document(std::string_view members) { return TinyHttpServer::Ok("{" + std::string(members) + "}"); }
+std::string Document(std::string_view members) { return TinyHttpServer::Ok(fmt::format("{{{}}}", members)); }
 
 TEST(InfoBox, TheMenuShowsWhatAFreshDocumentSaysAndNothingElse) {
     const std::string huge = R"({"infobox":true,"descr":")" + std::string(40000, 'x') + R"("})";

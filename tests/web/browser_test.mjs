@@ -73,13 +73,15 @@ const save = async () => { const text = await page.eval('myrmica.dumpSave()'); r
 // tutorial card in the way is closed first, as a player would.
 async function tap(what) {
   if (what !== 'TutorialControl.closeButton') await closeTutorial();
-  // Where it is once it stands still (panels slide in, the map camera glides home).
+  // Where it is once it stands still over a few of the game's frames (panels slide in, the map
+  // camera glides home and takes no taps until it is there).
   const where = `(() => { const p = myrmica.locate(${JSON.stringify(what)}); return p.shown && p.interactable !== false && p; })()`;
+  const frames = 'new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))';
   let at = await page.until(where, `${what} to show`, 10000);
-  for (let tries = 0; tries < 40; tries++) {
-    await sleep(100);
+  for (let tries = 0; tries < 60; tries++) {
+    await page.eval(frames);
     const now = await page.until(where, `${what} to show`, 10000);
-    if (now.x === at.x && now.y === at.y) break;
+    if (now.x === at.x && now.y === at.y && now.w === at.w) break;
     at = now;
   }
   const x = at.x + at.w / 2, y = at.y + at.h / 2;
@@ -146,7 +148,11 @@ try {
   // A new game, played by touch.
   await usePhone(PHONES[0]);
   const menuMs = await open();
+  const sound = 'Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"';
+  const soundBefore = await page.eval(sound);
   await tap('MainMenu.newGameButton');
+  const soundAfter = await page.eval(sound);
+  check(soundAfter === 'running', `the sound starts with the first touch (${soundBefore} -> ${soundAfter})`);
   await tap('StartGamePanelController.startButton');
   await page.until('myrmica.locate("ActionBar.layEggButton").shown', 'the nest');
   const fresh = await save();
@@ -218,6 +224,23 @@ try {
   const at = (q) => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))].toFixed(2);
   await shoot('busy-nest-915x412');
 
+  // A damaged save in the browser's storage: kept aside there under another name, the player told.
+  await putSavedFiles({ 'ant.nest': '{"version":"0.1.0","tileList":[', 'settings.json': TUTORIALS_SEEN });
+  await open();
+  await persisted();
+  const kept = await page.eval(`new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data', 21);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => { open.result.close(); resolve(keys.result); };
+    };
+  })`);
+  check(!kept.includes('/data/ant.nest') && kept.some((k) => k.startsWith('/data/ant.nest.damaged')),
+        `a damaged save is kept aside in the browser storage (${kept.join(', ')})`);
+  check((await locate('GUILink.loadingText')).shown, 'the main menu tells the player about the damaged save');
+  await shoot('damaged-save-915x412');
+
   const files = readdirSync(site).map((f) => [f, readFileSync(join(site, f))]);
   const mib = (n) => (n / 1048576).toFixed(2);
   const raw = files.reduce((sum, [, body]) => sum + body.length, 0);
@@ -232,6 +255,7 @@ try {
   check(errors.length === 0, `no errors and no missing pictures in the page${errors.length ? '\n' + page.consoleText() : ''}`);
 } catch (error) {
   check(false, `${error.message}\n${page.consoleText()}`);
+  writeFileSync(join(shots, 'failure.png'), await page.screenshot());
 } finally {
   await browser.close();
   await server.close();
