@@ -7,12 +7,13 @@
 #include "core/ScoreSaver.h"
 #include "core/ShowStats.h"
 #include "runtime/ui/Canvas.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/EndScreenView.h"
-#include "ui/TextMirror.h"
 #include "ui/MainMenu.h"
 #include "ui/OverlayPanel.h"
+#include "ui/TextMirror.h"
 
 namespace myrmica {
 
@@ -59,7 +60,7 @@ void BuildWinScreen(rt::SceneObject& canvas, GUILink& link, EndScreenView& view,
     kit::Term(Row(*card, "Text", 280.f, 110.f), "WinScreen/Text", 36.f, palette::kCream);
     view.winScore = &ScoreLabel(Row(*card, "winScore", 400.f, 90.f), saver, false);
     rt::Button& continueButton = BottomButton(*card, "continueButton", "WinScreen/Continue", kit::PrimaryButton(), "🐜");
-    continueButton.onClick.AddListener(view, [&view] { view.CloseWinScreen(); });
+    wiring::Wire(continueButton, [&view] { view.CloseWinScreen(); });
     screen.GetComponent<OverlayPanel>()->closeButton = &continueButton;
     view.continueButton = &continueButton;
     link.winScreen = &screen;
@@ -77,7 +78,7 @@ rt::Button& BuildGameOverScreen(rt::SceneObject& canvas, GUILink& link, EndScree
     // Score and the new-best mark on the line below it.
     view.gameOverScore = &ScoreLabel(Row(*card, "gameOverScore", 500.f, 130.f), saver, true);
     rt::Button& menuButton = BottomButton(*card, "menuButton", "EndScreen/BackToMenu", kit::PrimaryButton(), "🏠", -240.f);
-    menuButton.onClick.AddListener(quit, [&quit] { quit.Restart(); });
+    wiring::Wire(menuButton, [&quit] { quit.Restart(); });
     screen.GetComponent<OverlayPanel>()->closeButton = &menuButton;
     view.menuButton = &menuButton;
     link.gameOverScreen = &screen;
@@ -86,9 +87,9 @@ rt::Button& BuildGameOverScreen(rt::SceneObject& canvas, GUILink& link, EndScree
     return highScores;
 }
 
-void BackButton(rt::SceneObject& card, rt::SceneObject& screen, const EndScreenView& view) {
+void BackButton(rt::SceneObject& card, rt::SceneObject& screen) {
     auto& back = BottomButton(card, "backButton", "EndScreen/Back", kit::SecondaryButton(), "↩️");
-    back.onClick.AddListener(view, [&screen] { screen.SetActive(false); });
+    wiring::Wire(back, [&screen] { screen.SetActive(false); });
     screen.GetComponent<OverlayPanel>()->closeButton = &back;
 }
 
@@ -106,7 +107,7 @@ rt::SceneObject& BuildScoreBoard(rt::SceneObject& canvas, EndScreenView& view) {
         // After the board on the screen object, so that the lines are fresh when it opens.
         screen.AddComponent<TextMirror>(&label, [&board, index] { return board.hscores[index]; });
     }
-    BackButton(*card, screen, view);
+    BackButton(*card, screen);
     return screen;
 }
 
@@ -143,19 +144,18 @@ rt::SceneObject& BuildStatistics(rt::SceneObject& canvas, EndScreenView& view) {
         screen.AddComponent<TextMirror>(&value, [&stats, text = r.text] { return stats.*text; });
         y += 92.f;
     }
-    BackButton(*card, screen, view);
+    BackButton(*card, screen);
     return screen;
 }
 
 // Two controls at the menu's bottom-left, clear of its entries.
-void BuildMenuEntries(GUILink& link, const EndScreenView& view, rt::SceneObject& scoreBoard, rt::SceneObject& statistics) {
+void BuildMenuEntries(GUILink& link, rt::SceneObject& scoreBoard, rt::SceneObject& statistics) {
     auto* menu = link.mainMenu.get();
     if (!menu) return;
     auto& row = kit::Box(*menu, "EndScreenEntries", {0.f, 1.f}, {90.f, -60.f}, {620.f, 110.f}, {0.f, 1.f});
     auto entry = [&](std::string name, std::string term, std::string_view emoji, rt::Vec2 anchor, rt::SceneObject& screen) -> rt::SceneObject& {
         auto& o = kit::Box(row, std::move(name), anchor, {}, {300.f, 110.f}, anchor);
-        kit::Button(o, std::move(term), kit::SecondaryButton(), emoji)
-            .onClick.AddListener(view, [&screen] { screen.SetActive(true); });
+        wiring::Wire(kit::Button(o, std::move(term), kit::SecondaryButton(), emoji), [&screen] { screen.SetActive(true); });
         return o;
     };
     auto& highScores = entry("highScoresButton", "Menu/HighScores", "🏅", {0.f, 0.5f}, scoreBoard);
@@ -179,8 +179,8 @@ void BuildEndScreens(rt::Scene& scene, GUILink& link, Quit& quit, int sortingOrd
     auto& highScores = BuildGameOverScreen(canvas, link, view, saver, quit);
     auto& scoreBoard = BuildScoreBoard(canvas, view);
     auto& statistics = BuildStatistics(canvas, view);
-    highScores.onClick.AddListener(view, [&scoreBoard] { scoreBoard.SetActive(true); });
-    BuildMenuEntries(link, view, scoreBoard, statistics);
+    wiring::Wire(highScores, [&scoreBoard] { scoreBoard.SetActive(true); });
+    BuildMenuEntries(link, scoreBoard, statistics);
 }
 
 } // namespace myrmica

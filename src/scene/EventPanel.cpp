@@ -4,6 +4,7 @@
 #include "events/EventImageHandler.h"
 #include "events/EventPanelHandler.h"
 #include "runtime/ui/Canvas.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/ActionBar.h"
@@ -73,7 +74,7 @@ void BuildEventPanel(rt::Scene& scene, GUILink& link, int sortingOrder) {
 
     auto& close = kit::Box(card, "endTurnButton", {0.5f, 1.f}, {0.f, -44.f}, {560.f, 120.f}, {0.5f, 1.f});
     auto& button = kit::Button(close, "EventPanel/Continue", kit::PrimaryButton(), "🐜");
-    button.onClick.AddListener(panel, [&panel] { panel.EndTurn(); });
+    wiring::Wire(button, [&panel] { panel.EndTurn(); });
     panel.endTurnButton = &button;
 
     layer.SetActive(false);

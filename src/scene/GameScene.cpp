@@ -4,6 +4,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/ui/Canvas.h"
 #include "scene/Backdrop.h"
+#include "scene/ControlWiring.h"
 #include "scene/EndScreens.h"
 #include "scene/EventPanel.h"
 #include "scene/GameControllers.h"
@@ -55,7 +56,7 @@ void BuildMainMenu(rt::Scene& scene, GUILink& link, Quit& quit) {
     auto& load = kit::Box(card, "loadGameButton", {0.5f, 0.f}, {0.f, 60.f}, {520.f, 120.f}, {0.5f, 0.f});
     link.loadGameButton = &kit::Button(load, "Menu/LoadGame", kit::PrimaryButton(), "📜");
     auto& quitObject = kit::Box(card, "quitButton", {0.5f, 1.f}, {0.f, -60.f}, {520.f, 120.f}, {0.5f, 1.f});
-    kit::Button(quitObject, "Menu/Quit", kit::SecondaryButton(), "🚪").onClick.AddListener(quit, [&quit] { quit.Exit(); });
+    wiring::Wire(kit::Button(quitObject, "Menu/Quit", kit::SecondaryButton(), "🚪"), [&quit] { quit.Exit(); });
     mainMenu.quitButton = &quitObject;
 
     auto& loading = kit::Box(menu, "loadingText", {0.5f, 1.f}, {0.f, -80.f}, {800.f, 70.f});

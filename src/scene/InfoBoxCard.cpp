@@ -2,6 +2,7 @@
 
 #include "runtime/Scene.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/InfoBox.h"
@@ -44,7 +45,7 @@ void BuildInfoBox(rt::SceneObject& menu) {
     info.buttonText = &text;
     info.infoButton = &button;
     info.linkHint = &hint;
-    button.onClick.AddListener(info, [&info] { info.OnShowInfoButtonPressed(); });
+    wiring::Wire(button, [&info] { info.OnShowInfoButtonPressed(); });
 }
 
 } // namespace myrmica

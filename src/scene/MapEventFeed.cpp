@@ -1,14 +1,15 @@
 #include "scene/MapEventFeed.h"
 
 #include "combat/LiveFightPopUp.h"
-#include "map/Tile.h"
 #include "events/EventPanelItem.h"
 #include "events/EventToggler.h"
 #include "events/MapEventHandler.h"
+#include "map/Tile.h"
 #include "runtime/Scene.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/ScrollRect.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
@@ -58,7 +59,7 @@ void BuildEntry(rt::SceneObject& root) {
     label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
     label.minFontSize = Px(14.f);
     item.eText = &label;
-    button.onClick.AddListener(item, [&item] { item.GoToEventLocation(); });
+    wiring::Wire(button, [&item] { item.GoToEventLocation(); });
 }
 
 // The tab at the column's right: a scroll and the arrow that says which way the feed will go.
@@ -66,7 +67,7 @@ void BuildTab(rt::SceneObject& panel, MapEventHandler& feed) {
     auto& tab = kit::Box(panel, "expandButton", {0.f, 0.f}, {Px(kColumnWidth + 4.f), 0.f}, {Px(kTabWidth), Px(kTabHeight)}, {0.f, 0.f});
     kit::RaisedCard(tab, palette::kEarthLight, Px(14.f), palette::kCardEdge);
     auto& button = tab.AddComponent<rt::Button>();
-    button.onClick.AddListener(feed, [&feed] { feed.ExpandPanel(); });
+    wiring::Wire(button, [&feed] { feed.ExpandPanel(); });
     auto& icon = kit::Box(tab, "Icon", {0.5f, 0.f}, {0.f, Px(10.f)}, {Px(42.f), Px(42.f)}, {0.5f, 0.f});
     kit::Emoji(icon, "📜");
     auto& arrow = kit::Box(tab, "expandDesc", {0.5f, 1.f}, {0.f, Px(-8.f)}, {Px(kTabWidth), Px(44.f)}, {0.5f, 1.f});

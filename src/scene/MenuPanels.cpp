@@ -8,12 +8,12 @@
 #include "scene/Palette.h"
 #include "scene/PanelKit.h"
 #include "scene/UiKit.h"
+#include "ui/ActionBar.h"
 #include "ui/BackButton.h"
 #include "ui/GUILink.h"
 #include "ui/GameMenu.h"
 #include "ui/LanguagePanel.h"
 #include "ui/MainMenu.h"
-#include "ui/ActionBar.h"
 #include "ui/Options.h"
 #include "ui/OverlayPanel.h"
 #include "ui/SliderText.h"
@@ -196,7 +196,7 @@ void BuildLanguagePanel(rt::SceneObject& root) {
         auto& o = kit::Box(card, c.name, {0.5f, 0.f}, {0.f, y}, {560.f, 120.f}, {0.5f, 0.f});
         auto& button = kit::Button(o, c.key, kit::SecondaryButton());
         const std::string language = c.language;
-        button.onClick.AddListener(panel, [&panel, language] { panel.SelectLanguage(language); });
+        wiring::Wire(button, [&panel, language] { panel.SelectLanguage(language); });
         panel.*c.field = &button;
         y += 150.f;
     }

@@ -18,6 +18,7 @@
 #include "runtime/render/LayerMask.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "scene/ControlWiring.h"
 #include "scene/NestCells.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
@@ -332,7 +333,7 @@ rt::SceneObject& BuildPanelCard(rt::SceneObject& gameCanvas, BuildLogic& rooms) 
     kit::Term(title, "Build/Title", 40.f, palette::kSand, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
     auto& close = kit::Box(root, "closeButton", {1.f, 0.f}, {-14.f, 10.f}, {68.f, 68.f}, {1.f, 0.f});
     kit::Card(close, palette::kEarthLight, 34.f, rt::Color{1, 1, 1, 0.18f});
-    close.AddComponent<rt::Button>().onClick.AddListener(panel, [&panel] { panel.Close(); });
+    wiring::Wire(close.AddComponent<rt::Button>(), [&panel] { panel.Close(); });
     kit::Emoji(kit::Box(close, "Icon", {0.5f, 0.5f}, {}, {38.f, 38.f}), "✖️");
 
     auto& buttons = kit::Box(root, "BuildButtons", {0.f, 0.f}, {0.f, kHeader}, {width, height - kHeader}, {0.f, 0.f});
@@ -347,7 +348,7 @@ rt::SceneObject& BuildPanelCard(rt::SceneObject& gameCanvas, BuildLogic& rooms) 
         auto& card = kit::Card(entry, panel.cardColor, palette::kButtonRadius, rt::Color{1, 1, 1, 0.14f});
         auto& button = entry.AddComponent<rt::Button>();
         auto& look = entry.AddComponent<rt::CanvasGroup>();
-        button.onClick.AddListener(panel, [&panel, kind] { panel.Choose(kind); });
+        wiring::Wire(button, [&panel, kind] { panel.Choose(kind); });
         kit::Emoji(kit::Box(entry, "Icon", {0.f, 0.f}, {12.f, 12.f}, {64.f, 64.f}, {0.f, 0.f}), EmojiOf(kind));
         auto& roomName = LeftText(entry, "Name", {88.f, 8.f}, {kEntryW - 98.f, 36.f}, 28.f, palette::kCream, true);
         roomName.gameObject().AddComponent<LocalizedText>("Rooms/" + name);
@@ -375,7 +376,7 @@ void BuildBuildControl(rt::SceneObject& gameCanvas, CameraControl& control, rt::
     view.buildPanel = &buildPanel;
     view.caption = object.Find("Text")->GetComponent<LocalizedText>();
     view.hint = &hint;
-    button.onClick.AddListener(view, [&view] { view.Toggle(); });
+    wiring::Wire(button, [&view] { view.Toggle(); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scene/PanelKit.h"
 
 #include "runtime/Scene.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/OverlayPanel.h"
@@ -16,7 +17,7 @@ Overlay MakeOverlay(rt::SceneObject& parent, std::string name, std::string title
     kit::Term(title, std::move(titleKey), 54.f, palette::kSand, true);
     auto& panel = root.AddComponent<OverlayPanel>();
     auto& close = CloseButton(card);
-    close.onClick.AddListener(panel, [&panel] { panel.Close(); });
+    wiring::Wire(close, [&panel] { panel.Close(); });
     panel.closeButton = &close;
     root.SetActive(false);
     return {root, card, panel};

@@ -1,8 +1,8 @@
 #include "scene/PlayRecorder.h"
 
 #include <cstdio>
-#include <utility>
 #include <typeinfo>
+#include <utility>
 
 #include "core/ControlSource.h"
 #include "map/ClickHandler.h"

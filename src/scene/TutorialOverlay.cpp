@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "runtime/ui/Canvas.h"
+#include "scene/ControlWiring.h"
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
-#include "ui/TutorialControl.h"
 #include "ui/OverlayPanel.h"
+#include "ui/TutorialControl.h"
 
 namespace myrmica {
 
@@ -81,7 +82,7 @@ TutorialControl& BuildTutorialOverlay(rt::Scene& scene, int sortingOrder) {
 
     auto& close = kit::Box(card, "closeButton", {0.5f, 1.f}, {0.f, -50.f}, {480.f, 120.f}, {0.5f, 1.f});
     auto& closeButton = kit::Button(close, "Tutorial/Close", kit::PrimaryButton(), "👍");
-    closeButton.onClick.AddListener(control, [&control] {
+    wiring::Wire(closeButton, [&control] {
         if (auto* shown = control.tutMaster.get()) shown->SetActive(false);
         control.TutorialClosed();
     });

@@ -283,8 +283,8 @@ struct Found {
     const JsonNode* node;
 };
 
-bool Walk(const JsonNode& node, std::string_view path, std::string walked, std::string key, const Driver& driver,
-          std::vector<Found>& out, std::string& problem) {
+bool Walk(const JsonNode& node, std::string_view path, std::string walked, std::string key, const Driver& driver, std::vector<Found>& out,
+          std::string& problem) {
     if (path.empty()) {
         out.push_back({walked, key, &node});
         return true;
@@ -302,7 +302,8 @@ bool Walk(const JsonNode& node, std::string_view path, std::string walked, std::
             return true;
         }
         const auto value = Sum(index, driver.variables()).Value();
-        if (!value || *value < 0 || *value != std::floor(*value)) return (problem = "[" + std::string(index) + "] is no place in a list"), false;
+        if (!value || *value < 0 || *value != std::floor(*value))
+            return (problem = "[" + std::string(index) + "] is no place in a list"), false;
         const auto i = static_cast<std::size_t>(*value);
         if (i >= node.Size())
             return (problem = "the save's " + walked + " holds " + std::to_string(node.Size()) + ", not " + std::to_string(i + 1)), false;
@@ -351,7 +352,9 @@ Outcome ExpectUi(Driver& driver, const Args& args) {
     if (!tree.Parse(DumpUi(driver.scene()))) return Outcome::Refused("the ui cannot be read: " + tree.error());
     const bool place = !args.empty() && (args[0] == "screen" || args[0] == "popup" || args[0] == "panel");
     const std::size_t opAt = place ? 1 : 2;
-    if (args.size() < opAt + 2) return Outcome::Malformed("expect ui takes screen, popup or panel, or a control and shown, interactable or text; then a comparison and a value");
+    if (args.size() < opAt + 2)
+        return Outcome::Malformed(
+            "expect ui takes screen, popup or panel, or a control and shown, interactable or text; then a comparison and a value");
     const auto op = OpOf(args[opAt]);
     if (!op) return Outcome::Malformed(args[opAt] + " is no comparison (= != < <= > >= ^=)");
     const std::string_view operand = After(Line(driver), static_cast<int>(opAt) + 3);
@@ -372,7 +375,8 @@ std::vector<std::string> LogLines(Driver& driver, std::size_t from) {
 }
 
 std::string LastOrder(const Driver& driver) {
-    return driver.lastOrder().empty() ? std::string("the start") : "\"" + driver.lastOrder() + "\" (line " + std::to_string(driver.lastOrderLine()) + ")";
+    return driver.lastOrder().empty() ? std::string("the start")
+                                      : "\"" + driver.lastOrder() + "\" (line " + std::to_string(driver.lastOrderLine()) + ")";
 }
 
 Outcome ExpectLog(Driver& driver, const Args& args) {
@@ -425,8 +429,7 @@ Outcome ExpectRefused(Driver& driver, const Args&) {
 }
 
 Outcome Let(Driver& driver, const Args& args) {
-    if (args.size() != 4 || args[1] != "=" || args[2] != "save")
-        return Outcome::Malformed("let takes a name, =, save and a path");
+    if (args.size() != 4 || args[1] != "=" || args[2] != "save") return Outcome::Malformed("let takes a name, =, save and a path");
     const std::string& name = args[0];
     if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_'))
         return Outcome::Malformed(name + " is no name");

@@ -6,8 +6,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 

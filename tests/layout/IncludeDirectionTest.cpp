@@ -120,8 +120,7 @@ TEST(IncludeDirection, AnIncludeAgainstTheArrowsIsNamedByFileAndLine) {
         const char* expected; // empty: allowed
     };
     const Case cases[] = {
-        {"core/Upward.h", "#include \"ui/GUILink.h\"",
-         "src/core/Upward.h:2: core includes ui/GUILink.h; it may include runtime"},
+        {"core/Upward.h", "#include \"ui/GUILink.h\"", "src/core/Upward.h:2: core includes ui/GUILink.h; it may include runtime"},
         {"map/IntoRivals.cpp", "#include \"rivals/AI.h\"",
          "src/map/IntoRivals.cpp:2: map includes rivals/AI.h; it may include core, runtime, services"},
         {"ui/IntoScene.h", "  #  include \"scene/PanelKit.h\"",
