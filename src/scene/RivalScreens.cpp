@@ -204,7 +204,7 @@ void BuildForagerMenu(rt::SceneObject& screen, MenuController& menus) {
                                  {"cap_AmountOfSoldiers", &capSoldiers.gameObject()},
                                  {"cap_AmountOfWorkers", &capWorkers.gameObject()},
                                  {"sc_AmountSoldiers", &scSoldiers.gameObject()}})
-        popUp.AddPressable(field, *object);
+        wiring::Name(popUp, field, *object);
     menus.aiFightMenu = &popUp;
 }
 
@@ -268,7 +268,7 @@ void BuildNestScreen(rt::SceneObject& screen, MenuController& menus, GUILink& li
         rt::Label& value = NumberRow(main, row.field, y, inner, row.emoji, row.term);
         const auto field = row.value;
         binding.Text(value, [&popUp, field] { return popUp.*field; });
-        popUp.AddPressable(row.field, value.gameObject());
+        wiring::Name(popUp, row.field, value.gameObject());
         y += 82.f;
     }
 
@@ -372,7 +372,7 @@ void BuildNestScreen(rt::SceneObject& screen, MenuController& menus, GUILink& li
     wiring::Wire(popUp, "closeButton", close, refresh, [&popUp] { popUp.CloseMenu(); });
     // The live fight over the screen sets it up again as it closes; the card shows it at once.
     if (auto* fightView = live.gameObject().GetComponent<LiveFightPopUpView>())
-        if (rt::Button* fightClose = fightView->cancelButton.get()) fightClose->onClick.AddListener(*fightClose, refresh);
+        if (rt::Button* fightClose = fightView->cancelButton.get()) wiring::Wire(*fightClose, refresh, [] {});
 
     for (auto [field, object] : {std::pair{"t_aiName", &name.gameObject()},
                                  {"turnPanel", &turns},
@@ -385,7 +385,7 @@ void BuildNestScreen(rt::SceneObject& screen, MenuController& menus, GUILink& li
                                  {"protIncome", &protIncome.gameObject()},
                                  {"errorPanel", &error},
                                  {"errorText", &errorObject}})
-        popUp.AddPressable(field, *object);
+        wiring::Name(popUp, field, *object);
     // The nest view takes the whole map: the map's own controls, its banner and its feed wait.
     auto& cover = root.AddComponent<HidesWhileShown>();
     for (const char* covered : {"MapEventFeed", "resetCamera", "seasonWarning", "scoutButton"})
