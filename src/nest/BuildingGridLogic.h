@@ -57,6 +57,10 @@ public:
     void RestorePlacedCells(std::vector<BuildCell> stored);
 
     rt::SceneObject* FindCellByName(std::string_view name) const;
+    // The link table: the tunnel pieces of two neighbouring rooms (the neighbour's with a new
+    // random sprite) and their navigation links both ways, `d` leading from the new room to
+    // the neighbour. The rival nest view joins its rooms by the same table.
+    void JoinRooms(RoomLinks& newRoom, RoomLinks& neighbour, Direction d);
 
     // Placed rooms and obstacles, in placing order. Stored in the save file.
     std::vector<BuildCell> MBs;
@@ -88,7 +92,6 @@ protected:
 private:
     void ColorNeighbors(rt::SceneObject& cell, bool fromSave);
     void TakeRestoredOrder();
-    void JoinRooms(RoomLinks& newRoom, RoomLinks& neighbour, Direction d);
     void MakeObstacle(rt::SceneObject& cell, RoomLinks& links);
     void SetOutline(RoomLinks& links, rt::Color color);
     void ShowPart(const rt::Weak<rt::SceneObject>& part, const rt::Picture* picture = nullptr);

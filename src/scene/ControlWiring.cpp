@@ -34,4 +34,6 @@ void Wire(MapMenu& popUp, std::string field, rt::Button& button, Refresh refresh
 
 void Name(MapMenu& popUp, std::string field, rt::Button& button) { popUp.AddPressable(std::move(field), button.gameObject()); }
 
+void Name(MapMenu& popUp, std::string field, rt::SceneObject& shown) { popUp.AddPressable(std::move(field), shown); }
+
 } // namespace myrmica::wiring

@@ -38,5 +38,7 @@ void Wire(MapMenu& popUp, std::string field, rt::Button& button, Refresh refresh
 // A control of a map pop-up that the driver presses as `field` and whose presses the pop-up
 // reads by itself (a held minus or plus).
 void Name(MapMenu& popUp, std::string field, rt::Button& button);
+// A label or panel of a map pop-up that the driver lists as `field`.
+void Name(MapMenu& popUp, std::string field, rt::SceneObject& shown);
 
 } // namespace myrmica::wiring

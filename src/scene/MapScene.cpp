@@ -25,6 +25,7 @@
 #include "scene/MapEventFeed.h"
 #include "scene/ControlWiring.h"
 #include "scene/Palette.h"
+#include "scene/RivalScreens.h"
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
 #include "ui/GUILink.h"
@@ -330,6 +331,7 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     menus.prepareFightMenu = &fights.preparation;
     menus.fightMenu = &fights.live;
     BuildMapEventFeed(screen, switcher, menus);
+    BuildRivalScreens(screen, menus, link, switcher, fights.live);
     screen.SetActive(false);
 
     menus.backToNest = &back;

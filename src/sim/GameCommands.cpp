@@ -162,7 +162,9 @@ Outcome Close(Driver& driver, const Args& args) {
 // A control of the top panel by its field name.
 Outcome Press(Driver& driver, const Args& args) {
     if (args.size() != 1) return Outcome::Malformed("press takes the field name of a control");
-    if (MapPopUpOpen(driver)) return PressInMapPopUp(driver, args);
+    // A panel opened over a map pop-up (the live fight over the rival nest screen) takes the
+    // finger first.
+    if (MapPopUpOpen(driver) && !TopPanel(driver)) return PressInMapPopUp(driver, args);
     rt::Scene& scene = driver.scene();
     rt::SceneObject* top = TopPanel(driver);
     if (!top) return Outcome::Refused("no panel is open");

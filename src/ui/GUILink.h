@@ -46,6 +46,10 @@ public:
     rt::Weak<rt::Label> loadingText;
     // Shown while a maintenance order is on.
     rt::Weak<rt::SceneObject> gears;
+    // winter on the rival nest view: the snow on its ground, and the falling snow whose
+    // sprites take the winter's opacity
+    rt::Weak<rt::SceneObject> snowAINest;
+    rt::Weak<rt::SceneObject> snowAIEffect;
 
     static GUILink* instance(const rt::Scene& scene);
     void ShowErrorMessage(int index);

@@ -7,6 +7,7 @@
 #include "core/PlayerColonyController.h"
 #include "core/Terms.h"
 #include "runtime/Scene.h"
+#include "runtime/render/Sprite.h"
 #include "ui/EndScreenView.h"
 #include "ui/GUILink.h"
 #include "ui/LocalizedText.h"
@@ -70,6 +71,9 @@ void GameScreenView::Refresh() {
     ShowButton(s, link->NM_HibernateButton.get(), model->NM_HibernateButton);
     ShowTerm(s, link->nextTurnButtonText.get(), model->nextTurnButtonText);
     Show(link->gears.get(), model->gearsShown);
+    Show(link->snowAINest.get(), model->snowShown);
+    if (const rt::SceneObject* falling = link->snowAIEffect.get())
+        for (rt::Sprite* flake : falling->GetComponentsInChildren<rt::Sprite>(true)) flake->color.a = model->snowEffectAlpha;
 
     Show(link->mainMenu.get(), model->mainMenuShown);
     Show(link->mainMenuBackground.get(), model->mainMenuShown);

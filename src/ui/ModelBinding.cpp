@@ -17,6 +17,8 @@ void ModelBinding::Shown(rt::SceneObject& object, std::function<bool()> shown) {
     shown_.push_back({&object, std::move(shown)});
 }
 
+void ModelBinding::Apply(std::function<void()> apply) { applied_.push_back(std::move(apply)); }
+
 void ModelBinding::Refresh() {
     for (const ShownLink& link : shown_)
         if (rt::SceneObject* o = link.object.get(); o && o->activeSelf() != link.shown()) o->SetActive(link.shown());
@@ -35,6 +37,7 @@ void ModelBinding::Refresh() {
     }
     for (const TextLink& link : texts_)
         if (rt::Label* label = link.label.get()) label->text = link.text();
+    for (const auto& apply : applied_) apply();
 }
 
 } // namespace myrmica

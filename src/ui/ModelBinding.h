@@ -24,6 +24,9 @@ public:
     // `text` returns what the label shows, already translated.
     void Text(rt::Label& label, std::function<std::string()> text);
     void Shown(rt::SceneObject& object, std::function<bool()> shown);
+    // Any other look the rules decide (a slider's value, a picture, a font size, a colour),
+    // applied with the rest.
+    void Apply(std::function<void()> apply);
     void Refresh();
 
 protected:
@@ -45,6 +48,7 @@ private:
     std::vector<ButtonLink> buttons_;
     std::vector<TextLink> texts_;
     std::vector<ShownLink> shown_;
+    std::vector<std::function<void()>> applied_;
 };
 
 } // namespace myrmica

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/GameScreenModel.h"
 #include "runtime/SceneManager.h"
+#include "runtime/render/Sprite.h"
 #include "scene/Scenes.h"
+#include "ui/GUILink.h"
+#include "ui/GameScreenView.h"
 #include "ui/Quit.h"
 #include "ui/ScreenQuery.h"
 
@@ -47,6 +51,28 @@ TEST(Scenes, QuitEndsOrRestartsTheGameScene) {
     manager.Current()->FindObjectOfType<Quit>()->Exit();
     EXPECT_TRUE(manager.QuitRequested());
     manager.Shutdown();
+}
+
+// Winter covers the rival nest view as well: lying snow on its ground, falling snow over it.
+TEST(Scenes, WinterSnowsOnTheRivalNestView) {
+    rt::SceneManager manager;
+    RegisterScenes(manager);
+    manager.LoadScene(kGameScene);
+    manager.ProcessPendingLoad();
+    Frames(manager, 1);
+    rt::Scene& scene = *manager.Current();
+    const GUILink& link = *GUILink::instance(scene);
+    ASSERT_TRUE(link.snowAINest && link.snowAIEffect);
+    const auto flakes = link.snowAIEffect->GetComponentsInChildren<rt::Sprite>(true);
+    ASSERT_FALSE(flakes.empty());
+    EXPECT_FALSE(link.snowAINest->activeSelf());
+    EXPECT_EQ(flakes.front()->color.a, 0.f);
+
+    GameScreenModel::instance(scene)->snowShown = true;
+    GameScreenModel::instance(scene)->snowEffectAlpha = 1.f;
+    GameScreenView::RefreshIn(scene);
+    EXPECT_TRUE(link.snowAINest->activeSelf());
+    for (const rt::Sprite* flake : flakes) EXPECT_EQ(flake->color.a, 1.f);
 }
 
 } // namespace

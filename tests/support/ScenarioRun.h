@@ -30,17 +30,23 @@ struct ShownControl {
 // "dump ui" objects and the "dump log" lines, each in the order printed.
 class ScenarioRun {
 public:
-    ScenarioRun(std::string_view fixture, std::uint64_t seed) {
+    ScenarioRun(std::string_view fixture, std::uint64_t seed) : ScenarioRun(std::vector<std::string_view>{fixture}, seed) {}
+    // The fixtures played one after the other, as one script.
+    ScenarioRun(const std::vector<std::string_view>& fixtures, std::uint64_t seed) {
         SeenAllTutorials(folder_);
-        const auto path = std::filesystem::path(MYRMICA_TEST_FIXTURES) / "scenarios" / fixture;
-        std::ifstream in(path);
         std::ostringstream script;
-        script << in.rdbuf();
-        EXPECT_FALSE(script.str().empty()) << "no scenario " << path;
+        for (std::string_view fixture : fixtures) {
+            const auto path = std::filesystem::path(MYRMICA_TEST_FIXTURES) / "scenarios" / fixture;
+            std::ifstream in(path);
+            const std::size_t before = script.str().size();
+            script << in.rdbuf();
+            EXPECT_GT(script.str().size(), before) << "no scenario " << path;
+        }
         played_ = Play(script.str(), folder_.path(), seed, "keys");
         std::istringstream lines(played_.out);
         for (std::string line; std::getline(lines, line);) {
             if (line.starts_with("{\"version\"")) {
+                saveLines_.push_back(line);
                 myrmica::SaveValues& values = saves_.emplace_back();
                 std::string problem;
                 EXPECT_TRUE(myrmica::SaveLoad::ParseRecord(line, 0, values, problem)) << problem; // the tiles are read, not checked
@@ -55,6 +61,8 @@ public:
     const Played& played() const { return played_; }
     const TempFolder& folder() const { return folder_; }
     const std::vector<myrmica::SaveValues>& saves() const { return saves_; }
+    // The "dump save" lines as printed.
+    const std::vector<std::string>& saveLines() const { return saveLines_; }
     const std::vector<std::string>& log() const { return log_; }
     std::size_t uiCount() const { return uis_.size(); }
 
@@ -98,6 +106,7 @@ private:
     TempFolder folder_;
     Played played_;
     std::vector<myrmica::SaveValues> saves_;
+    std::vector<std::string> saveLines_;
     std::vector<std::string> uis_;
     std::vector<std::string> log_;
 };
