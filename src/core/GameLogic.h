@@ -34,6 +34,9 @@ class PlayerColonyController;
 // maintenance, drones) and the end of a game. A turn runs to completion in one call, in a fixed
 // order, and reaches the other subsystems through their scene controllers (the hooks below);
 // a subsystem that is not in the scene is skipped.
+// By concern: GameLogic.cpp the game's start and save, GameLogicTurn.cpp the turn and its
+// steps, GameLogicBrood.cpp eggs and hatching, GameLogicNestMaintenance.cpp the maintenance
+// orders, GameLogicEnd.cpp the drones and the end of a game.
 class GameLogic : public rt::Component {
 public:
     static constexpr int kEggSpriteSlots = 21;
@@ -127,6 +130,10 @@ protected:
 private:
     PlayerColonyController& colony();
     FeedingInput FeedingNow();
+    // The meal's steps after the queen ate and the groups came home: who ate and who starved,
+    // then whether anybody is left to keep the colony going.
+    void CountTheFed(const FeedingResult& fed);
+    bool IsLonely(const FeedingInput& in, const FeedingResult& fed);
     void PlayTurn();
     GameScreenModel* screen();
     void AddScore(int points);
