@@ -204,8 +204,9 @@ void BuildLanguagePanel(rt::SceneObject& root) {
     // Directly under the panel, so that it names the panel it closes.
     auto& back = kit::Box(root, "backButton", {0.5f, 0.5f}, {356.f, -296.f}, {96.f, 96.f}, {1.f, 0.f});
     kit::Card(back, palette::kEarthLight, 48.f, rt::Color{1, 1, 1, 0.18f});
-    back.AddComponent<rt::Button>();
-    back.AddComponent<BackButton>();
+    auto& button = back.AddComponent<rt::Button>();
+    auto& closer = back.AddComponent<BackButton>();
+    wiring::Wire(button, [&closer] { closer.OnClick(); });
     auto& icon = kit::Box(back, "Icon", {0.5f, 0.5f}, {}, {56.f, 56.f});
     kit::Emoji(icon, "✖️");
     panel.backButton = &back;

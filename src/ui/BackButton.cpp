@@ -2,14 +2,9 @@
 
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
-#include "runtime/ui/Button.h"
 #include "ui/UIManager.h"
 
 namespace myrmica {
-
-void BackButton::Awake() {
-    if (auto* button = gameObject().GetComponent<rt::Button>()) button->onClick.AddListener(*this, [this] { OnClick(); });
-}
 
 void BackButton::OnClick() {
     if (!IsActiveAndEnabled()) return;

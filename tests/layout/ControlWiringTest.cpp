@@ -1,5 +1,6 @@
-// The scene wires its controls one way (scene/ControlWiring.h), so that every click is followed
+// The game wires its controls one way (scene/ControlWiring.h), so that every click is followed
 // by the refresh of its screen and a map pop-up's controls carry their names for the driver.
+// Only the runtime, which defines the buttons, subscribes to a click by itself.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,17 +9,21 @@
 
 namespace {
 
-TEST(ControlWiring, TheSceneWiresEveryClickThroughIt) {
-    const std::filesystem::path scene = std::filesystem::path(MYRMICA_SOURCE_TREE) / "scene";
+TEST(ControlWiring, EveryClickIsWiredThroughTheSceneWiring) {
+    const std::filesystem::path src = MYRMICA_SOURCE_TREE;
     std::string found;
-    for (const auto& entry : std::filesystem::directory_iterator(scene)) {
-        if (entry.path().filename().string().starts_with("ControlWiring.")) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file()) continue;
+        const std::filesystem::path relative = std::filesystem::relative(entry.path(), src);
+        const std::string where = relative.generic_string();
+        if (where.starts_with("runtime/") || where.starts_with("scene/ControlWiring.")) continue;
         std::ifstream in(entry.path());
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             ++number;
-            if (line.find("onClick.AddListener") != std::string::npos || line.find("AddPressable") != std::string::npos)
-                found += "src/scene/" + entry.path().filename().string() + ":" + std::to_string(number) + ": " + line + "\n";
+            if (line.find("onClick.AddListener") != std::string::npos || line.find(".AddPressable(") != std::string::npos ||
+                line.find("->AddPressable(") != std::string::npos)
+                found += "src/" + where + ":" + std::to_string(number) + ": " + line + "\n";
         }
     }
     EXPECT_EQ(found, "") << "wire these with wiring::Wire or wiring::Name";

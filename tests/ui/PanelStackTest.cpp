@@ -15,6 +15,14 @@ public:
     int spawned = UIManager::kNoSelection;
 };
 
+// A back control directly under the panel, its click wired to it as the scene wires it.
+void AddBackControl(rt::SceneObject& panel) {
+    auto& back = panel.scene().CreateObject("backButton", &panel);
+    auto& button = back.AddComponent<rt::Button>();
+    auto& closer = back.AddComponent<BackButton>();
+    button.onClick.AddListener(button, [&closer] { closer.OnClick(); });
+}
+
 // A panel stack with both canvases and a language panel whose back control sits directly
 // under the panel, the way the scene builds it.
 struct PanelStack : ::testing::Test {
@@ -24,11 +32,7 @@ struct PanelStack : ::testing::Test {
         manager = &scene.CreateObject("UIManager").AddComponent<UIManager>();
         manager->gameCanvas = game;
         manager->menuCanvas = menu;
-        manager->languagePanel = {"template", [](rt::SceneObject& root) {
-                                      auto& back = root.scene().CreateObject("backButton", &root);
-                                      back.AddComponent<rt::Button>();
-                                      back.AddComponent<BackButton>();
-                                  }};
+        manager->languagePanel = {"template", [](rt::SceneObject& root) { AddBackControl(root); }};
         scene.RunPendingStarts();
     }
 
@@ -68,9 +72,7 @@ TEST_F(PanelStack, BackButtonClosesTheTopPanelOnly) {
     // Another panel over it: a template of our own under a second name.
     manager->panels["spawned"] = {"spawned", [](rt::SceneObject& root) {
                                       root.AddComponent<SpawnRecorder>();
-                                      auto& back = root.scene().CreateObject("backButton", &root);
-                                      back.AddComponent<rt::Button>();
-                                      back.AddComponent<BackButton>();
+                                      AddBackControl(root);
                                   }};
     manager->OpenGameCanvasPanel("spawned", 3);
     ASSERT_EQ(manager->uiStack.size(), 2u);
