@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
-# Shows how clang-format (.clang-format) would lay out the lines changed since BASE (default:
-# main) and fails when it would change any. The older code keeps its hand-made tables and
-# one-line case lists, which no formatter setting reproduces; it is formatted when it is edited.
-# Usage: tools/format-check.sh [BASE]
+# Shows how clang-format (.clang-format) would lay out the C++ of the tree and fails when it
+# would change anything.
+#   tools/format-check.sh [BASE]  only the lines changed since BASE (default: main)
+#   tools/format-check.sh --all   every file; the hand-made tables that no setting lays out
+#                                 sit between "clang-format off" and "on" comments
+#   tools/format-check.sh --fix   formats every file in place (then --all is clean)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=$(git clang-format --diff "${1:-main}" -- src tests bench fuzz)
-case "$out" in
-  ""|"no modified files to format"|"clang-format did not modify any files") exit 0 ;;
-  *) printf '%s\n' "$out"; exit 1 ;;
+sources() { git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h'; }
+case "${1:-}" in
+  --all)
+    # One line per file that would change, then what would change in it.
+    bad=$(sources | xargs -0 -n 1 -P 4 sh -c 'clang-format --dry-run -Werror "$0" >/dev/null 2>&1 || echo "$0"' | sort)
+    [ -z "$bad" ] && exit 0
+    printf '%s\n' "$bad" | while read -r f; do clang-format "$f" | diff -u --label "$f" --label "$f (formatted)" "$f" - || true; done
+    printf 'not formatted: %s\n' $bad >&2
+    exit 1 ;;
+  --fix)
+    sources | xargs -0 -n 40 -P 4 clang-format -i ;;
+  *)
+    out=$(git clang-format --diff "${1:-main}" -- src tests bench fuzz)
+    case "$out" in
+      ""|"no modified files to format"|"clang-format did not modify any files") exit 0 ;;
+      *) printf '%s\n' "$out"; exit 1 ;;
+    esac ;;
 esac

@@ -62,6 +62,7 @@ std::vector<Note> Chords(std::initializer_list<std::initializer_list<int>> bars)
 }
 
 // Warm and unhurried: the colony at home. C major pentatonic.
+// clang-format off
 Tune NestTune() {
     return {76.f, 16.f, SoundSynth::Wave::Warm, {0.04f, 0.4f, 0.55f, 0.5f}, 0.004f,
             Phrase({{76, 1}, {79, 1}, {81, 2}, {79, 1}, {76, 1}, {74, 2}, {72, 1}, {74, 1}, {76, 1}, {79, 1}, {74, 3}, {0, 1}}),
@@ -84,6 +85,7 @@ Tune WinterTune() {
             Phrase({{76, 1.5f}, {74, .5f}, {72, 2}, {71, 2}, {76, 2}, {69, 1.5f}, {71, .5f}, {72, 2}, {71, 4}}),
             Chords({{45, 52, 60}, {41, 48, 57}, {45, 52, 60}, {40, 47, 56}}), {33, 40}};
 }
+// clang-format on
 
 SoundSynth Click(int rate) {
     SoundSynth s(rate, 0.08f, false);

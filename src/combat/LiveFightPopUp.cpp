@@ -126,12 +126,14 @@ void LiveFightPopUp::ChoosePictures(const Tile& t) {
     }
     fightIcon = sp_bugIcon;
     enemyImageScale = 1.f;
+    // clang-format off
     const std::pair<const char*, const rt::Picture*> pictures[] = {
         {"Butterfly!", &sp_butterfly}, {"Grasshopper!", &sp_grasshopper}, {"Caterpillar!", &sp_caterpillar},
         {"Spider!", &sp_spider},       {"Ladybug!", &sp_ladybug},         {"Bug!", &sp_bug},
         {"Lice", &sp_lice},            {"Bee!", &sp_bee},                 {"Mantis!", &sp_mantis},
         {"Shieldbug!", &sp_shieldbug}, {"Stag beetle!", &sp_stagbeetle},
     };
+    // clang-format on
     enemyImage = sp_bug;
     for (const auto& [name, picture] : pictures)
         if (t.TileContentNameOriginal() == name) enemyImage = *picture;

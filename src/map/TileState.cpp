@@ -6,6 +6,7 @@
 namespace myrmica {
 
 std::string TileStateName(TileState state) {
+    // clang-format off
     static constexpr std::array<std::string_view, 24> names{
         "Forbidden",      "Undiscovered",        "HasEnemy",              "HasFood",
         "Harvesting",     "Fighting",            "Discovering",           "Depleted",
@@ -13,6 +14,7 @@ std::string TileStateName(TileState state) {
         "AINest",         "AINestrevealed",      "AINestexplored",        "AINestFight",
         "AINestReturning", "ScaringAway",        "Capturing",             "Home",
         "Outpost",        "OutpostConstruction", "OutpostDeconstruction", "OutpostUpgrading"};
+    // clang-format on
     const auto index = static_cast<int>(state);
     // Numbers outside the enumeration only come from a damaged save; keep them readable.
     if (index < 0 || index >= static_cast<int>(names.size())) return std::to_string(index);

@@ -26,6 +26,7 @@ struct ContentKey {
     std::string_view text;
     std::string_view key;
 };
+// clang-format off
 constexpr std::array<ContentKey, 31> kContentKeys{{
     {false, "Material", "Tile/Material"},     {false, "Fruits", "Tile/Fruits"},
     {false, "Spider", "Tile/Spider"},         {true, "Honey", "Tile/Honey"},
@@ -43,6 +44,7 @@ constexpr std::array<ContentKey, 31> kContentKeys{{
     {false, "Shieldbug", "Tile/Shieldbug"},   {false, "Grain", "Tile/Grain"},
     {false, "Sugarcubes", "Tile/Sugarcubes"}, {false, "Nuts", "Tile/Nuts"},
     {false, "Empty", "Tile/Empty"},
+// clang-format on
 }};
 
 } // namespace

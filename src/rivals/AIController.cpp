@@ -24,9 +24,11 @@ namespace myrmica {
 namespace {
 
 // The daughter nests of the player's drones, (row, column), round home.
+// clang-format off
 constexpr std::array<std::pair<int, int>, 11> kDroneNestTiles = {{
     {13, 8}, {14, 7}, {14, 8}, {16, 7}, {16, 8}, {17, 8}, {12, 7}, {12, 8}, {15, 9}, {18, 7}, {18, 8},
 }};
+// clang-format on
 
 // New colonies keep out of the strip of columns 7 to 9 and rows 9 to 21 round home.
 bool InHomeStrip(int column, int row) { return column >= 7 && column <= 9 && row >= 9 && row <= 21; }

@@ -13,6 +13,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
     if (lead < 0x80) return 1;
     std::size_t length = 0;
     std::uint8_t low = 0x80, high = 0xBF; // allowed range of the second byte
+    // clang-format off
     if (lead >= 0xC2 && lead <= 0xDF) length = 2;
     else if (lead == 0xE0) { length = 3; low = 0xA0; }
     else if (lead >= 0xE1 && lead <= 0xEC) length = 3;
@@ -22,6 +23,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
     else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
     else if (lead == 0xF4) { length = 4; high = 0x8F; }
     else return 0;
+    // clang-format on
     if (i + length > text.size()) return 0;
     if (byte(i + 1) < low || byte(i + 1) > high) return 0;
     for (std::size_t k = 2; k < length; ++k)

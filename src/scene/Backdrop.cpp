@@ -45,12 +45,14 @@ rt::SceneObject& BuildBackdrop(rt::SceneObject& canvas) {
         chamber.AddComponent<rt::Image>(hollow, rt::Picture::Rounded(h * 0.5f)).raycastTarget = false;
     }
 
+    // clang-format off
     static constexpr Decoration kDecorations[] = {
         {"🌿", 0.05f, 0.16f, 110.f}, {"🌱", 0.14f, 0.175f, 70.f}, {"🌾", 0.27f, 0.15f, 120.f}, {"🍄", 0.62f, 0.165f, 80.f},
         {"🌿", 0.74f, 0.16f, 100.f}, {"🌸", 0.88f, 0.165f, 80.f}, {"🌳", 0.94f, 0.17f, 190.f}, {"🐜", 0.11f, 0.665f, 70.f},
         {"🥚", 0.17f, 0.67f, 50.f},  {"🐜", 0.30f, 0.73f, 60.f},  {"🍯", 0.34f, 0.735f, 50.f}, {"🐜", 0.50f, 0.785f, 64.f},
         {"🍂", 0.54f, 0.79f, 56.f},  {"🐜", 0.55f, 0.185f, 48.f}, {"🐜", 0.58f, 0.19f, 40.f},
     };
+    // clang-format on
     for (const Decoration& d : kDecorations) {
         auto& o = kit::Box(root, "Decoration", {d.x, d.y}, {}, {d.size, d.size}, {0.5f, 1.f});
         kit::Emoji(o, d.emoji);

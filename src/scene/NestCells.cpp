@@ -55,22 +55,26 @@ rt::SceneObject& BuildEarth(rt::Scene& scene, std::string name, float planeY) {
           kDecorOrder + 2);
 
     // Flecks of lighter soil and a few stones, always the same, so the earth has some grain.
+    // clang-format off
     static constexpr std::array<std::array<float, 4>, 14> kFlecks{{
         {118.f, 30.f, 7.f, 2.f},  {170.f, -50.f, 9.f, 3.f}, {228.f, 4.f, 5.f, 1.6f}, {300.f, -62.f, 8.f, 2.5f},
         {352.f, 12.f, 6.f, 2.f},  {404.f, -20.f, 10.f, 3.f}, {150.f, -6.f, 4.f, 1.4f}, {262.f, -55.f, 5.f, 1.8f},
         {330.f, 38.f, 6.f, 1.6f}, {390.f, 40.f, 4.f, 1.2f},  {120.f, -34.f, 5.f, 2.f},  {210.f, 26.f, 6.f, 1.5f},
         {286.f, 22.f, 4.f, 1.3f}, {240.f, -70.f, 12.f, 3.f},
     }};
+    // clang-format on
     for (const auto& f : kFlecks) Piece(ground, "Fleck", {f[0], f[1]}, rt::Picture::Circle(), {f[2], f[3]}, kSoilFleck, kDecorOrder);
 
     struct Decoration {
         const char* emoji;
         float x, size;
     };
+    // clang-format off
     static constexpr Decoration kSurface[] = {
         {"🌳", 112.f, 30.f}, {"🌿", 142.f, 9.f},  {"🌱", 176.f, 6.f},  {"🌾", 204.f, 12.f}, {"🍄", 238.f, 6.f},
         {"🌿", 282.f, 8.f},  {"🌸", 318.f, 7.f},  {"🌾", 346.f, 11.f}, {"🌿", 378.f, 9.f},  {"🌳", 410.f, 26.f},
     };
+    // clang-format on
     for (const Decoration& d : kSurface)
         Piece(ground, "Plant", {d.x, kSurfaceZ + d.size * 0.45f}, rt::Picture::FromEmoji(d.emoji), {d.size, d.size}, rt::Color{},
               kDecorOrder);

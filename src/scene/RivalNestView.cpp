@@ -39,11 +39,13 @@ void BuildSnow(rt::SceneObject& ground, GUILink& link) {
 
     // Falling snow: flakes across the sky and over the nest, always in the same places.
     auto& falling = ground.scene().CreateObject("snowAIEffect", &ground);
+    // clang-format off
     static constexpr std::array<std::array<float, 3>, 18> kFlakes{{
         {126.f, 70.f, 4.f}, {150.f, 52.f, 3.f}, {178.f, 64.f, 5.f}, {204.f, 48.f, 3.f}, {232.f, 72.f, 4.f}, {258.f, 56.f, 3.f},
         {286.f, 66.f, 5.f}, {312.f, 50.f, 3.f}, {340.f, 70.f, 4.f}, {366.f, 54.f, 3.f}, {392.f, 68.f, 5.f}, {140.f, 24.f, 2.f},
         {218.f, 8.f, 2.f},  {300.f, 18.f, 2.f}, {380.f, 2.f, 2.f},  {170.f, -20.f, 2.f}, {250.f, -28.f, 2.f}, {350.f, -14.f, 2.f},
     }};
+    // clang-format on
     for (const auto& f : kFlakes) {
         auto& flake = Piece(falling, "Flake", {f[0], f[1]}, rt::Picture::FromEmoji("❄️"), {f[2], f[2]}, rt::Color{1.f, 1.f, 1.f, 0.f},
                             kFigureOrder + 4);

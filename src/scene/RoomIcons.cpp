@@ -15,12 +15,14 @@ struct RoomInfo {
 } // namespace
 
 const char* RoomEmoji(RoomType kind) {
+    // clang-format off
     static constexpr RoomInfo kRooms[] = {
         {RoomType::workerbarracks, "🛏️"}, {RoomType::soldierbarracks, "⚔️"}, {RoomType::foodstorage, "🍯"},
         {RoomType::materialstorage, "🪵"}, {RoomType::dronebarracks, "🪽"},  {RoomType::nursery, "🥚"},
         {RoomType::mushroomfarm, "🍄"},    {RoomType::licefarm, "🦟"},       {RoomType::cemetery, "🪦"},
         {RoomType::maintenance, "🛠️"},     {RoomType::guardpost, "🛡️"},      {RoomType::scouts, "🧭"},
     };
+    // clang-format on
     for (const RoomInfo& r : kRooms)
         if (r.kind == kind) return r.emoji;
     return "🐜";

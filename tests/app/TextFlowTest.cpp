@@ -29,11 +29,13 @@ std::vector<std::string> LineTexts(std::string_view markup, float maxWidth) {
 
 TEST(TextFlow, CutsRunsIntoWordsSpacesBreaksAndEmoji) {
     const auto tokens = TextFlow::Tokenize(Runs("Ants <color=red>died</color>!\n🐜 x2 👍🏽❤️"));
+    // clang-format off
     const std::vector<TextFlow::Token> expected = {
         {Kind::Word, "Ants", 0}, {Kind::Space, " ", 0}, {Kind::Word, "died", 1}, {Kind::Word, "!", 2},
         {Kind::Break, "", 2},    {Kind::Emoji, "🐜", 2}, {Kind::Space, " ", 2},  {Kind::Word, "x2", 2},
         {Kind::Space, " ", 2},   {Kind::Emoji, "👍🏽", 2}, {Kind::Emoji, "❤️", 2},
     };
+    // clang-format on
     EXPECT_EQ(tokens, expected);
 }
 

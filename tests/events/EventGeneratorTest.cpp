@@ -61,6 +61,7 @@ TEST_P(EventOutcomes, ChangeTheColonyAndTellWhatHappened) {
     EXPECT_TRUE(w.Logged("Saw Event: " + std::to_string(p.outcome)));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, EventOutcomes,
     ::testing::Values(
@@ -164,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+// clang-format on
 
 TEST(EventGenerator, TheWordsOnlyOutcomesChangeNothing) {
     const std::pair<int, const char*> words[] = {
@@ -269,6 +271,7 @@ TEST_P(SwarmReports, ReplaceTheRandomEvent) {
     EXPECT_TRUE(w.Logged("Saw Event: 2"));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Stages, SwarmReports,
     ::testing::Values(
@@ -289,6 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return name;
     });
+// clang-format on
 
 TEST(EventGenerator, TheRivalsNewsIsAppendedToEitherKindOfText) {
     for (int dStages : {-1, 3}) {

@@ -163,6 +163,7 @@ TEST(GridBuilder, FreezingRangeByDistanceAndSeason) {
         Season season;
         bool inRange;
     };
+    // clang-format off
     const Case cases[] = {
         {"13 8", Season::LateWinter, false}, // distance 2
         {"12 8", Season::LateWinter, true},  // distance 3
@@ -174,6 +175,7 @@ TEST(GridBuilder, FreezingRangeByDistanceAndSeason) {
         {"0 0", Season::Summer, true},
         {"15 8", Season::LateWinter, false},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(w.grid.IsInFreezingRange(c.name, c.season), c.inRange) << c.name << " " << SeasonName(c.season);
     // The game's distance decides, not touching: (15, 9) is beside home, (13, 8) is not.

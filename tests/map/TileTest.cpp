@@ -37,6 +37,7 @@ TEST(Tile, ExploringEndsByWhatTheTileHolds) {
         std::function<void(TileContent&)> edit;
         TileState expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"food", 0, [](TileContent& c) { c.chd = 40; }, TileState::HasFood},
         {"insects", 0, [](TileContent& c) { c.tileHasEnemy = true; c.proteine = 150; }, TileState::HasEnemy},
@@ -59,6 +60,7 @@ TEST(Tile, ExploringEndsByWhatTheTileHolds) {
         {"lice on empty land", 13, [](TileContent& c) { c.tileHasLice = true; }, TileState::Depleted},
         {"a rival nest", 0, [](TileContent& c) { c.aiID = 2; }, TileState::AINestexplored},
     };
+    // clang-format on
     for (const Case& c : cases) {
         MapWorld w;
         Tile& t = Prepared(w, 5, 5, c.biome, c.edit);

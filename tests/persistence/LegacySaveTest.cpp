@@ -244,6 +244,7 @@ std::vector<DamagedCase> DamagedCases() {
     cases.push_back({"a type name outside the mapping",
                      HandWritten().Null().Reference(4).Int32(5).Record(4, "System.Diagnostics.Process", 2, {{"StartInfo"}}).Null().End().bytes(),
                      "\"System.Diagnostics.Process\" is none of the game's records"});
+    // clang-format off
     cases.push_back({"a root of a type outside the mapping", HandWritten(1, "Colony").Null().Null().Int32(5).End().bytes(), "\"Colony\""});
     cases.push_back({"eggs where the tiles belong",
                      HandWritten().Reference(3).Null().Int32(5).Record(3, "System.Collections.Generic.List`1[[EggLogic, Old]]", 2,
@@ -254,6 +255,7 @@ std::vector<DamagedCase> DamagedCases() {
                      HandWritten().Reference(3).Null().Int32(5).Record(3, "System.Collections.Generic.List`1[[TileContent, Old]]", 2,
                                                                       {{"_items"}, {"_size", true}})
                          .Reference(4).Int32(2).ObjectArray(4, 1).Null().End().bytes(),
+    // clang-format on
                      "a list of 2 elements in an array of 1"});
     cases.push_back({"bytes after the end", HandWritten().Null().Null().Int32(5).End().Byte(0).bytes(), "after the end record"});
     return cases;

@@ -82,6 +82,7 @@ struct GameSceneWorld {
 inline void SetEveryStoredField(PlayerColonyController& colony, GameLogic& logic) {
     PlayerColony c = colony.Colony();
     std::int32_t n = 101;
+    // clang-format off
     for (std::int32_t* field : {&c.larva, &c.eggs, &c.workerAnts, &c.soldierAnts, &c.workerMax, &c.soldierMax, &c.foodProtein,
                             &c.foodCarbon, &c.proteinMax, &c.carbonMax, &c.constructionMaterial, &c.constructionMaterialMax,
                             &c.deadWorkerAnts, &c.deadSoldierAnts, &c.deadAnts, &c.lice, &c.mushroom, &c.nestHealth,
@@ -89,6 +90,7 @@ inline void SetEveryStoredField(PlayerColonyController& colony, GameLogic& logic
                             &c.getCHDCounter, &c.getProtCounter, &c.getMatCounter, &c.droneStages, &c.score, &c.drones,
                             &c.aiStartCount})
         *field = n++;
+    // clang-format on
     c.nestHealth = 55;
     c.turn = 2; // within the calendar below
     for (bool* flag : {&c.isItWinter, &c.dronesLeaving, &c.NM_repair, &c.NM_remove, &c.NM_expand, &c.NM_hibernate, &c.scoutRoom})

@@ -22,12 +22,14 @@ TEST(LeavingTheGame, SavesWhatIsOnScreenAndContinueRestoresIt) {
         std::function<void(Driver&)> leave;
     };
     const auto run = [](Driver& d, const std::string& line) { d.Execute(Command::Parse(line, 1)); };
+    // clang-format off
     const Case cases[] = {
         {"the game menu's main menu", [&](Driver& d) { run(d, "nest"); run(d, "open GameMenu"); run(d, "press mainMenuButton"); }},
         {"the game menu's quit", [&](Driver& d) { run(d, "nest"); run(d, "open GameMenu"); run(d, "press quitButton"); }},
         {"the window closing", [](Driver& d) { d.scene().NotifyApplicationQuit(); }},
         {"the phone sending the app to the background", [](Driver& d) { d.scene().NotifyApplicationPause(true); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         testsupport::TempFolder dir;
         testsupport::SeenAllTutorials(dir);

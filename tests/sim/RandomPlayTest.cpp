@@ -90,6 +90,7 @@ void ExpectSane(Driver& driver, const std::string& where) {
 // Orders with a place in them: a room on any cell, a tap on a tile near home, a pop-up's
 // control, a glance at the feed or the cull panel.
 std::string PlacedCommand(std::mt19937& pick) {
+    // clang-format off
     static const char* const kRooms[] = {"workerbarracks", "soldierbarracks", "foodstorage", "materialstorage",
                                          "dronebarracks",  "nursery",         "mushroomfarm", "licefarm",
                                          "cemetery",       "maintenance",     "guardpost",   "scouts"};
@@ -97,6 +98,7 @@ std::string PlacedCommand(std::mt19937& pick) {
                                           "press sendWorkersButton", "press constructButton", "press cancelButton",
                                           "press upgradeButton",     "feed expand",   "feed 0",  "cull worker",
                                           "cull soldier",            "close"};
+    // clang-format on
     auto below = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
     switch (below(3)) {
     case 0: return "build " + std::to_string(below(14)) + " " + std::to_string(below(5)) + " " + kRooms[below(12)];

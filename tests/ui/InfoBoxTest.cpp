@@ -100,6 +100,7 @@ TEST(InfoBox, TheMenuShowsWhatAFreshDocumentSaysAndNothingElse) {
         std::string_view text;        // the card's message
         std::vector<std::string_view> warnings; // in order, each the start of a warning line
     };
+    // clang-format off
     const Case cases[] = {
         {"a message with a link", Document(R"("infobox":true,"descr":"Rain tonight","buttonurl":"https://example.org/news","other":1)"), true,
          "Rain tonight", {}},
@@ -114,6 +115,7 @@ TEST(InfoBox, TheMenuShowsWhatAFreshDocumentSaysAndNothingElse) {
         {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", false, "",
          {"Remote settings could not be fetched: the server answered with status 404", RemoteConfigManager::kDefaultLog}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;

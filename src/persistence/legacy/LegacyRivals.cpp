@@ -12,6 +12,7 @@ namespace {
 // One member's value, when it is a number, a flag or a text; false for anything else.
 bool WriteScalar(rt::serial::JsonWriter& out, const NrbfGraph& graph, std::string_view name, const NrbfValue& value) {
     const auto key = [&] { out.Key(name); };
+    // clang-format off
     switch (value.kind) {
     case NrbfValue::Kind::Boolean: key(); out.Bool(value.boolean); return true;
     case NrbfValue::Kind::Integer: key(); out.Int(value.integer); return true;
@@ -24,6 +25,7 @@ bool WriteScalar(rt::serial::JsonWriter& out, const NrbfGraph& graph, std::strin
     case NrbfValue::Kind::Null: key(); out.String(""); return true; // an absent text
     case NrbfValue::Kind::Object: break;
     }
+    // clang-format on
     const NrbfObject* object = graph.Find(value);
     if (!object) return false;
     if (object->kind == NrbfObject::Kind::String) {

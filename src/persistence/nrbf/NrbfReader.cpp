@@ -45,6 +45,7 @@ enum : std::uint8_t {
 
 // The fewest bytes one primitive value of the kind takes; 0 for a kind that is no value.
 std::size_t PrimitiveBytes(std::uint8_t type) {
+    // clang-format off
     switch (type) {
     case 1: case 2: case 3: case 5: case 10: return 1; // bool, byte, char, decimal (as text), sbyte
     case 7: case 14: return 2;
@@ -52,6 +53,7 @@ std::size_t PrimitiveBytes(std::uint8_t type) {
     case 6: case 9: case 12: case 13: case 16: return 8;
     default: return 0;
     }
+    // clang-format on
 }
 
 std::string RecordName(std::uint8_t type) { return "record type " + std::to_string(type); }
