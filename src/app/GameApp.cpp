@@ -24,6 +24,7 @@
 #ifndef __EMSCRIPTEN__
 #include "net/CurlHttpFetcher.h"
 #endif
+#include "runtime/FileWriter.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
@@ -277,6 +278,7 @@ bool GameApp::Step() {
     input_.SetWindow(size, window_->PixelRatio());
     rt::Input::Of(scene).SetScreenSize(size);
     scene.Tick(static_cast<float>(dt));
+    services_->writer().Deliver(); // what the saves and settings writes came to
     gameTime_ += dt;
     audio_->Update();
     // Sounds made on this thread (the browser's) wait for the menu: nothing is heard before
