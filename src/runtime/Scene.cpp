@@ -238,6 +238,7 @@ void Scene::StartIfNeeded(Component& c) {
 }
 
 void Scene::RunPendingStarts() {
+    startsMayBePending_ = false; // a Start that wakes or switches on more says so again
     frameComponents_.clear();
     for (const auto& root : roots_) CollectComponents(*root, frameComponents_);
     const auto snapshot = frameComponents_;

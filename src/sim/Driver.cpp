@@ -81,7 +81,7 @@ void Driver::Settle() {
     // A command ends with its writes: what a script sees next never depends on the writer's pace.
     services_->writer().Finish();
     scene().FlushDestroyed();
-    scene().RunPendingStarts();
+    if (scene().StartsMayBePending()) scene().RunPendingStarts();
     scenes_.ProcessPendingLoad();
 }
 

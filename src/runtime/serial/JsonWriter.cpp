@@ -158,6 +158,15 @@ void JsonWriter::Key(std::string_view key) {
     text_ += ':';
     levels_.back().afterKey = true;
 }
+void JsonWriter::FieldName(std::string_view name) {
+    Level& level = levels_.back();
+    if (level.any) text_ += ',';
+    level.any = true;
+    level.afterKey = true;
+    text_ += '"';
+    text_.append(name.data(), name.size());
+    text_.append("\":", 2);
+}
 void JsonWriter::StartObject() {
     Separate();
     text_ += '{';
