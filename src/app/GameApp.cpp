@@ -256,6 +256,9 @@ bool GameApp::Frame() {
 
 void GameApp::SetInBackground(bool background) {
     if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(background);
+    // A phone may end an app it has sent away at any moment: the save made on leaving is on
+    // the disk before the app lets go.
+    if (background) services_->writer().Finish();
     redraw_ = true;
 }
 
