@@ -3,6 +3,7 @@
 #include "nest/Ant.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
+#include "nest/NestCrowd.h"
 #include "runtime/Scene.h"
 #include "runtime/render/Camera.h"
 #include "scene/BuildPanelCard.h"
@@ -53,6 +54,10 @@ void BuildNestScene(rt::SceneObject& gameCanvas, GUILink& link) {
     BuildNestGrid(scene, link, ants);
     auto& rooms = scene.CreateObject("BuildLogic").AddComponent<BuildLogic>();
     auto& grid = *BuildingGridLogic::instance(scene);
+    auto& crowd = ants.gameObject().AddComponent<NestCrowd>();
+    crowd.ants = &ants;
+    crowd.grid = &grid;
+    crowd.cellHalfSize = {kHalfW, kHalfH};
     grid.buildPanel = &BuildPanelCard(gameCanvas, rooms);
     grid.buildPanel->GetComponent<BuildPanel>()->pickedMarker = &BuildPickedMarker(scene);
     BuildBuildControl(gameCanvas, *camera.gameObject().GetComponent<CameraControl>(), *grid.buildPanel);
