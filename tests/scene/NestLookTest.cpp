@@ -10,16 +10,22 @@
 #include "runtime/DataFolder.h"
 #include "runtime/MemorySettingsStore.h"
 #include "runtime/Scene.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/UILayout.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/render/WorldText.h"
 #include "scene/GameScene.h"
+#include "ui/PinchZoom.h"
 #include "support/TempFolder.h"
 
 namespace myrmica {
 namespace {
 
 struct GameWorld {
-    GameWorld() {
+    explicit GameWorld(rt::Vec2 screen = {1920.f, 1080.f}) {
+        rt::Input::Of(scene).SetScreenSize(screen);
         scene.SetService<rt::SettingsStore>(&settings);
         scene.SetService<rt::DataFolder>(&dataFolder);
         BuildGameScene(scene);
@@ -66,6 +72,80 @@ TEST(NestLook, AGrownColonyDrawsAFewAntsForEachRoomAndCountsTheRest) {
         counted += std::stoi(text.substr(1));
     }
     EXPECT_EQ(counted + drawn, 120) << "every worker walks in one of the two rooms or their tunnel";
+}
+
+// The screen rows (pixels) where the resource bar ends and the action bar begins, as laid out.
+std::pair<float, float> FreeBand(rt::Scene& scene, rt::Vec2 screen) {
+    const rt::Vec2 canvas = rt::Canvas::SizeFor(screen);
+    float top = 0.f, bottom = screen.y;
+    rt::UILayout layout;
+    for (const rt::UILayout::Node& node : layout.Resolve(scene, canvas)) {
+        if (!node.object->activeInHierarchy()) continue;
+        if (node.object->name() == "ResourceBar") top = (node.rect.y + node.rect.height) * screen.y / canvas.y;
+        if (node.object->name() == "ActionBar") bottom = node.rect.y * screen.y / canvas.y;
+    }
+    return {top, bottom};
+}
+
+// Zoomed in as far as it goes, one cell fills a good part of the screen; at every zoom the
+// view reaches each edge of the nest (its cells and the ground above them) and the bottom row
+// can be brought clear above the action bar, the surface clear below the resource bar.
+TEST(NestLook, TheNestZoomsCloseAndEveryEdgeStaysInReachBetweenTheBars) {
+    for (rt::Vec2 screen : {rt::Vec2{1920.f, 1080.f}, rt::Vec2{2340.f, 1080.f}, rt::Vec2{1280.f, 720.f}, rt::Vec2{1024.f, 768.f}}) {
+        GameWorld w(screen);
+        GameLogic::instance(w.scene)->StartGame(false);
+        w.scene.Tick(1.f / 60);
+        const auto [barEnds, barBegins] = FreeBand(w.scene, screen);
+        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        ASSERT_GT(barEnds, 0.f) << shape;
+        ASSERT_LT(barBegins, screen.y) << shape;
+
+        rt::SceneObject& eye = *w.scene.Find("NestCamera");
+        rt::Camera& camera = *eye.GetComponent<rt::Camera>();
+        const PinchZoom& zoom = *eye.GetComponent<PinchZoom>();
+        ASSERT_TRUE(zoom.extent);
+        const PinchZoom::Extent& e = *zoom.extent;
+        const float y = eye.WorldPosition().y;
+        const auto onScreen = [&](float x, float z) { return camera.WorldToScreen({x, y - 60.f, z}, screen); };
+        const auto viewAt = [&](float size, rt::Vec3 wanted) {
+            camera.orthographicSize = size;
+            eye.SetWorldPosition(zoom.CalculateZoomDependantPosition(wanted, size));
+        };
+
+        viewAt(zoom.zoomMin, {260.f, y, 0.f});
+        EXPECT_GE(onScreen(0.f, 0.f).y - onScreen(0.f, 17.f).y, screen.y * 0.45f) << shape << ": a cell's height, closest";
+        for (float t : {0.f, 0.3f, 0.7f, 1.f}) {
+            const float size = zoom.zoomMin + (zoom.zoomMax - zoom.zoomMin) * t;
+            const std::string at = shape + " at size " + std::to_string(size);
+            viewAt(size, {-1e4f, y, -1e4f});
+            EXPECT_GE(onScreen(e.min.x, 0.f).x, -0.01f) << at << ": the left edge in view";
+            EXPECT_LE(onScreen(0.f, e.min.y).y, barBegins + 0.01f) << at << ": the bottom row above the action bar";
+            viewAt(size, {1e4f, y, 1e4f});
+            EXPECT_LE(onScreen(e.max.x, 0.f).x, screen.x + 0.01f) << at << ": the right edge in view";
+            EXPECT_GE(onScreen(0.f, e.max.y).y, barEnds - 0.01f) << at << ": the surface below the resource bar";
+        }
+    }
+}
+
+TEST(NestLook, TheWheelZoomsTheNestAboutThePointerDeepIn) {
+    GameWorld w;
+    GameLogic::instance(w.scene)->StartGame(false);
+    w.scene.Tick(1.f / 60);
+    rt::SceneObject& eye = *w.scene.Find("NestCamera");
+    rt::Camera& camera = *eye.GetComponent<rt::Camera>();
+    ASSERT_TRUE(camera.IsActiveAndEnabled()) << "the nest is on screen";
+    camera.orthographicSize = 30.f;
+    eye.SetWorldPosition({240.f, eye.WorldPosition().y, 0.f});
+    const rt::Vec2 screen{1920.f, 1080.f}, mouse{1400.f, 420.f};
+    const rt::Vec3 before = camera.ScreenToWorld({mouse.x, mouse.y, camera.nearClip}, screen);
+    for (int notch = 0; notch < 3; ++notch) {
+        rt::Input::Of(w.scene).PostWheel({0.f, 1.f}, mouse);
+        w.scene.Tick(1.f / 60);
+    }
+    EXPECT_EQ(camera.orthographicSize, eye.GetComponent<PinchZoom>()->zoomMin) << "three notches in reach the closest view";
+    const rt::Vec3 after = camera.ScreenToWorld({mouse.x, mouse.y, camera.nearClip}, screen);
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
+    EXPECT_NEAR(after.z, before.z, 1e-3f);
 }
 
 } // namespace
