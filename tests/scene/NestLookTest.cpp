@@ -12,11 +12,14 @@
 #include "runtime/Scene.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Label.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/UILayout.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/render/WorldText.h"
 #include "scene/GameScene.h"
+#include "ui/BuildPanel.h"
 #include "ui/PinchZoom.h"
 #include "support/TempFolder.h"
 
@@ -124,6 +127,61 @@ TEST(NestLook, TheNestZoomsCloseAndEveryEdgeStaysInReachBetweenTheBars) {
             EXPECT_LE(onScreen(e.max.x, 0.f).x, screen.x + 0.01f) << at << ": the right edge in view";
             EXPECT_GE(onScreen(0.f, e.max.y).y, barEnds - 0.01f) << at << ": the surface below the resource bar";
         }
+    }
+}
+
+bool Within(const rt::SceneObject& o, const rt::SceneObject& root) {
+    for (const rt::SceneObject* p = o.parent(); p; p = p->parent())
+        if (p == &root) return true;
+    return false;
+}
+
+// The room chooser reaches from below the resource bar to the bottom of the screen with every
+// kind's entry inside it; the action bar makes way while it is open and comes back after.
+TEST(NestLook, TheRoomChooserFitsBetweenTheResourceBarAndTheBottomAndTheActionBarMakesWay) {
+    for (rt::Vec2 screen : {rt::Vec2{1920.f, 1080.f}, rt::Vec2{2340.f, 1080.f}, rt::Vec2{1280.f, 720.f}, rt::Vec2{1024.f, 768.f}}) {
+        GameWorld w(screen);
+        GameLogic::instance(w.scene)->StartGame(false);
+        w.scene.Tick(1.f / 60);
+        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        rt::SceneObject& chooser = *BuildingGridLogic::instance(w.scene)->buildPanel;
+        rt::SceneObject* bar = w.scene.Find("GameCanvas")->Find("NestControls/ActionBar");
+        ASSERT_NE(bar, nullptr);
+        rt::SceneObject& actionBar = *bar;
+        ASSERT_TRUE(actionBar.activeInHierarchy()) << shape;
+        chooser.SetActive(true);
+        w.scene.Tick(1.f / 60);
+        EXPECT_FALSE(actionBar.activeInHierarchy()) << shape;
+
+        const rt::Vec2 canvas = rt::Canvas::SizeFor(screen);
+        rt::UILayout layout;
+        const auto nodes = layout.Resolve(w.scene, canvas);
+        rt::Rect panel, resourceBar;
+        for (const rt::UILayout::Node& node : nodes) {
+            if (node.object == &chooser) panel = node.rect;
+            if (node.object->name() == "ResourceBar") resourceBar = node.rect;
+        }
+        ASSERT_FALSE(panel.IsEmpty()) << shape;
+        EXPECT_GE(panel.y, resourceBar.yMax()) << shape;
+        EXPECT_LE(panel.yMax(), canvas.y) << shape;
+        EXPECT_GE(panel.x, 0.f) << shape;
+        EXPECT_LE(panel.xMax(), canvas.x) << shape;
+        int entries = 0;
+        for (const rt::UILayout::Node& node : nodes) {
+            const rt::SceneObject& o = *node.object;
+            // The card's shadow falls outside it by design.
+            if (!o.GetComponent<rt::Button>() && !o.GetComponent<rt::Label>()) continue;
+            if (!o.activeInHierarchy() || !Within(o, chooser)) continue;
+            const rt::Rect inside = node.rect.Intersect(panel);
+            EXPECT_TRUE(inside.width == node.rect.width && inside.height == node.rect.height)
+                << shape << ": " << node.object->name() << " sticks out of the room chooser";
+            entries += node.object->GetComponent<rt::Button>() != nullptr;
+        }
+        EXPECT_EQ(entries, int(BuildPanel::OfferedKinds().size()) + 1) << shape << ": every kind's entry and the close control";
+
+        chooser.SetActive(false);
+        w.scene.Tick(1.f / 60);
+        EXPECT_TRUE(actionBar.activeInHierarchy()) << shape;
     }
 }
 
