@@ -83,6 +83,28 @@ TEST(FileWriter, WaitingForAFileEndsWithItsWriteAndItsResult) {
     EXPECT_TRUE(settingsDone);
 }
 
+// A game that quits with writes under way still has them written: the writer that goes waits
+// for every job, slow ones queued behind each other included, and hears no result after.
+TEST(FileWriter, AWriterThatGoesWaitsForItsWrites) {
+    std::vector<std::string> written;
+    bool heard = false;
+    {
+        FileWriter writer;
+        ASSERT_TRUE(writer.threaded()) << "this build has no writer thread";
+        for (const std::string file : {"ant.nest", "settings.json"})
+            writer.Submit(
+                file,
+                [&written, file] {
+                    std::this_thread::sleep_for(5ms);
+                    written.push_back(file);
+                    return true;
+                },
+                [&heard](bool) { heard = true; });
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"ant.nest", "settings.json"}));
+    EXPECT_FALSE(heard);
+}
+
 // What a job throws comes out where its result would have gone, as it would without the
 // thread, and the writer goes on with the next job.
 TEST(FileWriter, AJobThatThrowsFailsWhereItsResultIsDelivered) {

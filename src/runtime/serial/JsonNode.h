@@ -20,20 +20,20 @@ public:
     bool IsNumber() const { return kind_ == JsonKind::Number; }
     bool IsBool() const { return kind_ == JsonKind::Bool; }
 
-    bool BoolValue() const { return boolValue_; }
-    // The decoded text of a string (or an object's key).
-    std::string_view Text() const { return text_; }
+    bool BoolValue() const { return kind_ == JsonKind::Bool && flag_; }
+    // The decoded text of a string (or an object's key); empty for anything else.
+    std::string_view Text() const { return kind_ == JsonKind::String ? std::string_view(text_, count_) : std::string_view(); }
     // A number as the shortest text that reads back to it; empty for anything else.
     std::string NumberText() const;
 
     // Elements of an array, members of an object; 0 for anything else.
-    std::size_t Size() const { return count_; }
-    const JsonNode& Element(std::size_t index) const { return children_[index]; }
-    std::string_view MemberKey(std::size_t index) const { return children_[2 * index].text_; }
-    const JsonNode& MemberValue(std::size_t index) const { return children_[2 * index + 1]; }
+    std::size_t Size() const { return IsArray() || IsObject() ? count_ : 0; }
+    const JsonNode& Element(std::size_t index) const { return Children()[index]; }
+    std::string_view MemberKey(std::size_t index) const { return Children()[2 * index].Text(); }
+    const JsonNode& MemberValue(std::size_t index) const { return Children()[2 * index + 1]; }
 
     // A number written without fraction or exponent.
-    bool IsInteger() const { return kind_ == JsonKind::Number && isInteger_; }
+    bool IsInteger() const { return kind_ == JsonKind::Number && flag_; }
     // An integer number into `out`; false for anything else.
     bool GetInteger(std::int64_t& out) const;
     // Any number, rounded to the type; false for non-numbers and for numbers beyond the type's
@@ -45,15 +45,21 @@ private:
     friend class JsonTree;
     friend struct JsonTreeBuilder;
 
-    JsonKind kind_ = JsonKind::Null;
-    bool boolValue_ = false;
-    bool isInteger_ = false;
+    const JsonNode* Children() const { return this + childrenAfter_; }
+
+    // Sixteen bytes: a save holds tens of thousands of values, and the tree is made whole
+    // before it is read. Which member of the union holds the value follows from the kind.
+    union {
+        std::int64_t integer_ = 0;
+        double double_;
+        const char* text_;          // a string's first byte, count_ of them
+        // How far after a container its children are (count_ of them, twice that for an
+        // object's keys and values): a distance holds when the tree's nodes move.
+        std::uint64_t childrenAfter_;
+    };
     std::uint32_t count_ = 0;
-    std::uint32_t first_ = 0; // index of the first child while the tree is being built
-    std::string_view text_;
-    const JsonNode* children_ = nullptr;
-    std::int64_t integer_ = 0;
-    double double_ = 0;
+    JsonKind kind_ = JsonKind::Null;
+    bool flag_ = false; // a Bool's value; for a Number, whether it is an integer
 };
 
 } // namespace rt::serial

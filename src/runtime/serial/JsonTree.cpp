@@ -18,10 +18,11 @@ namespace dom = simdjson::dom;
 // size, so its children get their block at once and are filled in place, each container's
 // below its own. Strings are copied into `texts`, sized for the whole input up front (the
 // decoded strings together are never longer than the text), so that they stay put and the
-// tree needs nothing of the parser once built. Nodes are named by index while the tree grows; the children's
-// pointers are set once it is whole.
+// tree needs nothing of the parser once built. A container finds its children by their
+// distance from it, which holds while the nodes' vector grows.
 // The library counts a container's elements up to 2^24 - 1; a text we take cannot hold more.
 static_assert(JsonTree::kMaxInputBytes / 2 < 0xFFFFFF);
+static_assert(sizeof(JsonNode) == 16, "a node is kept small: a save makes tens of thousands");
 
 struct JsonTreeBuilder {
     std::vector<JsonNode>& nodes;
@@ -29,11 +30,13 @@ struct JsonTreeBuilder {
 
     std::size_t kept = 0; // bytes of `texts` in use
 
-    std::string_view Keep(std::string_view text) {
+    void Keep(JsonNode& node, std::string_view text) {
         char* const at = texts.data() + kept;
         std::memcpy(at, text.data(), text.size());
         kept += text.size();
-        return std::string_view(at, text.size());
+        node.kind_ = JsonKind::String;
+        node.text_ = at;
+        node.count_ = static_cast<std::uint32_t>(text.size());
     }
 
     std::size_t Block(std::size_t count) {
@@ -52,10 +55,9 @@ struct JsonTreeBuilder {
             std::size_t child = Block(2 * count);
             nodes[at].kind_ = JsonKind::Object;
             nodes[at].count_ = static_cast<std::uint32_t>(count);
-            nodes[at].first_ = static_cast<std::uint32_t>(child);
+            nodes[at].childrenAfter_ = child - at;
             for (const dom::key_value_pair member : object) {
-                nodes[child].kind_ = JsonKind::String;
-                nodes[child].text_ = Keep(member.key);
+                Keep(nodes[child], member.key);
                 Fill(child + 1, member.value);
                 child += 2;
             }
@@ -67,23 +69,20 @@ struct JsonTreeBuilder {
             std::size_t child = Block(count);
             nodes[at].kind_ = JsonKind::Array;
             nodes[at].count_ = static_cast<std::uint32_t>(count);
-            nodes[at].first_ = static_cast<std::uint32_t>(child);
+            nodes[at].childrenAfter_ = child - at;
             for (const dom::element item : array) Fill(child++, item);
             break;
         }
-        case dom::element_type::STRING:
-            nodes[at].kind_ = JsonKind::String;
-            nodes[at].text_ = Keep(element.get_string().value_unsafe());
-            break;
+        case dom::element_type::STRING: Keep(nodes[at], element.get_string().value_unsafe()); break;
         case dom::element_type::INT64:
             nodes[at].kind_ = JsonKind::Number;
-            nodes[at].isInteger_ = true;
+            nodes[at].flag_ = true;
             nodes[at].integer_ = element.get_int64().value_unsafe();
             break;
         case dom::element_type::UINT64:
             // Only integers beyond the signed range come as unsigned.
             nodes[at].kind_ = JsonKind::Number;
-            nodes[at].isInteger_ = true;
+            nodes[at].flag_ = true;
             nodes[at].integer_ = std::numeric_limits<std::int64_t>::max();
             break;
         case dom::element_type::DOUBLE:
@@ -92,7 +91,7 @@ struct JsonTreeBuilder {
             break;
         case dom::element_type::BOOL:
             nodes[at].kind_ = JsonKind::Bool;
-            nodes[at].boolValue_ = element.get_bool().value_unsafe();
+            nodes[at].flag_ = element.get_bool().value_unsafe();
             break;
         case dom::element_type::NULL_VALUE: nodes[at].kind_ = JsonKind::Null; break;
         }
@@ -144,8 +143,6 @@ bool JsonTree::Parse(std::string_view text) {
     JsonTreeBuilder builder{nodes_, texts_};
     builder.Block(1);
     builder.Fill(0, root);
-    for (JsonNode& node : nodes_)
-        if (node.kind_ == JsonKind::Array || node.kind_ == JsonKind::Object) node.children_ = nodes_.data() + node.first_;
     return true;
 }
 
@@ -153,7 +150,7 @@ const JsonNode& JsonTree::root() const { return nodes_.empty() ? NullNode() : no
 
 std::string JsonNode::NumberText() const {
     if (kind_ != JsonKind::Number) return {};
-    if (isInteger_) return std::to_string(integer_);
+    if (flag_) return std::to_string(integer_);
     char text[64];
     return std::string(text, FloatToText(double_, text, sizeof text));
 }
@@ -166,7 +163,7 @@ bool JsonNode::GetInteger(std::int64_t& out) const {
 
 bool JsonNode::GetFloat(float& out) const {
     if (kind_ != JsonKind::Number) return false;
-    if (isInteger_) {
+    if (flag_) {
         out = static_cast<float>(integer_);
         return true;
     }
@@ -180,7 +177,7 @@ bool JsonNode::GetFloat(float& out) const {
 
 bool JsonNode::GetDouble(double& out) const {
     if (kind_ != JsonKind::Number) return false;
-    out = isInteger_ ? static_cast<double>(integer_) : double_;
+    out = flag_ ? static_cast<double>(integer_) : double_;
     return true;
 }
 
