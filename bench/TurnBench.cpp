@@ -6,7 +6,8 @@
 // and the rest of the turn. The counters give the medians and their ratio to the budget of 1 %
 // of a 60 Hz frame (167 µs); the sizes (ants, explored tiles) show how the turn grows.
 // LateGameRivals plays the same game without rivals and with five rivals and their daughters
-// side by side, turn for turn, and times the rivals' own step inside the turn (budget 50 µs).
+// side by side, turn for turn, and times the rivals' own step inside the turn (budget 50 µs),
+// with the figures walking on the map and without them.
 // RivalForagerFigures shows a rival forager party walking to its tile, as a trip does.
 // NewColonyTurn is a new colony of 200 workers in its first year.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "core/StatsHandler.h"
 #include "core/Turn.h"
 #include "map/GridBuilder.h"
+#include "map/MapFigures.h"
 #include "map/Tile.h"
 #include "rivals/AIController.h"
 #include "runtime/Component.h"
@@ -107,22 +109,34 @@ private:
     std::vector<double>& steps_;
 };
 
+// Each turn of the rivals timed on its own; false without rivals.
+bool TimeRivals(LateGame& game, std::vector<double>& steps) {
+    myrmica::AIController* controller = myrmica::AIController::instance(game.scene());
+    if (!controller) return false;
+    auto& timer = game.scene().CreateObject("TimedRivals").AddComponent<TimedRivals>(*controller, steps);
+    game.logic().rivals.Set(&timer);
+    return true;
+}
+
+// The third game is the second at the lowest graphics quality, where no figure walks on the
+// map: the difference is what the rival foragers' figures cost.
 void LateGameRivals(benchmark::State& state) {
     LateGame alone(LateGameSize{}, "myrmica-bench-late-alone");
     LateGameSize withRivals;
     withRivals.rivals = 5;
     LateGame rivalled(withRivals, "myrmica-bench-late-rivals");
-    std::vector<double> steps;
-    myrmica::AIController* controller = myrmica::AIController::instance(rivalled.scene());
-    if (!controller) {
+    LateGame plain(withRivals, "myrmica-bench-late-rivals-plain");
+    if (auto* figures = myrmica::GridBuilder::instance(plain.scene())->gameObject().GetComponent<myrmica::MapFigures>())
+        figures->qualityLevel = 0;
+    std::vector<double> steps, plainSteps;
+    if (!TimeRivals(rivalled, steps) || !TimeRivals(plain, plainSteps)) {
         state.SkipWithError("no rival controller");
         return;
     }
-    auto& timer = rivalled.scene().CreateObject("TimedRivals").AddComponent<TimedRivals>(*controller, steps);
-    rivalled.logic().rivals.Set(&timer);
-    TurnTimes aloneTimes, rivalTimes;
+    TurnTimes aloneTimes, rivalTimes, plainTimes;
     for (auto _ : state) {
-        if (!PlayTurn(alone, aloneTimes) || !PlayTurn(rivalled, rivalTimes)) state.SkipWithError("a colony died");
+        if (!PlayTurn(alone, aloneTimes) || !PlayTurn(rivalled, rivalTimes) || !PlayTurn(plain, plainTimes))
+            state.SkipWithError("a colony died");
         state.SetIterationTime(rivalTimes.whole.back());
     }
     const double without = Median(aloneTimes.rest);
@@ -134,9 +148,10 @@ void LateGameRivals(benchmark::State& state) {
     state.counters["x_budget"] = with / kTurnBudgetSeconds;
     state.counters["step_us"] = step * 1e6;
     state.counters["x_step_budget"] = step / kRivalStepBudgetSeconds;
-    state.counters["colonies"] = static_cast<double>(controller->ActiveAIs().size());
+    state.counters["step_no_figures_us"] = Median(plainSteps) * 1e6;
+    state.counters["colonies"] = static_cast<double>(myrmica::AIController::instance(rivalled.scene())->ActiveAIs().size());
 }
-// Turns without the settings flush, which both games share; 60 turns are four years or more.
+// Turns without the settings flush, which the games share; 60 turns are four years or more.
 BENCHMARK(LateGameRivals)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 void RivalForagerFigures(benchmark::State& state) {
