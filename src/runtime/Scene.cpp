@@ -1,6 +1,7 @@
 #include "runtime/Scene.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "runtime/physics/TriggerWorld.h"
 
@@ -181,8 +182,18 @@ void Scene::CollectComponents(SceneObject& object, std::vector<Component*>& out)
     for (const auto& child : object.children_) CollectComponents(*child, out);
 }
 
+bool Scene::KindTest::operator()(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    const auto at = std::lower_bound(answers_.begin(), answers_.end(), type,
+                                     [](const auto& answer, const std::type_info* t) { return std::less<>()(answer.first, t); });
+    if (at != answers_.end() && at->first == type) return at->second;
+    const bool is = isOfKind_(c);
+    answers_.insert(at, {type, is});
+    return is;
+}
+
 void Scene::ForgetMissing(const Component& attached) {
-    std::erase_if(missing_, [&](const MissingKind& m) { return m.isOfKind(attached); });
+    std::erase_if(missing_, [&](MissingKind& m) { return m.isOfKind(attached); });
     for (TrackedKind& t : tracked_)
         if (t.isOfKind(attached)) t.members.push_back(const_cast<Component*>(&attached));
 }
@@ -190,14 +201,14 @@ void Scene::ForgetMissing(const Component& attached) {
 std::vector<Component*>& Scene::Tracked(TypeKey kind, bool (*isOfKind)(const Component&)) const {
     for (TrackedKind& t : tracked_)
         if (t.kind == kind) return t.members;
-    TrackedKind& added = tracked_.emplace_back(TrackedKind{kind, isOfKind, {}});
+    TrackedKind& added = tracked_.emplace_back(TrackedKind{kind, KindTest(isOfKind), {}});
     std::vector<SceneObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
         for (const auto& c : o->components_)
-            if (isOfKind(*c)) added.members.push_back(c.get());
+            if (added.isOfKind(*c)) added.members.push_back(c.get());
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
     return added.members;
