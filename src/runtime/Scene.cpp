@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 #include "runtime/physics/TriggerWorld.h"
 
@@ -32,7 +33,10 @@ Scene::Scene(std::uint64_t seed) : gameRandom_(seed), presentationRandom_(seed ^
 
 Scene::~Scene() {
     quitting_ = true;
-    for (auto& root : roots_) DestroyTree(*root);
+    for (auto& root : roots_) {
+        DestroyTree(*root);
+        destroyedIn_.push_back(root.get());
+    }
     FlushDestroyed();
     instances_.clear();
     services_.clear();
@@ -72,27 +76,44 @@ void Scene::DestroyTree(SceneObject& object) {
 void Scene::Destroy(SceneObject* object) {
     if (!object || !object->IsAlive()) return;
     DestroyTree(*object);
+    destroyedIn_.push_back(object);
 }
 
 void Scene::Destroy(Component* component) {
     if (!component || !component->IsAlive()) return;
     component->destroyed_ = true;
     pendingDestroy_ = true;
+    // On a destroyed object it goes with the object's branch.
+    if (component->owner_->IsAlive()) destroyedIn_.push_back(component->owner_);
+}
+
+std::vector<SceneObject*> Scene::TakeDestroyedBranches() {
+    // The objects above each removal: only their branches hold anything to remove.
+    std::unordered_set<const SceneObject*> above;
+    for (const SceneObject* at : destroyedIn_)
+        for (const SceneObject* o = at; o && above.insert(o).second; o = o->parent_) {}
+    destroyedIn_.clear();
+    const auto holdsRemovals = [&](const SceneObject& o) { return o.destroyed_ || above.contains(&o); };
+    // Depth first, last child first, as the removals have always been carried out.
+    std::vector<SceneObject*> stack;
+    for (auto& r : roots_)
+        if (holdsRemovals(*r)) stack.push_back(r.get());
+    std::vector<SceneObject*> order;
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (auto& child : o->children_)
+            if (holdsRemovals(*child)) stack.push_back(child.get());
+    }
+    return order;
 }
 
 void Scene::FlushDestroyed() {
     // OnDestroy may destroy more; repeat until nothing is pending.
     while (pendingDestroy_) {
         pendingDestroy_ = false;
-        std::vector<SceneObject*> stack;
-        for (auto& r : roots_) stack.push_back(r.get());
-        std::vector<SceneObject*> order;
-        while (!stack.empty()) {
-            SceneObject* o = stack.back();
-            stack.pop_back();
-            order.push_back(o);
-            for (auto& child : o->children_) stack.push_back(child.get());
-        }
+        const std::vector<SceneObject*> order = TakeDestroyedBranches();
         // Last calls first, for every dead component and every component of a dead object.
         for (SceneObject* o : order)
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -109,30 +130,26 @@ void Scene::FlushDestroyed() {
                 std::erase_if(instances_, [&](const auto& entry) { return entry.second == &c; });
             }
         for (TrackedKind& t : tracked_) std::erase_if(t.members, [](const Component* c) { return c->destroyed_; });
-        // Then free: dead components of live objects, and whole dead subtrees.
+        // Then free what had its last calls: dead components of live objects, and whole dead
+        // branches. What a last call removed waits for the next round and its own last calls.
+        const auto called = [](const auto& c) { return c->destroyed_ && !c->awoken_ && !c->callbacksEnabled_; };
+        const auto removedBefore = [&](const SceneObject& o) {
+            return o.destroyed_ && std::find(destroyedIn_.begin(), destroyedIn_.end(), &o) == destroyedIn_.end();
+        };
         for (SceneObject* o : order)
-            if (!o->destroyed_) std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
+            if (!o->destroyed_) std::erase_if(o->components_, called);
         std::vector<std::unique_ptr<SceneObject>> doomed;
-        for (SceneObject* o : order) {
-            if (!o->destroyed_) {
-                for (std::size_t i = 0; i < o->children_.size();) {
-                    if (o->children_[i]->destroyed_) {
-                        doomed.push_back(std::move(o->children_[i]));
-                        o->children_.erase(o->children_.begin() + static_cast<std::ptrdiff_t>(i));
-                    } else {
-                        ++i;
-                    }
-                }
+        const auto takeDoomed = [&](std::vector<std::unique_ptr<SceneObject>>& objects) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                if (removedBefore(*objects[i])) doomed.push_back(std::move(objects[i]));
+                else if (kept++ != i) objects[kept - 1] = std::move(objects[i]);
             }
-        }
-        for (std::size_t i = 0; i < roots_.size();) {
-            if (roots_[i]->destroyed_) {
-                doomed.push_back(std::move(roots_[i]));
-                roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
-            } else {
-                ++i;
-            }
-        }
+            objects.resize(kept);
+        };
+        for (SceneObject* o : order)
+            if (!o->destroyed_) takeDoomed(o->children_);
+        takeDoomed(roots_);
         doomed.clear();
     }
 }

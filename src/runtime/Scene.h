@@ -109,6 +109,9 @@ private:
     void CollectComponents(SceneObject& object, std::vector<Component*>& out) const;
     void StartIfNeeded(Component& c);
     void DestroyTree(SceneObject& object);
+    // The objects that hold a removal since the last call, in the order their removals are
+    // carried out; what lies outside their branches is left unvisited.
+    std::vector<SceneObject*> TakeDestroyedBranches();
     bool HasPendingDestroys() const { return pendingDestroy_; }
     // A component was attached: the kinds it is of are no longer missing.
     void ForgetMissing(const Component& attached);
@@ -153,6 +156,7 @@ private:
     float deltaTime_ = 0.f;
     std::int64_t frame_ = 0;
     bool pendingDestroy_ = false;
+    std::vector<SceneObject*> destroyedIn_; // an object destroyed, or holding a destroyed component, since the last flush
     bool quitting_ = false;
     std::vector<Component*> frameComponents_; // reused between frames
 };
