@@ -1,7 +1,8 @@
 #pragma once
 // A late game, as a player who has played ten years meets it: year 10, every tile of the map
 // explored, a thousand ants (800 workers, 150 soldiers, 50 drones) and 20 rooms, in the game
-// scene of the headless driver. The benchmarks of the turn, the save and the load share it.
+// scene of the headless driver; with rivals, each colony has grown and founded its daughter.
+// The benchmarks of the turn, the save and the load share it.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -20,6 +21,7 @@
 #include "nest/Ant.h"
 #include "nest/BuildingGridLogic.h"
 #include "nest/NestHelper.h"
+#include "rivals/AIController.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
 
@@ -56,7 +58,7 @@ struct LateGameSize {
     // Out of every `exploredEvery` tiles one is explored (1: all of them).
     int exploredEvery = 1;
     int rooms = 20;
-    // Rival colonies placed by the new-game panel.
+    // Rival colonies placed by the new-game panel; each founds one daughter colony.
     int rivals = 0;
     int year = 10;
 };
@@ -76,6 +78,7 @@ public:
         std::istringstream start("new-game workers=40 chd=400 protein=400 material=400 rivals=" + std::to_string(size.rivals));
         driver_->Run(start);
         BuildRooms();
+        FoundDaughters();
         Restock();
         Explore();
         scene().FindObjectOfType<Ant>(true)->SyncAnts();
@@ -91,9 +94,10 @@ public:
     GameLogic& logic() { return *GameLogic::instance(scene()); }
     PlayerColonyController& colony() { return *PlayerColonyController::Instance(scene()); }
 
-    // After a turn: the colony back at its size and its stores full, so that turn after turn
-    // the same colony plays on through the seasons; after a year's end the map is explored
-    // again. Returns whether the year ended.
+    // After a turn: the colony back at its size and its stores full, and each rival colony at
+    // its size with a store short enough to send its foragers out, so that turn after turn the
+    // same game plays on through the seasons; after a year's end the map is explored again.
+    // Returns whether the year ended.
     bool KeepGoing(int yearBefore) {
         Restock();
         const bool yearEnded = colony().YearCounter() != yearBefore;
@@ -142,6 +146,35 @@ private:
         if (record.yearCounter < size_.year) record.yearCounter = size_.year;
         record.NM_hibernate = false;
         c.SetPlayerColony(std::move(record));
+        if (AIController* rivals = AIController::instance(scene()))
+            for (AI& rival : rivals->ActiveAIs()) GrownRival(rival);
+    }
+
+    // A colony of ten years: 250 workers and 60 soldiers, 150 and 40 of them at home, and less
+    // carbohydrate than it wants (five trips a turn) but enough not to starve.
+    static void GrownRival(AI& rival) {
+        rival.workerAntsMax = 300;
+        rival.soldierAntsMax = 100;
+        rival.chdMax = 2000;
+        rival.protMax = 2000;
+        rival.totalWorkers = 250;
+        rival.totalSoldiers = 60;
+        rival.workerAnts = 150;
+        rival.soldierAnts = 40;
+        rival.chd = 400;
+    }
+
+    // Every rival colony founds its daughter, who joins the others at the end of the next
+    // rival turn.
+    void FoundDaughters() {
+        AIController* rivals = AIController::instance(scene());
+        if (!rivals) return;
+        const std::size_t mothers = rivals->ActiveAIs().size();
+        for (std::size_t i = 0; i < mothers; ++i) {
+            AI& mother = rivals->ActiveAIs()[i];
+            mother.hasCreatedNewNest = true;
+            rivals->AddDroneAI(false, mother.AntType());
+        }
     }
 
     // Every tile that can be explored is, the way an exploring party finds it.

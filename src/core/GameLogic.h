@@ -82,6 +82,8 @@ public:
     FeedingResult ForecastFeeding();
     // A game is on screen and no turn is being played: the player may give orders.
     bool PlayerCanAct() const;
+    // NextTurn is at work; it ends with a "valuesChanged" of its own.
+    bool TurnRunning() const { return turnRunning; }
     void DegradeNest(bool isHibernating);
     void SetWorkerSoldiersBackToMax();
     void SetCHDProtCONMatBackToMax();

@@ -251,11 +251,11 @@ bool MapLogic::Winter(Tile& t, GridBuilder& grid, PlayerColonyController& colony
 // --- Settling orders on a tile -----------------------------------------------------------------
 
 void MapLogic::HarvestnFight(Tile& mb) {
-    PlayerColonyController& colony = *PlayerColonyController::Instance(scene());
     const TileState s = mb.tileState();
     if (s == TileState::Discovering || s == TileState::HasFood || s == TileState::Returning || s == TileState::Scouting ||
         s == TileState::ScaringAway)
         return;
+    PlayerColonyController& colony = *PlayerColonyController::Instance(scene());
     if (mb.IsDone()) {
         SettleOutcome(mb, colony);
     } else if (mb.WorkersOnTile() >= 1 && s != TileState::Fighting && s != TileState::Capturing && s != TileState::AINestFight &&

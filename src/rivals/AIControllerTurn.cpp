@@ -58,14 +58,16 @@ void AIController::AITurn() {
     const bool winter = Turn::IsItWinter(s);
     const int year = player ? player->YearCounter() : 0;
     rt::Random& random = s.random();
-    map_.FindTargets();
+    // Trips go out only outside winter and the year's first turn.
+    const bool tripsGoOut = !winter && !firstTurn && !activeAIs.empty();
+    if (tripsGoOut) map_.FindTargets();
 
     for (AI& colony : activeAIs) {
         if (firstTurn) {
             if (player) colony.CalculatePlayerPotential(player->WorkerAnts(), player->SoldierAnts());
             if (year >= 1 && year % 2 == 0) colony.BuildRandomRoom(random);
         }
-        if (!winter && !firstTurn) {
+        if (tripsGoOut) {
             const int trips = std::max(1, colony.TotalWorkers() / 50);
             for (int trip = 0; trip < trips; ++trip) {
                 const long long need = static_cast<long long>(colony.TotalSoldiers()) + 3LL * colony.TotalWorkers();

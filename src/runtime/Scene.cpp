@@ -1,6 +1,8 @@
 #include "runtime/Scene.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 #include "runtime/FileWriter.h"
 #include "runtime/physics/TriggerWorld.h"
@@ -34,7 +36,10 @@ Scene::~Scene() {
     // The results of the writes still under way are for this scene to hear.
     if (auto* writer = Service<FileWriter>()) writer->Finish();
     quitting_ = true;
-    for (auto& root : roots_) DestroyTree(*root);
+    for (auto& root : roots_) {
+        DestroyTree(*root);
+        destroyedIn_.push_back(root.get());
+    }
     FlushDestroyed();
     instances_.clear();
     services_.clear();
@@ -74,27 +79,44 @@ void Scene::DestroyTree(SceneObject& object) {
 void Scene::Destroy(SceneObject* object) {
     if (!object || !object->IsAlive()) return;
     DestroyTree(*object);
+    destroyedIn_.push_back(object);
 }
 
 void Scene::Destroy(Component* component) {
     if (!component || !component->IsAlive()) return;
     component->destroyed_ = true;
     pendingDestroy_ = true;
+    // On a destroyed object it goes with the object's branch.
+    if (component->owner_->IsAlive()) destroyedIn_.push_back(component->owner_);
+}
+
+std::vector<SceneObject*> Scene::TakeDestroyedBranches() {
+    // The objects above each removal: only their branches hold anything to remove.
+    std::unordered_set<const SceneObject*> above;
+    for (const SceneObject* at : destroyedIn_)
+        for (const SceneObject* o = at; o && above.insert(o).second; o = o->parent_) {}
+    destroyedIn_.clear();
+    const auto holdsRemovals = [&](const SceneObject& o) { return o.destroyed_ || above.contains(&o); };
+    // Depth first, last child first, as the removals have always been carried out.
+    std::vector<SceneObject*> stack;
+    for (auto& r : roots_)
+        if (holdsRemovals(*r)) stack.push_back(r.get());
+    std::vector<SceneObject*> order;
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (auto& child : o->children_)
+            if (holdsRemovals(*child)) stack.push_back(child.get());
+    }
+    return order;
 }
 
 void Scene::FlushDestroyed() {
     // OnDestroy may destroy more; repeat until nothing is pending.
     while (pendingDestroy_) {
         pendingDestroy_ = false;
-        std::vector<SceneObject*> stack;
-        for (auto& r : roots_) stack.push_back(r.get());
-        std::vector<SceneObject*> order;
-        while (!stack.empty()) {
-            SceneObject* o = stack.back();
-            stack.pop_back();
-            order.push_back(o);
-            for (auto& child : o->children_) stack.push_back(child.get());
-        }
+        const std::vector<SceneObject*> order = TakeDestroyedBranches();
         // Last calls first, for every dead component and every component of a dead object.
         for (SceneObject* o : order)
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -111,30 +133,26 @@ void Scene::FlushDestroyed() {
                 std::erase_if(instances_, [&](const auto& entry) { return entry.second == &c; });
             }
         for (TrackedKind& t : tracked_) std::erase_if(t.members, [](const Component* c) { return c->destroyed_; });
-        // Then free: dead components of live objects, and whole dead subtrees.
+        // Then free what had its last calls: dead components of live objects, and whole dead
+        // branches. What a last call removed waits for the next round and its own last calls.
+        const auto called = [](const auto& c) { return c->destroyed_ && !c->awoken_ && !c->callbacksEnabled_; };
+        const auto removedBefore = [&](const SceneObject& o) {
+            return o.destroyed_ && std::find(destroyedIn_.begin(), destroyedIn_.end(), &o) == destroyedIn_.end();
+        };
         for (SceneObject* o : order)
-            if (!o->destroyed_) std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
+            if (!o->destroyed_) std::erase_if(o->components_, called);
         std::vector<std::unique_ptr<SceneObject>> doomed;
-        for (SceneObject* o : order) {
-            if (!o->destroyed_) {
-                for (std::size_t i = 0; i < o->children_.size();) {
-                    if (o->children_[i]->destroyed_) {
-                        doomed.push_back(std::move(o->children_[i]));
-                        o->children_.erase(o->children_.begin() + static_cast<std::ptrdiff_t>(i));
-                    } else {
-                        ++i;
-                    }
-                }
+        const auto takeDoomed = [&](std::vector<std::unique_ptr<SceneObject>>& objects) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                if (removedBefore(*objects[i])) doomed.push_back(std::move(objects[i]));
+                else if (kept++ != i) objects[kept - 1] = std::move(objects[i]);
             }
-        }
-        for (std::size_t i = 0; i < roots_.size();) {
-            if (roots_[i]->destroyed_) {
-                doomed.push_back(std::move(roots_[i]));
-                roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
-            } else {
-                ++i;
-            }
-        }
+            objects.resize(kept);
+        };
+        for (SceneObject* o : order)
+            if (!o->destroyed_) takeDoomed(o->children_);
+        takeDoomed(roots_);
         doomed.clear();
     }
 }
@@ -184,8 +202,18 @@ void Scene::CollectComponents(SceneObject& object, std::vector<Component*>& out)
     for (const auto& child : object.children_) CollectComponents(*child, out);
 }
 
+bool Scene::KindTest::operator()(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    const auto at = std::lower_bound(answers_.begin(), answers_.end(), type,
+                                     [](const auto& answer, const std::type_info* t) { return std::less<>()(answer.first, t); });
+    if (at != answers_.end() && at->first == type) return at->second;
+    const bool is = isOfKind_(c);
+    answers_.insert(at, {type, is});
+    return is;
+}
+
 void Scene::ForgetMissing(const Component& attached) {
-    std::erase_if(missing_, [&](const MissingKind& m) { return m.isOfKind(attached); });
+    std::erase_if(missing_, [&](MissingKind& m) { return m.isOfKind(attached); });
     for (TrackedKind& t : tracked_)
         if (t.isOfKind(attached)) t.members.push_back(const_cast<Component*>(&attached));
 }
@@ -193,14 +221,14 @@ void Scene::ForgetMissing(const Component& attached) {
 std::vector<Component*>& Scene::Tracked(TypeKey kind, bool (*isOfKind)(const Component&)) const {
     for (TrackedKind& t : tracked_)
         if (t.kind == kind) return t.members;
-    TrackedKind& added = tracked_.emplace_back(TrackedKind{kind, isOfKind, {}});
+    TrackedKind& added = tracked_.emplace_back(TrackedKind{kind, KindTest(isOfKind), {}});
     std::vector<SceneObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
         for (const auto& c : o->components_)
-            if (isOfKind(*c)) added.members.push_back(c.get());
+            if (added.isOfKind(*c)) added.members.push_back(c.get());
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
     return added.members;

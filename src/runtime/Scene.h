@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/Log.h"
@@ -112,17 +114,33 @@ private:
     void CollectComponents(SceneObject& object, std::vector<Component*>& out) const;
     void StartIfNeeded(Component& c);
     void DestroyTree(SceneObject& object);
+    // The objects that hold a removal since the last call, in the order their removals are
+    // carried out; what lies outside their branches is left unvisited.
+    std::vector<SceneObject*> TakeDestroyedBranches();
     bool HasPendingDestroys() const { return pendingDestroy_; }
     // A component was attached: the kinds it is of are no longer missing.
     void ForgetMissing(const Component& attached);
 
+    // Whether components are of a kind, answered once for each class of component: a class's
+    // kinds never change, and every attach asks each missing and tracked kind, which a cast
+    // through a class hierarchy answers slowly. Classes are told apart by their type_info's
+    // address; one class met at two such addresses is only asked twice.
+    class KindTest {
+    public:
+        explicit KindTest(bool (*isOfKind)(const Component&)) : isOfKind_(isOfKind) {}
+        bool operator()(const Component& c);
+
+    private:
+        bool (*isOfKind_)(const Component&);
+        std::vector<std::pair<const std::type_info*, bool>> answers_; // by address
+    };
     struct MissingKind {
         TypeKey kind;
-        bool (*isOfKind)(const Component&);
+        KindTest isOfKind;
     };
     struct TrackedKind {
         TypeKey kind;
-        bool (*isOfKind)(const Component&);
+        KindTest isOfKind;
         std::vector<Component*> members; // attach order; alive or waiting for removal
     };
     std::vector<Component*>& Tracked(TypeKey kind, bool (*isOfKind)(const Component&)) const;
@@ -143,6 +161,7 @@ private:
     float deltaTime_ = 0.f;
     std::int64_t frame_ = 0;
     bool pendingDestroy_ = false;
+    std::vector<SceneObject*> destroyedIn_; // an object destroyed, or holding a destroyed component, since the last flush
     bool startsMayBePending_ = true;
     bool quitting_ = false;
     std::vector<Component*> frameComponents_; // reused between frames
@@ -207,7 +226,7 @@ bool Scene::KnownMissing() const {
 template <class T>
 void Scene::NoteMissing() {
     if (KnownMissing<T>()) return;
-    missing_.push_back({TypeKeyOf<T>::key, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }});
+    missing_.push_back({TypeKeyOf<T>::key, KindTest([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })});
 }
 
 } // namespace rt

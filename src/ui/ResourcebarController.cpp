@@ -41,8 +41,7 @@ void Show(const rt::Weak<rt::Label>& label, int value) {
 } // namespace
 
 void ResourcebarController::OnEnable() {
-    EventManager::StartListening(scene(), Constants::GenericEventMessages::ResourceValuesChanged, this,
-                                 [this] { UpdateResourceLabels(); });
+    EventManager::StartListening(scene(), Constants::GenericEventMessages::ResourceValuesChanged, this, [this] { ValuesChanged(); });
     // The food warning is a sentence in the player's language.
     EventManager::StartListening(scene(), Constants::GenericEventMessages::LanguageChanged, this, [this] { UpdateResourceLabels(); });
     UpdateResourceLabels();
@@ -51,6 +50,22 @@ void ResourcebarController::OnEnable() {
 void ResourcebarController::OnDisable() {
     EventManager::StopListening(scene(), Constants::GenericEventMessages::ResourceValuesChanged, this);
     EventManager::StopListening(scene(), Constants::GenericEventMessages::LanguageChanged, this);
+}
+
+void ResourcebarController::ValuesChanged() {
+    // A turn changes the numbers many times over and nothing is drawn before it ends, with a
+    // "valuesChanged" of its own: until then only the cap warnings are asked for.
+    const GameLogic* logic = GameLogic::instance(scene());
+    if (logic && logic->TurnRunning()) AskForOverflow();
+    else UpdateResourceLabels();
+}
+
+void ResourcebarController::AskForOverflow() {
+    const PlayerColonyController& c = *PlayerColonyController::Instance(scene());
+    for (const bool over : {c.FoodCarbon() > c.CarbonMax(), c.FoodProtein() > c.ProteinMax(),
+                            c.ConstructionMaterial() > c.ConstructionMaterialMax()})
+        if (over)
+            if (auto* t = tutorials.Get(scene())) t->ShowTutorial("overflow");
 }
 
 rt::Color ResourcebarController::NestHealthColor(int health) {

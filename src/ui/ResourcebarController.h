@@ -49,6 +49,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // "valuesChanged": the labels, or while a turn runs only the cap warnings.
+    void ValuesChanged();
+    // Asks for "overflow" once for each store over its cap, as an update of the labels does.
+    void AskForOverflow();
     // "value/cap", red when over the cap or short; returns whether it was over the cap.
     static bool ShowCapped(const rt::Weak<rt::Label>& label, int value, int cap, bool shortOfFood = false);
     void ShowStore(const rt::Weak<rt::Label>& label, int value, int cap, bool shortOfFood = false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     Probe(std::vector<std::string>& journal, std::string id) : journal_(journal), id_(std::move(id)) {}
     std::function<void(Probe&)> onUpdate;
     std::function<void(Probe&)> onAwake;
+    std::function<void(Probe&)> onDestroy;
 
 protected:
     void Awake() override {
@@ -31,7 +33,10 @@ protected:
         journal_.push_back(id_ + ".Update");
         if (onUpdate) onUpdate(*this);
     }
-    void OnDestroy() override { journal_.push_back(id_ + ".OnDestroy"); }
+    void OnDestroy() override {
+        journal_.push_back(id_ + ".OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
 
 private:
     std::vector<std::string>& journal_;
@@ -97,6 +102,38 @@ TEST(SceneLifecycle, DestroyDuringUpdateIsSafeAndDeferred) {
     EXPECT_FALSE(weakChild);
     EXPECT_EQ(scene.Find("b"), nullptr);
     EXPECT_EQ(scene.Roots().size(), 1u);
+}
+
+// A last call may remove more: what it removes, before or after it in the removal order,
+// gets its own last calls before it is freed, and nothing else is touched.
+TEST(SceneLifecycle, WhatALastCallRemovesHasItsOwnLastCalls) {
+    Journal j;
+    Scene scene;
+    auto& early = scene.CreateObject("early");
+    auto& dying = scene.CreateObject("dying");
+    auto& late = scene.CreateObject("late");
+    auto& lateChild = scene.CreateObject("late-child", &late);
+    auto& bystander = scene.CreateObject("bystander", &late);
+    early.AddComponent<Probe>(j, "early");
+    late.AddComponent<Probe>(j, "late");
+    lateChild.AddComponent<Probe>(j, "lateChild");
+    bystander.AddComponent<Probe>(j, "bystander");
+    dying.AddComponent<Probe>(j, "dying").onDestroy = [&](Probe&) {
+        scene.Destroy(early.GetComponent<Probe>());
+        scene.Destroy(&lateChild);
+    };
+    rt::Weak<SceneObject> weakChild(&lateChild);
+    j.clear();
+    scene.Destroy(&dying);
+    scene.FlushDestroyed();
+    EXPECT_EQ(j, (Journal{"dying.OnDisable", "dying.OnDestroy", "lateChild.OnDisable", "lateChild.OnDestroy", "early.OnDisable",
+                          "early.OnDestroy"}));
+    EXPECT_EQ(early.GetComponent<Probe>(), nullptr);
+    EXPECT_FALSE(weakChild);
+    EXPECT_EQ(late.ChildCount(), 1u);
+    EXPECT_NE(late.GetComponent<Probe>(), nullptr);
+    EXPECT_NE(bystander.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(scene.Roots().size(), 2u);
 }
 
 TEST(SceneLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {

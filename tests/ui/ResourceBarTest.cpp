@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/CoreWorld.h"
 #include "core/EventManager.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "core/PlayerColonyController.h"
@@ -142,6 +144,28 @@ TEST(ResourceBar, PlainNumbersFollowTheColonyOnlyWhileEnabled) {
     EXPECT_EQ(w.bar->drones->text, "4") << "a hidden bar does not listen";
     w.bar->gameObject().SetActive(true);
     EXPECT_EQ(w.bar->drones->text, "9") << "showing the bar rewrites it";
+}
+
+// A turn changes the numbers many times over: when it ends the bar shows where they came to,
+// and a store that went over its cap on the way still asked for its tutorial.
+TEST(ResourceBar, ATurnEndsWithItsNumbersShown) {
+    testing::CoreWorld w;
+    auto& barObject = w.scene.CreateObject("ResourceBar");
+    barObject.SetActive(false);
+    auto& bar = barObject.AddComponent<ResourcebarController>();
+    bar.chd = &w.scene.CreateObject("chd", &barObject).AddComponent<rt::Label>();
+    bar.deadAnts = &w.scene.CreateObject("deadAnts", &barObject).AddComponent<rt::Label>();
+    barObject.SetActive(true);
+    w.rivals->onTurn = [&] {
+        w.colony.SetDeadWorkerAnts(w.colony.DeadWorkerAnts() + 7);
+        w.colony.SetFoodCarbon(w.colony.CarbonMax() + 1);
+        w.colony.SetFoodCarbon(40);
+    };
+    w.logic.NextTurn();
+    EXPECT_EQ(bar.chd->text, std::to_string(w.colony.FoodCarbon()) + "/" + std::to_string(w.colony.CarbonMax()));
+    EXPECT_EQ(bar.deadAnts->text, std::to_string(w.colony.DeadAnts()));
+    EXPECT_GE(w.colony.DeadAnts(), 7);
+    EXPECT_EQ(std::count(w.shell->tutorials.begin(), w.shell->tutorials.end(), "overflow"), 1);
 }
 
 // A press on a number opens its card; the same press again, or a few seconds, close it.
