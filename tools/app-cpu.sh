@@ -3,7 +3,8 @@
 # system, all threads) over a stretch of seconds, after some steps to bring it where wanted.
 # Usage: tools/app-cpu.sh [--window WxH] [--software] [--game "OPTIONS"] [--seconds N] [STEP]...
 #   --software  SDL's software renderer (else the first accelerated one, GL under Xvfb)
-#   steps:      click X Y | key NAME | wait SECONDS   (window pixels, origin at the top left)
+#   steps:      click X Y | key NAME | wait SECONDS | shot FILE   (window pixels, origin at the
+#               top left; shot saves a PNG of the window)
 # e.g. tools/app-cpu.sh --software wait 3        (the idle main menu)
 # Prints "cpu: P % of a core over N s". The game binary is $MYRMICA_BIN (default
 # build/release/myrmica).
@@ -38,6 +39,7 @@ while [ $# -gt 0 ]; do
     click) xdotool mousemove --window "$wid" "$2" "$3" click 1; shift 3 ;;
     key) xdotool key --window "$wid" "$2"; shift 2 ;;
     wait) sleep "$2"; shift 2 ;;
+    shot) import -window "$wid" "$2"; shift 2 ;;
     *) echo "app-cpu.sh: unknown step '$1'" >&2; exit 2 ;;
   esac
 done
