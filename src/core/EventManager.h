@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/MulticastEvent.h"
 #include "core/TileEvent.h"
 #include "runtime/Component.h"
+#include "runtime/StringHash.h"
 
 namespace rt {
 class Scene;
@@ -45,12 +45,8 @@ public:
     bool HasGenericEntry(std::string_view eventName) const;
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     template <class E>
-    using Dictionary = std::unordered_map<std::string, E, NameHash, std::equal_to<>>;
+    using Dictionary = rt::StringMap<E>;
 
     // Listeners of a bus that is still alive, or nullptr without a search (teardown).
     static EventManager* Existing(rt::Scene& scene);

@@ -8,6 +8,8 @@
 #include "map/MapRivals.h"
 #include "map/Tile.h"
 #include "map/TileTextManager.h"
+#include "runtime/Localization.h"
+#include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/render/WorldText.h"
 
@@ -83,8 +85,23 @@ std::string_view TileTextUpdater::ContentTermKey(std::string_view sourceString) 
 }
 
 std::string TileTextUpdater::Localize(rt::Scene& scene, const std::string& sourceString) {
-    const std::string_view key = ContentTermKey(sourceString);
-    return key.empty() ? sourceString : Term(scene, key);
+    if (const std::string_view key = ContentTermKey(sourceString); !key.empty()) return Term(scene, key);
+    // Status texts are stored as they were shown, in the language of that moment: each line that
+    // is a whole term comes back in today's language.
+    const auto* table = scene.Service<rt::Localization>();
+    if (!table) return sourceString;
+    std::string shown;
+    std::string_view rest = sourceString;
+    while (true) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        const std::string_view key = table->KeyOf(line);
+        shown += key.empty() ? std::string(line) : table->Get(key);
+        if (end == std::string_view::npos) break;
+        shown += '\n';
+        rest.remove_prefix(end + 1);
+    }
+    return shown;
 }
 
 void TileTextUpdater::TriggerTileTextChange(const std::string& displayString, int methodSelector) {

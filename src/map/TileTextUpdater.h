@@ -20,7 +20,8 @@ class Tile;
 // The text over a tile and the number under it. The stored text (`tileText`) is saved with the
 // tile so that it can be shown again after loading; what the text object shows is its
 // translation. Content names are English keys ("Fruits", "Spider!") translated through an
-// ordered substring table; status texts arrive translated and pass through unchanged.
+// ordered substring table; status texts arrive translated and are stored so, and each of their
+// lines that is a whole term is shown again in the language of the moment.
 class TileTextUpdater : public rt::Component {
 public:
     Tile* tileReference() const { return tileReference_.get(); }

@@ -188,6 +188,15 @@ bool AIFightPopup::Refuse(int errorIndex) {
     return false;
 }
 
+bool AIFightPopup::Enough(int selected, int available, int errorIndex) {
+    return (selected > 0 && available >= selected) || Refuse(errorIndex);
+}
+
+void AIFightPopup::SendSoldiers(PlayerColonyController& colony, Tile& tile) {
+    colony.SetSoldierAnts(colony.SoldierAnts() - selectedAmountOfSoldiers);
+    tile.SetSoldiersOnTile(selectedAmountOfSoldiers);
+}
+
 void AIFightPopup::Sent(Tile& tile) {
     tile.SetBorderColor(Colors::Yellow);
     tile.EnableAntSprite("Soldiers");
@@ -199,15 +208,9 @@ void AIFightPopup::Attack() {
     Tile* t = currentTile();
     PlayerColonyController& colony = *PlayerColonyController::Instance(scene());
     if (!t) return;
-    // The send control is off without enough soldiers; an order given anyway is refused the
-    // way every order is, and nothing leaves.
-    if (selectedAmountOfSoldiers <= 0 || colony.SoldierAnts() < selectedAmountOfSoldiers) {
-        Refuse(kSoldiersError);
-        return;
-    }
+    if (!Enough(selectedAmountOfSoldiers, colony.SoldierAnts(), kSoldiersError)) return;
     if (AI* rival = currentAI()) rival->SetThreat(rival->Threat() + 25);
-    colony.SetSoldierAnts(colony.SoldierAnts() - selectedAmountOfSoldiers);
-    t->SetSoldiersOnTile(selectedAmountOfSoldiers);
+    SendSoldiers(colony, *t);
     t->SetTileState(TileState::Fighting);
     scene().log().Message("Attacked AI on " + t->name());
     Sent(*t);
@@ -217,18 +220,11 @@ void AIFightPopup::Capture() {
     Tile* t = currentTile();
     PlayerColonyController& colony = *PlayerColonyController::Instance(scene());
     if (!t) return;
-    if (selectedAmountOfSoldiers <= 0 || colony.SoldierAnts() < selectedAmountOfSoldiers) {
-        Refuse(kSoldiersError);
-        return;
-    }
-    if (selectedAmountOfWorkers <= 0 || colony.WorkerAnts() < selectedAmountOfWorkers) {
-        Refuse(kWorkersError);
-        return;
-    }
+    if (!Enough(selectedAmountOfSoldiers, colony.SoldierAnts(), kSoldiersError)) return;
+    if (!Enough(selectedAmountOfWorkers, colony.WorkerAnts(), kWorkersError)) return;
     if (AI* rival = currentAI()) rival->SetThreat(rival->Threat() + 15);
-    colony.SetSoldierAnts(colony.SoldierAnts() - selectedAmountOfSoldiers);
+    SendSoldiers(colony, *t);
     colony.SetWorkerAnts(colony.WorkerAnts() - selectedAmountOfWorkers);
-    t->SetSoldiersOnTile(selectedAmountOfSoldiers);
     t->SetWorkersOnTile(selectedAmountOfWorkers);
     t->TriggerTileTextChange(Term(scene(), "Tile/Capturing"), 2);
     t->SetTileState(TileState::Capturing);
@@ -240,12 +236,8 @@ void AIFightPopup::ScareAway() {
     Tile* t = currentTile();
     PlayerColonyController& colony = *PlayerColonyController::Instance(scene());
     if (!t) return;
-    if (selectedAmountOfSoldiers <= 0 || colony.SoldierAnts() < selectedAmountOfSoldiers) {
-        Refuse(kSoldiersError);
-        return;
-    }
-    colony.SetSoldierAnts(colony.SoldierAnts() - selectedAmountOfSoldiers);
-    t->SetSoldiersOnTile(selectedAmountOfSoldiers);
+    if (!Enough(selectedAmountOfSoldiers, colony.SoldierAnts(), kSoldiersError)) return;
+    SendSoldiers(colony, *t);
     t->SetTileState(TileState::ScaringAway);
     scene().log().Message("Scared away AI on " + t->name());
     Sent(*t);

@@ -12,6 +12,7 @@
 namespace myrmica {
 
 class AI;
+class PlayerColonyController;
 class Tile;
 
 // The forager menu of a tile where a rival colony's workers harvest: who forages and what the
@@ -106,6 +107,10 @@ private:
     void ShowOdds();
     void HideSubMenus();
     bool Refuse(int errorIndex);
+    // The send control is off without enough ants; an order given anyway is refused the way
+    // every order is, and nothing leaves.
+    bool Enough(int selected, int available, int errorIndex);
+    void SendSoldiers(PlayerColonyController& colony, Tile& tile);
     // The order's ants are on the tile: its outline turns yellow, the soldiers show, the menu
     // closes (the outline keeps its colour).
     void Sent(Tile& tile);

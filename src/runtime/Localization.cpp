@@ -45,6 +45,7 @@ bool Localization::LoadText(std::string_view csv, std::string* problem) {
     languages_.clear();
     keys_.clear();
     rows_.clear();
+    keyOfText_.clear();
     ++revision_;
     if (rows.empty() || rows.front().empty() || rows.front().front() != "Key") {
         if (problem) *problem = "the header must start with Key";
@@ -69,6 +70,13 @@ bool Localization::LoadText(std::string_view csv, std::string* problem) {
             continue;
         }
         keys_.push_back(row.front());
+    }
+    keyOfText_.resize(languages_.size() + 1);
+    for (const std::string& key : keys_) {
+        const std::vector<std::string>& texts = rows_.find(key)->second;
+        for (std::size_t c = 0; c < texts.size(); ++c)
+            if (!texts[c].empty()) keyOfText_[c].emplace(texts[c], key);
+        keyOfText_.back().emplace(key, key);
     }
     if (ColumnOf(current_) < 0 && current_ != kKeysLanguage) current_ = "en";
     std::string why = csvProblem;
@@ -97,6 +105,19 @@ std::string Localization::RawText(std::string_view key, std::string_view languag
     const auto row = rows_.find(std::string(key));
     if (column < 0 || row == rows_.end()) return {};
     return row->second[column];
+}
+
+std::string_view Localization::KeyOf(std::string_view text) const {
+    const int current = current_ == kKeysLanguage ? static_cast<int>(languages_.size()) : ColumnOf(current_);
+    const auto in = [&](std::size_t column) -> const std::string* {
+        const auto found = keyOfText_[column].find(text);
+        return found == keyOfText_[column].end() ? nullptr : &found->second;
+    };
+    if (current >= 0 && static_cast<std::size_t>(current) < keyOfText_.size())
+        if (const std::string* key = in(static_cast<std::size_t>(current))) return *key;
+    for (std::size_t c = 0; c < keyOfText_.size(); ++c)
+        if (const std::string* key = in(c)) return *key;
+    return {};
 }
 
 std::string Localization::Get(std::string_view key) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Environment.h"
+#include "runtime/StringHash.h"
 
 namespace rt {
 
@@ -48,6 +49,11 @@ public:
     const std::vector<std::string>& Keys() const { return keys_; }
     // The text of one column ("en", "de" or "es") without any fallback; empty when missing.
     std::string RawText(std::string_view key, std::string_view language) const;
+    // The key whose text is exactly `text`: in the current language if there is one (so that a
+    // text of this language always comes back as itself), else in another language, else a key
+    // written as "keys" shows it; the first in file order; empty when none is. For texts kept as
+    // they were shown, so that they can be shown again in another language.
+    std::string_view KeyOf(std::string_view text) const;
 
     // The language a first start should show: the one remembered in `settings`, else the
     // system locale's (LC_ALL, LC_MESSAGES, LANG) when the table has it, else English.
@@ -59,6 +65,8 @@ private:
     std::vector<std::string> languages_;
     std::vector<std::string> keys_;
     std::unordered_map<std::string, std::vector<std::string>> rows_;
+    // Per column, then one for the keys themselves: text -> its first key.
+    std::vector<StringMap<std::string>> keyOfText_;
     std::string current_ = "en";
     SettingsStore* settings_ = nullptr;
     unsigned revision_ = 1;

@@ -91,6 +91,31 @@ TEST_F(LocalizationFixture, RefusesUnknownLanguagesAndRemembersChoices) {
     EXPECT_EQ(settings.GetString(rt::Localization::kLanguagePref), "de");
 }
 
+// A text kept as it was shown finds its term again, the current language's first: "Rat" is
+// German for advice and Spanish for a moment, and must stay "Rat" for a German player.
+TEST(Localization, FindsTheTermOfAShownTextCurrentLanguageFirst) {
+    rt::Localization table;
+    ASSERT_TRUE(table.LoadText("Key,English,German,Spanish\n"
+                               "Tile/Moment,A moment,Augenblick,Rato\n"
+                               "Tile/Advice,Advice,Rat,Consejo\n"
+                               "Tile/Moment2,Instant,Moment,Rat\n",
+                               nullptr));
+    struct Case {
+        const char* language;
+        const char* shown;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"en", "Advice", "Tile/Advice"}, {"es", "Advice", "Tile/Advice"}, {"de", "Rat", "Tile/Advice"},
+        {"es", "Rat", "Tile/Moment2"},   {"en", "Rat", "Tile/Advice"},    {"keys", "Tile/Moment", "Tile/Moment"},
+        {"de", "Tile/Moment", "Tile/Moment"}, {"en", "Nothing known", ""}, {"en", "", ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(table.SetLanguage(c.language));
+        EXPECT_EQ(table.KeyOf(c.shown), c.key) << c.language << " " << c.shown;
+    }
+}
+
 TEST_F(LocalizationFixture, StartLanguageFollowsTheSettingThenTheLocale) {
     struct Case {
         const char* remembered;

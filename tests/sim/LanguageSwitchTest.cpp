@@ -93,9 +93,11 @@ TEST_P(LanguageSwitch, LeavesTheScreenAsAFreshStartInThatLanguage) {
 // so do the lines the closed end-of-turn panel keeps for the next turn.
 TEST(LanguageSwitch, TilesAndTheNextPanelFollowTheNewLanguage) {
     testsupport::Session english(5, "en"), german(5, "de");
-    // Explorers map a tile beside home; it then names what it holds.
+    // Explorers map tiles beside home, which then name what they hold; one is harvested, one
+    // farther out explored: both show what goes on there.
     for (const char* line : {"new-game workers=80", "map", "tap 16 8", "press sendWorkers", "tap 17 8", "press sendWorkers", "tap 13 8",
-                             "press sendWorkers", "nest", "next-turn", "end-turn"}) {
+                             "press sendWorkers", "nest", "next-turn", "end-turn", "map", "tap 17 8", "press sendWorkersButton", "tap 19 8",
+                             "press sendWorkers", "nest"}) {
         english.Run(line);
         german.Run(line);
     }
@@ -108,15 +110,18 @@ TEST(LanguageSwitch, TilesAndTheNextPanelFollowTheNewLanguage) {
     const GridBuilder* switched = GridBuilder::instance(english.driver.scene());
     const GridBuilder* fresh = GridBuilder::instance(german.driver.scene());
     ASSERT_TRUE(switched && fresh);
-    int named = 0;
+    // Content names are kept as English keys, status texts as they were shown: both must read
+    // as the German player's.
+    int named = 0, statuses = 0;
     for (std::size_t i = 0; i < fresh->cellList.size(); ++i) {
         const TileTextUpdater* a = switched->TileAt(i)->tileTextUpdater();
         const TileTextUpdater* b = fresh->TileAt(i)->tileTextUpdater();
-        if (!b->TextShown() || TileTextUpdater::ContentTermKey(fresh->TileAt(i)->TileText()).empty()) continue;
-        ++named;
+        if (!b->TextShown() || b->ShownText().empty()) continue;
+        ++(TileTextUpdater::ContentTermKey(fresh->TileAt(i)->TileText()).empty() ? statuses : named);
         EXPECT_EQ(a->ShownText(), b->ShownText()) << fresh->TileAt(i)->name();
     }
     EXPECT_GT(named, 0) << "no tile near home shows what it holds";
+    EXPECT_GT(statuses, 0) << "no tile near home shows a status";
 
     // The next end-of-turn panel reads as the German player's, the lines it kept while closed
     // included.
