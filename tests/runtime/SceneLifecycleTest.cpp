@@ -295,8 +295,8 @@ TEST(SchedulerTest, TimedWaitsAndRoutinesFollowTheClockAndTheirOwner) {
 }
 
 TEST(SchedulerTest, TheNextRunIsTheEarliestWaitOrNowWhileARoutineRuns) {
+    Journal j; // outlives the scene, whose objects still write to it as they go
     Scene scene;
-    Journal j;
     auto& owner = scene.CreateObject("o").AddComponent<Probe>(j, "o");
     rt::Scheduler& timers = scene.timers();
     EXPECT_EQ(timers.NextRunTime(), std::numeric_limits<double>::infinity());
