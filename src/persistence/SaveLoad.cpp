@@ -9,6 +9,7 @@
 #include "core/Constants/GenericNames.h"
 #include "core/Hooks/TutorialRequests.h"
 #include "map/GridBuilder.h"
+#include "persistence/Hooks/SavedRivals.h"
 #include "persistence/SaveInvariants.h"
 #include "persistence/SaveValues.h"
 #include "persistence/legacy/LegacySaveValues.h"
@@ -61,6 +62,13 @@ void MoveAside(rt::Scene& scene, const fs::path& path, const std::string& why) {
     else scene.log().Error(head + "; kept as \"" + kept.aside.filename().string() + "\"");
 }
 
+// The rivals' records are theirs to judge: whether the game could have written them, with the
+// tiles they stand on.
+std::string RivalsProblem(rt::Scene& scene, const SaveValues& values) {
+    const auto* rivals = scene.Instance<SavedRivals>();
+    return rivals ? rivals->RecordsProblem(values.activeAI.root(), values.tileList) : "";
+}
+
 enum class ReadOutcome { Missing, Read, Damaged };
 
 ReadOutcome ReadSave(rt::Scene& scene, const fs::path& path, SaveValues& values) {
@@ -69,8 +77,10 @@ ReadOutcome ReadSave(rt::Scene& scene, const fs::path& path, SaveValues& values)
     const rt::TextFile::Result file = rt::TextFile::Read(path, rt::serial::JsonTree::kMaxInputBytes);
     if (file.status == rt::TextFile::Status::Missing) return ReadOutcome::Missing;
     std::string problem = file.error;
-    if (file.status == rt::TextFile::Status::Read && SaveLoad::ParseRecord(file.text, SaveLoad::MapTiles(scene), values, problem))
-        return ReadOutcome::Read;
+    if (file.status == rt::TextFile::Status::Read && SaveLoad::ParseRecord(file.text, SaveLoad::MapTiles(scene), values, problem)) {
+        problem = RivalsProblem(scene, values);
+        if (problem.empty()) return ReadOutcome::Read;
+    }
     MoveAside(scene, path, problem);
     return ReadOutcome::Damaged;
 }
@@ -85,7 +95,11 @@ ReadOutcome ReadLegacySave(rt::Scene& scene, const fs::path& path, LegacySaveVal
     if (file.status == rt::TextFile::Status::Read && LegacySaveValues::Read(file.text, &scene.log(), legacy, problem)) {
         problem = TooFewTiles(legacy.values, SaveLoad::MapTiles(scene));
         // What it migrates into must be a game today's game could hold.
-        if (problem.empty()) problem = SaveInvariants::Problem(legacy.Migrated());
+        if (problem.empty()) {
+            const SaveValues migrated = legacy.Migrated();
+            problem = SaveInvariants::Problem(migrated);
+            if (problem.empty()) problem = RivalsProblem(scene, migrated);
+        }
         if (problem.empty()) return ReadOutcome::Read;
     }
     MoveAside(scene, path, problem);

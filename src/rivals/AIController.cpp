@@ -9,6 +9,7 @@
 #include "map/GridBuilder.h"
 #include "map/HexGrid.h"
 #include "map/Tile.h"
+#include "rivals/RivalRecords.h"
 #include "runtime/Log.h"
 #include "runtime/Mathf.h"
 #include "runtime/Random.h"
@@ -354,6 +355,10 @@ void AIController::RestoreActiveAI(const rt::serial::JsonNode& records) {
     activeAIs.clear();
     hasColonyList_ = records.IsArray();
     if (hasColonyList_) rt::serial::ReadValue(records, activeAIs);
+}
+
+std::string AIController::RecordsProblem(const rt::serial::JsonNode& records, const std::vector<TileContent>& tiles) const {
+    return RivalRecords::Problem(records, tiles);
 }
 
 } // namespace myrmica

@@ -84,6 +84,7 @@ public:
     // SavedRivals.
     rt::serial::JsonValue ActiveAIRecords() override;
     void RestoreActiveAI(const rt::serial::JsonNode& records) override;
+    std::string RecordsProblem(const rt::serial::JsonNode& records, const std::vector<TileContent>& tiles) const override;
 
     // The nest tile of a new colony: its stored x and y when both are set, else a random free
     // place outside the strip around home. Sets the colony's x and y.

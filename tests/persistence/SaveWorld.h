@@ -125,17 +125,19 @@ inline void SetEveryStoredTileField(GridBuilder& map) {
         c.proteine = 300 + n;
         c.tileEnemyDifficulty = 2 + n % 5;
         c.tileEnemyCount = 3 + n % 4;
-        for (bool* flag : {&c.tileHasEnemy, &c.tileHasLice, &c.tileHasMushroom, &c.aiHarvest, &c.liberated,
+        for (bool* flag : {&c.tileHasEnemy, &c.tileHasLice, &c.tileHasMushroom, &c.liberated,
                            &c.isDone, &c.isEmpty, &c.protectedByOutpost, &c.outpostWasUpgraded, &c.harvesting})
             *flag = true;
         c.chanceOfWinning = 1 + n % 99;
         c.randomFactor = n % 10;
         c.workersOnTile = 1 + n % 7;
         c.soldiersOnTile = 1 + n % 3;
-        // Rival ants on a few tiles, as a game has them.
+        // Rival foragers on a few tiles, as a game has them: of the three colonies the game
+        // starts with (ids 1000 to 1002).
         if (n % 16 == 3) {
             c.tileHasAIAnts = true;
-            c.aiID = 1 + n % 4;
+            c.aiHarvest = true;
+            c.aiID = 1000 + n % 3;
             c.aiWorkersOnTile = 2 + n % 5;
             c.aiSoldiersOnTile = 1 + n % 6;
             c.aiColor = n % 5;

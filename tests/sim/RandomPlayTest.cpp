@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "core/PlayerColonyController.h"
+#include "map/GridBuilder.h"
+#include "map/Tile.h"
+#include "rivals/AIController.h"
+#include "rivals/RivalRecords.h"
+#include "persistence/Hooks/SavedRivals.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveValues.h"
 #include "runtime/serial/RecordWriter.h"
@@ -25,9 +30,10 @@ namespace {
 
 // A bot that plays many short games by pressing whatever it likes, in any order, the way an
 // impatient player would: in the nest, on the map and in the panels. Nothing may crash (the
-// sanitizer build runs this too), the colony's counts must stay sane whatever was refused or
-// allowed, a refused line must change nothing any dump shows, and every save the game writes
-// must load again and write the same bytes.
+// sanitizer build runs this too), the colony's counts and the rival colonies' must stay sane
+// whatever was refused or allowed, every tile's rival ants must belong to a living colony, a
+// refused line must change nothing any dump shows, and every save the game writes must load
+// again and write the same bytes.
 const std::vector<std::string> kVocabulary = {
     "new-game",
     "new-game workers=1 chd=0 protein=0 material=0",
@@ -87,6 +93,30 @@ void ExpectSane(Driver& driver, const std::string& where) {
     ASSERT_LE(colony->NestHealth(), 100) << where;
 }
 
+// The rival colonies, those joining at the next rival turn with them, and the map's tiles keep
+// what any save of theirs must keep; and no colony has fewer than no ants at home. Returns
+// whether rival foragers or raiders stand on some tile.
+bool ExpectRivalsSane(Driver& driver, const std::string& where) {
+    AIController* rivals = AIController::instance(driver.scene());
+    const GridBuilder* grid = GridBuilder::instance(driver.scene());
+    if (!rivals || !grid) return false;
+    std::vector<AI> colonies = rivals->ActiveAIs();
+    colonies.insert(colonies.end(), rivals->newAIs.begin(), rivals->newAIs.end());
+    std::vector<TileContent> tiles;
+    tiles.reserve(grid->cellList.size());
+    bool rivalAnts = false;
+    for (const auto& tile : grid->cellList) {
+        tiles.push_back(tile ? tile->Content() : TileContent{});
+        rivalAnts = rivalAnts || tiles.back().aiWorkersOnTile > 0 || tiles.back().aiSoldiersOnTile > 0;
+    }
+    EXPECT_EQ(RivalRecords::Problem(colonies, tiles), "") << where;
+    for (const AI& c : colonies) {
+        EXPECT_GE(c.workerAnts, 0) << "rival colony " << c.id << "'s workers at home after " << where;
+        EXPECT_GE(c.soldierAnts, 0) << "rival colony " << c.id << "'s soldiers at home after " << where;
+    }
+    return rivalAnts;
+}
+
 // Orders with a place in them: a room on any cell, a tap on a tile near home, a pop-up's
 // control, a glance at the feed or the cull panel.
 std::string PlacedCommand(std::mt19937& pick) {
@@ -96,11 +126,20 @@ std::string PlacedCommand(std::mt19937& pick) {
     static const char* const kOthers[] = {"map",           "nest",          "scout",          "press sendWorkers",
                                           "press sendWorkersButton", "press constructButton", "press cancelButton",
                                           "press upgradeButton",     "feed expand",   "feed 0",  "cull worker",
-                                          "cull soldier",            "close"};
+                                          "cull soldier",            "close",
+                                          // The rival nests' and foragers' pop-ups.
+                                          "press attack", "press kill_plusButton", "press kill_sendSoldiers",
+                                          "press startFightButton", "press fleeButton", "press takeFood",
+                                          "press confirmTakeFood", "press enslave", "press confirmEnslave",
+                                          "press killColony", "press confirmDestroy", "press captureButton",
+                                          "press cap_SendAnts", "press scareButton", "press sc_SendSoldiers",
+                                          "press killButton", "wait 6"};
     auto below = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
     switch (below(3)) {
     case 0: return "build " + std::to_string(below(14)) + " " + std::to_string(below(5)) + " " + kRooms[below(12)];
-    case 1: return "tap " + std::to_string(13 + below(7)) + " " + std::to_string(5 + below(7));
+    // Near home mostly; now and then where the rivals nest.
+    case 1: return below(3) ? "tap " + std::to_string(13 + below(7)) + " " + std::to_string(5 + below(7))
+                            : "tap " + std::to_string(7 + below(17)) + " " + std::to_string(3 + below(10));
     default: return kOthers[below(static_cast<int>(std::size(kOthers)))];
     }
 }
@@ -137,6 +176,9 @@ void ExpectSaveReadsBack(Driver& driver, const testsupport::TempFolder& folder, 
     SaveValues values;
     std::string problem;
     ASSERT_TRUE(SaveLoad::ParseRecord(text, SaveLoad::MapTiles(driver.scene()), values, problem)) << problem << " after " << where;
+    if (const auto* rivals = driver.scene().Instance<SavedRivals>()) {
+        ASSERT_EQ(rivals->RecordsProblem(values.activeAI.root(), values.tileList), "") << where;
+    }
     ASSERT_EQ(rt::serial::ToJson(values), text) << where;
 }
 
@@ -151,11 +193,21 @@ const char* const kRetry[] = {"next-turn", "end-turn", "new-game", "close"};
 
 struct Tally {
     int games = 0, turns = 0, refused = 0, furthestTurn = 0;
+    // Lines after which rival ants stood on the map.
+    int rivalsOut = 0;
 };
 
-// Plays `games` games of 100 random lines each. With `compareDumps` every refused line is
-// checked to leave every dump as it was (which costs two dumps a line).
-Tally PlayRandomGames(int games, bool compareDumps, std::uint32_t seed) {
+// How the bot plays: with `compareDumps` every refused line is checked to leave every dump as
+// it was (which costs two dumps a line); `longGames` are played against rival colonies from
+// the start, and go on from turn to turn a third of the time, so that the rivals live long
+// enough to forage, raid, grow and die.
+struct Style {
+    bool compareDumps = false;
+    bool longGames = false;
+};
+
+// Plays `games` games of random lines (100 each, 240 when long).
+Tally PlayRandomGames(int games, Style style, std::uint32_t seed) {
     std::mt19937 pick(seed);
     Tally tally;
     for (int game = 0; game < games; ++game) {
@@ -170,12 +222,20 @@ Tally PlayRandomGames(int games, bool compareDumps, std::uint32_t seed) {
         ++tally.games;
         std::string played;
         int turnOfGame = 0;
-        bool lastRefused = false;
+        bool lastRefused = false, turnEnded = true;
+        const bool compareDumps = style.compareDumps;
         Dumps before = compareDumps ? DumpsOf(driver) : Dumps{};
-        for (int line = 1; line <= 100; ++line) {
+        for (int line = 1; line <= (style.longGames ? 240 : 100); ++line) {
             // An impatient player who was refused often goes on with the game.
             std::string command = pick() % 3 == 0 ? PlacedCommand(pick) : kVocabulary[pick() % kVocabulary.size()];
             if (lastRefused && pick() % 2 == 0) command = kRetry[pick() % std::size(kRetry)];
+            if (style.longGames && pick() % 3 == 0) {
+                command = turnEnded ? "next-turn" : "end-turn";
+                turnEnded = !turnEnded;
+            }
+            // Every other game, and every long one, is played against rival colonies from its start.
+            if (line == 1 && (style.longGames || game % 2 == 1))
+                command = game % 2 == 0 ? "new-game workers=200 chd=400 protein=400 material=100 rivals=3" : "new-game workers=60 rivals=5";
             played += command + "\n";
             const std::size_t problems = err.str().size();
             driver.Execute(Command::Parse(command, line));
@@ -191,6 +251,7 @@ Tally PlayRandomGames(int games, bool compareDumps, std::uint32_t seed) {
                 before = std::move(after);
             }
             ExpectSane(driver, where);
+            tally.rivalsOut += ExpectRivalsSane(driver, where);
             if (command == "end-turn") ExpectSaveReadsBack(driver, folder, where);
             if (::testing::Test::HasFailure()) return tally;
             if (const auto* colony = driver.scene().Instance<PlayerColonyController>()) {
@@ -206,12 +267,18 @@ Tally PlayRandomGames(int games, bool compareDumps, std::uint32_t seed) {
 }
 
 TEST(RandomPlay, ManyGamesOfRandomOrdersStaySane) {
-    const Tally tally = PlayRandomGames(Games(12), false, 20261222);
+    const Tally tally = PlayRandomGames(Games(12), {}, 20261222);
     EXPECT_GE(tally.furthestTurn, 3) << "the bot must really play, not only be refused";
 }
 
+TEST(RandomPlay, LongGamesAgainstRivalsStaySane) {
+    const Tally tally = PlayRandomGames(Games(4), {.longGames = true}, 20261226);
+    EXPECT_GE(tally.furthestTurn, 10) << "the rivals must live through many turns";
+    EXPECT_GT(tally.rivalsOut, 0) << "the rivals must go out on the map";
+}
+
 TEST(RandomPlay, ARefusedLineChangesNoDump) {
-    const Tally tally = PlayRandomGames(3, true, 20261224);
+    const Tally tally = PlayRandomGames(3, {.compareDumps = true}, 20261224);
     EXPECT_GT(tally.refused, 50);
     EXPECT_GT(tally.turns, 0);
 }

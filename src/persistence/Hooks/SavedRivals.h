@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "map/TileContent.h"
 #include "runtime/Component.h"
 #include "runtime/serial/JsonNode.h"
 #include "runtime/serial/JsonValue.h"
@@ -14,6 +18,9 @@ public:
     virtual rt::serial::JsonValue ActiveAIRecords() = 0;
     // The active colonies become the saved ones; anything but an array leaves no colony list.
     virtual void RestoreActiveAI(const rt::serial::JsonNode& records) = 0;
+    // Why a saved list of records, with the saved tiles, is none the rivals could have
+    // written; empty when they could. The loader refuses such a save like a damaged one.
+    virtual std::string RecordsProblem(const rt::serial::JsonNode& records, const std::vector<TileContent>& tiles) const = 0;
 };
 
 } // namespace myrmica
