@@ -39,6 +39,37 @@ private:
     std::uint64_t h_ = 1469598103934665603ull;
 };
 
+void HashCommand(Fnv& h, const DrawList& list, const DrawList::Command& c) {
+    h.U(static_cast<std::uint64_t>(c.kind));
+    h.C(c.color);
+    h.U(c.count);
+    h.V(c.center);
+    h.V(c.centerUv);
+    h.F(c.width);
+    h.U((c.closed ? 1u : 0u) | (c.smooth ? 2u : 0u) | (c.fan ? 4u : 0u));
+    h.R(c.rect);
+    for (std::uint32_t i = 0; i < c.count; ++i) {
+        h.V(list.points()[c.first + i]);
+        if (c.kind == DrawList::Kind::Texture) h.V(list.uvs()[c.first + i]);
+    }
+    if (c.kind == DrawList::Kind::Texture) {
+        h.U(static_cast<std::uint64_t>(list.pictures()[c.index].kind));
+        h.S(list.pictures()[c.index].name);
+    }
+    if (c.kind == DrawList::Kind::Text) {
+        const DrawList::Text& t = list.texts()[c.index];
+        h.S(t.text);
+        h.C(t.color);
+        h.F(t.fontSize);
+        h.F(t.minFontSize);
+        h.F(t.scale);
+        h.U((t.rich ? 1u : 0u) | (t.bold ? 2u : 0u) | (t.wordWrap ? 4u : 0u) | (t.autoShrink ? 8u : 0u));
+        h.R(t.rect);
+        h.U(static_cast<std::uint64_t>(t.horizontal) * 4 + static_cast<std::uint64_t>(t.vertical));
+        if (t.outline) h.C(*t.outline);
+    }
+}
+
 } // namespace
 
 void DrawList::Clear() {
@@ -148,36 +179,13 @@ void DrawList::MoveInto(const rt::Rect& area) {
 
 std::uint64_t DrawList::Hash() const {
     Fnv h;
-    for (const Command& c : commands_) {
-        h.U(static_cast<std::uint64_t>(c.kind));
-        h.C(c.color);
-        h.U(c.count);
-        h.V(c.center);
-        h.V(c.centerUv);
-        h.F(c.width);
-        h.U((c.closed ? 1u : 0u) | (c.smooth ? 2u : 0u) | (c.fan ? 4u : 0u));
-        h.R(c.rect);
-        for (std::uint32_t i = 0; i < c.count; ++i) {
-            h.V(points_[c.first + i]);
-            if (c.kind == Kind::Texture) h.V(uvs_[c.first + i]);
-        }
-        if (c.kind == Kind::Texture) {
-            h.U(static_cast<std::uint64_t>(pictures_[c.index].kind));
-            h.S(pictures_[c.index].name);
-        }
-        if (c.kind == Kind::Text) {
-            const Text& t = texts_[c.index];
-            h.S(t.text);
-            h.C(t.color);
-            h.F(t.fontSize);
-            h.F(t.minFontSize);
-            h.F(t.scale);
-            h.U((t.rich ? 1u : 0u) | (t.bold ? 2u : 0u) | (t.wordWrap ? 4u : 0u) | (t.autoShrink ? 8u : 0u));
-            h.R(t.rect);
-            h.U(static_cast<std::uint64_t>(t.horizontal) * 4 + static_cast<std::uint64_t>(t.vertical));
-            if (t.outline) h.C(*t.outline);
-        }
-    }
+    for (const Command& c : commands_) HashCommand(h, *this, c);
+    return h.value();
+}
+
+std::uint64_t DrawList::Fingerprint(std::size_t command) const {
+    Fnv h;
+    HashCommand(h, *this, commands_[command]);
     return h.value();
 }
 

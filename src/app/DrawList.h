@@ -84,6 +84,8 @@ public:
 
     // A fingerprint of everything drawn: equal lists have equal hashes.
     std::uint64_t Hash() const;
+    // The same of one command: equal commands draw the same.
+    std::uint64_t Fingerprint(std::size_t command) const;
 
 private:
     void AddFill(const std::vector<rt::Vec2>& outline, rt::Vec2 center, rt::Color color, bool smooth, bool fan);

@@ -63,40 +63,103 @@ void DrawListPainter::PaintTexture(const DrawList& list, const DrawList::Command
     }
 }
 
-void DrawListPainter::Paint(const DrawList& list) {
+void DrawListPainter::PaintCommand(const DrawList& list, const DrawList::Command& c) {
+    switch (c.kind) {
+    case DrawList::Kind::Clip: break; // the caller's
+    case DrawList::Kind::Fill: {
+        points_.clear();
+        for (std::uint32_t i = 0; i < c.count; ++i) points_.push_back(ToSdl(list.points()[c.first + i]));
+        const SDL_FPoint center = ToSdl(c.center);
+        batch_.FillPolygon(points_, c.fan ? &center : nullptr, ToSdl(c.color), c.smooth);
+        break;
+    }
+    case DrawList::Kind::Texture: PaintTexture(list, c); break;
+    case DrawList::Kind::Stroke: {
+        points_.clear();
+        for (std::uint32_t i = 0; i < c.count; ++i) points_.push_back(ToSdl(list.points()[c.first + i]));
+        batch_.StrokePolyline(points_, c.width, ToSdl(c.color), c.closed);
+        break;
+    }
+    case DrawList::Kind::Text: text_.Draw(list.texts()[c.index], batch_); break;
+    }
+}
+
+void DrawListPainter::Paint(const DrawList& list) { PaintIn(list, nullptr); }
+
+void DrawListPainter::PaintIn(const DrawList& list, const SDL_Rect* region) {
     batch_.ResetStats();
-    for (const DrawList::Command& c : list.commands()) {
-        switch (c.kind) {
-        case DrawList::Kind::Clip: {
+    SDL_RenderSetClipRect(renderer_, region);
+    bool clippedAway = false; // the clip in force leaves nothing of the region
+    for (std::size_t i = 0; i < list.commands().size(); ++i) {
+        const DrawList::Command& c = list.commands()[i];
+        if (c.kind == DrawList::Kind::Clip) {
             batch_.Flush();
+            clippedAway = false;
             if (c.rect.width <= 0.f || c.rect.height <= 0.f) {
-                SDL_RenderSetClipRect(renderer_, nullptr);
+                SDL_RenderSetClipRect(renderer_, region);
             } else {
                 const int x = static_cast<int>(std::floor(c.rect.x)), y = static_cast<int>(std::floor(c.rect.y));
-                const SDL_Rect r{x, y, static_cast<int>(std::ceil(c.rect.xMax())) - x, static_cast<int>(std::ceil(c.rect.yMax())) - y};
-                SDL_RenderSetClipRect(renderer_, &r);
+                SDL_Rect r{x, y, static_cast<int>(std::ceil(c.rect.xMax())) - x, static_cast<int>(std::ceil(c.rect.yMax())) - y};
+                if (region) clippedAway = !SDL_IntersectRect(&r, region, &r);
+                if (!clippedAway) SDL_RenderSetClipRect(renderer_, &r);
             }
-            break;
+            continue;
         }
-        case DrawList::Kind::Fill: {
-            points_.clear();
-            for (std::uint32_t i = 0; i < c.count; ++i) points_.push_back(ToSdl(list.points()[c.first + i]));
-            const SDL_FPoint center = ToSdl(c.center);
-            batch_.FillPolygon(points_, c.fan ? &center : nullptr, ToSdl(c.color), c.smooth);
-            break;
-        }
-        case DrawList::Kind::Texture: PaintTexture(list, c); break;
-        case DrawList::Kind::Stroke: {
-            points_.clear();
-            for (std::uint32_t i = 0; i < c.count; ++i) points_.push_back(ToSdl(list.points()[c.first + i]));
-            batch_.StrokePolyline(points_, c.width, ToSdl(c.color), c.closed);
-            break;
-        }
-        case DrawList::Kind::Text: text_.Draw(list.texts()[c.index], batch_); break;
-        }
+        if (clippedAway || (region && !SDL_HasIntersection(&painting_[i].bounds, region))) continue;
+        PaintCommand(list, c);
     }
     batch_.Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListPainter::Measure(const DrawList& list, SDL_Point size, std::vector<FrameDamage::Command>& out) {
+    out.clear();
+    batch_.SetMeasuring(true);
+    batch_.TakeBounds();
+    for (std::size_t i = 0; i < list.commands().size(); ++i) {
+        const DrawList::Command& c = list.commands()[i];
+        // A clip reaches everything after it.
+        SDL_Rect bounds{0, 0, size.x, size.y};
+        if (c.kind != DrawList::Kind::Clip) {
+            PaintCommand(list, c);
+            bounds = batch_.TakeBounds();
+        }
+        out.push_back({list.Fingerprint(i), bounds});
+    }
+    batch_.SetMeasuring(false);
+}
+
+void DrawListPainter::Clear(const SDL_Rect* region) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!region) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, region);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
+bool DrawListPainter::PaintChanges(const DrawList& list, SDL_Point size) {
+    Measure(list, size, painting_);
+    const bool inPieces = remembered_ && shownSize_.x == size.x && shownSize_.y == size.y &&
+                          damage_.Compare(shown_, painting_, size, regions_);
+    if (inPieces) {
+        for (const SDL_Rect& region : regions_) {
+            SDL_RenderSetClipRect(renderer_, &region);
+            Clear(&region);
+            PaintIn(list, &region);
+        }
+    } else {
+        Clear(nullptr);
+        PaintIn(list, nullptr);
+    }
+    shown_.swap(painting_);
+    shownSize_ = size;
+    remembered_ = true;
+    return inPieces;
 }
 
 void DrawListPainter::EndFrame() {

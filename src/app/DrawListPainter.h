@@ -5,6 +5,7 @@
 
 #include "app/DrawList.h"
 #include "app/EmojiCache.h"
+#include "app/FrameDamage.h"
 #include "app/GeometryBatch.h"
 #include "app/PictureMetrics.h"
 #include "app/TextPainter.h"
@@ -29,11 +30,25 @@ public:
     float Aspect(const rt::Picture& picture) override;
     // Draws the list over what the renderer holds (the caller clears).
     void Paint(const DrawList& list);
+    // Paints a frame of `size` pixels where it differs from the frame this call painted last,
+    // which the target must still hold (as a software renderer's surface does): those parts
+    // are cleared and painted anew, pixel for pixel as painting the whole frame would. The
+    // first frame, one after Forget and one that changed almost everywhere are painted whole.
+    // Whether it painted in pieces (none for a frame like the last).
+    bool PaintChanges(const DrawList& list, SDL_Point size);
+    // The target no longer holds the last frame (a new window surface).
+    void Forget() { remembered_ = false; }
     // Lets the caches forget what was not drawn lately.
     void EndFrame();
 
 private:
+    // Paints the commands that may touch `region` (all without one), clipped to it.
+    void PaintIn(const DrawList& list, const SDL_Rect* region);
+    void PaintCommand(const DrawList& list, const DrawList::Command& c);
     void PaintTexture(const DrawList& list, const DrawList::Command& c);
+    // Each command's fingerprint and the pixels it may touch, into `out`.
+    void Measure(const DrawList& list, SDL_Point size, std::vector<FrameDamage::Command>& out);
+    void Clear(const SDL_Rect* region);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
@@ -44,6 +59,12 @@ private:
     TextPainter text_;
     std::vector<SDL_FPoint> points_;
     std::vector<SDL_FPoint> uvs_;
+    // The frame PaintChanges painted last, and the one it paints.
+    std::vector<FrameDamage::Command> shown_, painting_;
+    SDL_Point shownSize_{};
+    bool remembered_ = false;
+    FrameDamage damage_;
+    std::vector<SDL_Rect> regions_;
 };
 
 } // namespace myrmica::app

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -43,6 +44,9 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestStep = 0.1;
 // While minimised or hidden, how long to wait for an event before looking again.
 constexpr int kHiddenWaitMs = 250;
+// The longest rest after a frame like the one before: what changes by itself without a timer
+// (an answer from the network) shows at most this late. The frame after a rest plays it out.
+constexpr double kLongestRest = 1.0;
 
 // Our own pictures: beside an installed binary (prefix/share/myrmica, and the icon in the
 // desktop's icon folder), else in the sources.
@@ -182,10 +186,12 @@ GameApp::~GameApp() {
     services_->log().SetListener({});
 }
 
-void GameApp::ProcessEvents() {
+bool GameApp::ProcessEvents() {
     SDL_Event e;
     rt::Input* input = scenes_.Current() ? &rt::Input::Of(*scenes_.Current()) : nullptr;
+    bool any = false;
     while (SDL_PollEvent(&e)) {
+        any = true;
         switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: windowClosed_ = true; continue;
@@ -206,25 +212,43 @@ void GameApp::ProcessEvents() {
         }
         if (input) input_.Handle(e, *input);
     }
+    return any;
 }
 
-void GameApp::Draw(bool screenshotDue) {
+bool GameApp::Draw(bool screenshotDue) {
     const SDL_Point px = window_->PixelSize();
     const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
     builder_->Build(*scenes_.Current(), PortraitLetterbox::GameArea(size).size(), frame_);
     PortraitLetterbox::Frame(frame_, size, services_->localization());
     const std::uint64_t hash = frame_.Hash();
-    if (hash == shownHash_ && !redraw_ && !screenshotDue) return;
+    if (hash == shownHash_ && !redraw_ && !screenshotDue) return false;
     SDL_Renderer* renderer = window_->renderer();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    painter_->Paint(frame_);
+    if (window_->keepsFrame()) {
+        // Only where the frame changed; a redraw (a new or uncovered surface) paints it all.
+        if (redraw_) painter_->Forget();
+        painter_->PaintChanges(frame_, px);
+    } else {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        painter_->Paint(frame_);
+    }
     painter_->EndFrame();
     if (screenshotDue && !SaveScreenshot()) screenshotFailed_ = true;
     SDL_RenderPresent(renderer);
     shownHash_ = hash;
     redraw_ = false;
     NoteMainMenuShown();
+    return true;
+}
+
+void GameApp::RestIfStill() {
+    rt::Scene& scene = *scenes_.Current();
+    if (rt::Input::Of(scene).AnythingHeld() || audio_->AnyWaiting() || sounds_->WaitsForThisThread()) return;
+    double seconds = std::min(kLongestRest, scene.timers().NextRunTime() - scene.timeExact());
+    if (!options_.screenshotFile.empty()) seconds = std::min(seconds, options_.screenshotAfter - gameTime_);
+    if (seconds <= 0.0) return;
+    resting_ = true;
+    restUntil_ = last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 bool GameApp::SaveScreenshot() {
@@ -238,12 +262,12 @@ bool GameApp::SaveScreenshot() {
 }
 
 void GameApp::NoteMainMenuShown() {
-    if (mainMenuTimed_ || scenes_.CurrentIndex() != kGameScene) return;
+    if (mainMenuShownAfter_ || scenes_.CurrentIndex() != kGameScene) return;
     const GUILink* link = GUILink::instance(*scenes_.Current());
     const rt::SceneObject* menu = link ? link->mainMenu.get() : nullptr;
     if (!menu || !menu->activeInHierarchy()) return;
-    mainMenuTimed_ = true;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_).count();
+    mainMenuShownAfter_ = Clock::now() - started_;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(*mainMenuShownAfter_).count();
     const std::string note = "Main menu on screen " + std::to_string(ms) + " ms after start (" + window_->rendererName() + ")";
     services_->log().Message(note);
     std::cerr << "myrmica: " << note << '\n';
@@ -265,16 +289,21 @@ void GameApp::SetInBackground(bool background) {
 }
 
 bool GameApp::Step() {
-    ProcessEvents();
+    const bool events = ProcessEvents();
     if (windowClosed_ || scenes_.QuitRequested()) return false;
     const Clock::time_point now = Clock::now();
     if (!window_->IsVisible()) {
         // Nothing to look at: no game time passes and the next visible frame is drawn anew.
         last_ = now;
         redraw_ = true;
+        resting_ = false;
         return true;
     }
-    const double dt = std::min(std::chrono::duration<double>(now - last_).count(), kLongestStep);
+    if (resting_ && !events && !redraw_ && now < restUntil_) return true;
+    // A rest is game time like any other: the frame after it plays it out.
+    const double longest = resting_ ? kLongestRest : kLongestStep;
+    resting_ = false;
+    const double dt = std::min(std::chrono::duration<double>(now - last_).count(), longest);
     last_ = now;
 
     rt::Scene& scene = *scenes_.Current();
@@ -289,7 +318,7 @@ bool GameApp::Step() {
     audio_->Update();
     // Sounds made on this thread (the browser's) wait for the menu: nothing is heard before
     // the player's first touch anyway, and the menu should not wait for them.
-    if (mainMenuTimed_) sounds_->MakeOnePending();
+    if (mainMenuShownAfter_) sounds_->MakeOnePending();
     if (scenes_.ProcessPendingLoad()) {
         input_.CancelAll(nullptr); // presses belonged to the scene that is gone
         redraw_ = true;
@@ -297,7 +326,7 @@ bool GameApp::Step() {
     if (scenes_.QuitRequested()) return false;
 
     const bool screenshotDue = !options_.screenshotFile.empty() && gameTime_ >= options_.screenshotAfter;
-    Draw(screenshotDue);
+    if (!Draw(screenshotDue)) RestIfStill();
     return !screenshotDue;
 }
 
@@ -309,6 +338,13 @@ int GameApp::Run() {
             // Wait for the window to come back, without spinning.
             SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
             last_ = nextFrame = Clock::now();
+            continue;
+        }
+        if (resting_) {
+            // Nothing changes until an event comes or the rest is over.
+            const auto left = std::chrono::duration<double, std::milli>(restUntil_ - Clock::now()).count();
+            if (left > 0.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left)));
+            nextFrame = Clock::now();
             continue;
         }
         // Sleep to the next frame; vsync may already have waited for most of it.

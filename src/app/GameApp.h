@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -31,8 +32,12 @@ class Window;
 // sound and drawing around them, until the game quits or the window is closed.
 //
 // Frames: at most 60 a second (vsync where there is one, a sleep to the next frame where not).
-// A frame that would look exactly like the one on screen is not drawn again, and while the
-// window is minimised or hidden the game waits for events and draws nothing.
+// A frame that would look exactly like the one on screen is not drawn again, and then the game
+// rests: no frame is made until an event comes, the scene's next timer is due, or a second
+// has passed (a look for what changes without either, such as an answer from the network).
+// Nothing rests while a finger, button or key is held or a sound waits to start. While the
+// window is minimised or hidden the game waits for events and draws nothing. With the software
+// renderer, whose surface keeps the last frame, only where a frame changed is painted again.
 class GameApp {
 public:
     using Clock = std::chrono::steady_clock;
@@ -54,6 +59,8 @@ public:
     void SetInBackground(bool background);
     // Non-zero when a requested screenshot failed.
     int exitStatus() const { return screenshotFailed_ ? 1 : 0; }
+    // How long after the start the main menu was first drawn; empty until then.
+    std::optional<Clock::duration> mainMenuShownAfter() const { return mainMenuShownAfter_; }
 
     // For the host's read-only views of the game (the browser page's hooks).
     rt::Scene* scene() { return scenes_.Current(); }
@@ -68,8 +75,12 @@ private:
     };
 
     bool Step();
-    void ProcessEvents();
-    void Draw(bool screenshotDue);
+    // Whether any event came.
+    bool ProcessEvents();
+    // Whether the frame was drawn (it differed from the one on screen, or had to be drawn).
+    bool Draw(bool screenshotDue);
+    // After a frame that was not drawn: rests if nothing is under way.
+    void RestIfStill();
     bool SaveScreenshot();
     void NoteMainMenuShown();
 
@@ -94,10 +105,12 @@ private:
     std::uint64_t shownHash_ = 0;
     bool redraw_ = true;
     bool windowClosed_ = false;
-    bool mainMenuTimed_ = false;
+    std::optional<Clock::duration> mainMenuShownAfter_;
     bool screenshotFailed_ = false;
     double gameTime_ = 0.0;
     Clock::time_point last_ = Clock::now();
+    bool resting_ = false;
+    Clock::time_point restUntil_;
 };
 
 } // namespace myrmica::app

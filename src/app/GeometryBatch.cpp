@@ -9,6 +9,7 @@ namespace myrmica::app {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFeather = 1.0f; // width of the soft ring, in pixels
+constexpr float kFar = 1e6f;      // pixels: beyond every window
 
 SDL_FPoint Sub(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
 SDL_FPoint Add(SDL_FPoint a, SDL_FPoint b) { return {a.x + b.x, a.y + b.y}; }
@@ -36,12 +37,35 @@ void GeometryBatch::Use(SDL_Texture* texture) {
 }
 
 int GeometryBatch::AddVertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv) {
+    if (!touched_) {
+        min_ = max_ = p;
+        touched_ = true;
+    } else {
+        min_ = {std::min(min_.x, p.x), std::min(min_.y, p.y)};
+        max_ = {std::max(max_.x, p.x), std::max(max_.y, p.y)};
+    }
     vertices_.push_back(SDL_Vertex{p, c, uv});
     return static_cast<int>(vertices_.size()) - 1;
 }
 
+void GeometryBatch::SetMeasuring(bool measuring) {
+    Flush();
+    measuring_ = measuring;
+}
+
+SDL_Rect GeometryBatch::TakeBounds() {
+    if (!touched_) return {0, 0, 0, 0};
+    touched_ = false;
+    // A pixel whose centre a shape's edge passes near may take a little of it. Far outside
+    // any window the bounds are cut short (whole pixels must stay countable).
+    const auto pixel = [](float v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -kFar, kFar)); };
+    const int x0 = pixel(std::floor(min_.x)) - 1, y0 = pixel(std::floor(min_.y)) - 1;
+    const int x1 = pixel(std::ceil(max_.x)) + 1, y1 = pixel(std::ceil(max_.y)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void GeometryBatch::Flush() {
-    if (!indices_.empty()) {
+    if (!indices_.empty() && !measuring_) {
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
         ++drawCalls_;

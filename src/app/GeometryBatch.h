@@ -33,6 +33,11 @@ public:
     int drawCalls() const { return drawCalls_; }
     void ResetStats() { drawCalls_ = 0; }
 
+    // While measuring, shapes are made but never reach the renderer: only their bounds count.
+    void SetMeasuring(bool measuring);
+    // The whole pixels that the shapes made since the last call may touch (empty if none).
+    SDL_Rect TakeBounds();
+
 private:
     void Use(SDL_Texture* texture);
     int AddVertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv = {0, 0});
@@ -47,6 +52,9 @@ private:
     std::vector<SDL_FPoint> circle_;
     std::vector<int> remaining_;
     int drawCalls_ = 0;
+    bool measuring_ = false;
+    SDL_FPoint min_{}, max_{};
+    bool touched_ = false;
 };
 
 } // namespace myrmica::app

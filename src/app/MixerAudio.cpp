@@ -92,4 +92,8 @@ void MixerAudio::Update() {
         if (voice.waiting) Start(source, voice);
 }
 
+bool MixerAudio::AnyWaiting() const {
+    return std::any_of(voices_.begin(), voices_.end(), [](const auto& entry) { return entry.second.waiting; });
+}
+
 } // namespace myrmica::app

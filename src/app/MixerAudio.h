@@ -29,6 +29,8 @@ public:
 
     // Starts the sounds that were waiting for their synthesis.
     void Update();
+    // Whether a source waits for its sound, which Update starts once it is made.
+    bool AnyWaiting() const;
 
 private:
     struct Voice {

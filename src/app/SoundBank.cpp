@@ -18,6 +18,11 @@ constexpr std::launch kRenderPolicy = std::launch::deferred;
 #else
 constexpr std::launch kRenderPolicy = std::launch::async;
 #endif
+
+template <class Entry>
+bool Deferred(const Entry& entry) {
+    return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+}
 } // namespace
 
 SoundBank::SoundBank(rt::Log& log) : log_(log) {
@@ -73,10 +78,12 @@ Mix_Chunk* SoundBank::Chunk(std::string_view name) {
     return chunk;
 }
 
+bool SoundBank::WaitsForThisThread() const {
+    return std::any_of(rendering_.begin(), rendering_.end(), [](const auto& entry) { return Deferred(entry); });
+}
+
 void SoundBank::MakeOnePending() {
-    const auto deferred = [](const auto& entry) {
-        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
-    };
+    const auto deferred = [](const auto& entry) { return Deferred(entry); };
     auto job = rendering_.end();
     for (const std::string& name : wanted_)
         if (auto it = rendering_.find(name); it != rendering_.end() && deferred(*it)) {

@@ -37,6 +37,8 @@ public:
     // Makes one sound that waits for this thread (the browser build's), one that was asked
     // for first; nothing where worker threads make them.
     void MakeOnePending();
+    // Whether a sound waits for MakeOnePending (only where no worker threads make them).
+    bool WaitsForThisThread() const;
 
 private:
     rt::Log& log_;

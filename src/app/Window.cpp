@@ -24,7 +24,10 @@ Window::Window(const std::string& title, int width, int height, rt::Log& log) {
                                  "). Check the graphics driver; SDL_RENDER_DRIVER=software draws without one.");
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.name) rendererName_ = info.name;
+        keepsFrame_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -24,6 +24,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
     const std::string& rendererName() const { return rendererName_; }
+    // Whether what was drawn stays in place after a present (the software renderer draws into
+    // the window's surface), so that a frame may be painted over the last one where it changed.
+    bool keepsFrame() const { return keepsFrame_; }
 
     // Size of the drawing area in pixels, and pixels per window coordinate (2 on a
     // double-density screen).
@@ -36,6 +39,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererName_;
+    bool keepsFrame_ = false;
 };
 
 } // namespace myrmica::app

@@ -1,6 +1,7 @@
 #include "runtime/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "runtime/Component.h"
 
@@ -29,6 +30,15 @@ bool Scheduler::IsPending(TimerId id) const {
 
 std::size_t Scheduler::PendingCount() const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
+}
+
+double Scheduler::NextRunTime() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.cancelled) continue;
+        next = std::min(next, e.perFrame ? now_ : e.due);
+    }
+    return next;
 }
 
 void Scheduler::BeginFrame(std::int64_t frame, double now) {

@@ -20,6 +20,9 @@ public:
     void Cancel(TimerId id);
     bool IsPending(TimerId id) const;
     std::size_t PendingCount() const;
+    // The scene time at which the next entry runs: now while a per-frame routine is pending,
+    // infinity while nothing is (a host that has nothing else to do may sleep until then).
+    double NextRunTime() const;
 
     // Called by the scene at the start of each frame, before the updates.
     void BeginFrame(std::int64_t frame, double now);

@@ -130,4 +130,21 @@ TEST(Input, ASecondDownWithoutAnUpStartsAFreshPress) {
     EXPECT_EQ(in.TouchCount(), 0);
 }
 
+TEST(Input, AnythingHeldWhileAFingerOrAKeyIsDown) {
+    rt::Scene scene;
+    Input& in = Input::Of(scene);
+    scene.Tick(0.016f);
+    EXPECT_FALSE(in.AnythingHeld());
+    in.PostPointer(1, PointerPhase::Down, {100, 100});
+    in.PostKey(Key::Left, true);
+    scene.Tick(0.016f);
+    EXPECT_TRUE(in.AnythingHeld());
+    in.PostPointer(1, PointerPhase::Up, {100, 100});
+    scene.Tick(0.016f);
+    EXPECT_TRUE(in.AnythingHeld()); // the key still
+    in.PostKey(Key::Left, false);
+    scene.Tick(0.016f);
+    EXPECT_FALSE(in.AnythingHeld());
+}
+
 } // namespace

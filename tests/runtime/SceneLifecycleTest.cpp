@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,23 @@ TEST(SchedulerTest, TimedWaitsAndRoutinesFollowTheClockAndTheirOwner) {
     for (int i = 0; i < 20; ++i) scene.Tick(1.f / 60.f);
     EXPECT_FALSE(ran);
     EXPECT_EQ(scene.timers().PendingCount(), 0u);
+}
+
+TEST(SchedulerTest, TheNextRunIsTheEarliestWaitOrNowWhileARoutineRuns) {
+    Journal j; // outlives the scene, whose objects still write to it as they go
+    Scene scene;
+    auto& owner = scene.CreateObject("o").AddComponent<Probe>(j, "o");
+    rt::Scheduler& timers = scene.timers();
+    EXPECT_EQ(timers.NextRunTime(), std::numeric_limits<double>::infinity());
+    timers.After(owner, 5.f, [] {});
+    const rt::TimerId soon = timers.After(owner, 2.f, [] {});
+    EXPECT_DOUBLE_EQ(timers.NextRunTime(), 2.0);
+    timers.EveryFrame(owner, [](float) { return false; });
+    EXPECT_DOUBLE_EQ(timers.NextRunTime(), scene.timeExact());
+    scene.Tick(0.5f); // the routine ran once and ended
+    EXPECT_DOUBLE_EQ(timers.NextRunTime(), 2.0);
+    timers.Cancel(soon);
+    EXPECT_DOUBLE_EQ(timers.NextRunTime(), 5.0);
 }
 
 } // namespace

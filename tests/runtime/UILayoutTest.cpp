@@ -122,4 +122,31 @@ TEST_F(LayoutFixture, ListsActiveElementsInDrawingOrderWithGroupSettings) {
     EXPECT_EQ(names, (std::vector<std::string>{"Under", "Canvas", "Bar"}));
 }
 
+TEST_F(LayoutFixture, CanvasesMadeOrRemovedBetweenPassesDrawFromTheNextPass) {
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& n : layout.Resolve(scene, {1920, 1080})) out.push_back(n.object->name());
+        return out;
+    };
+    const std::vector<std::string> before = names();
+    auto& popup = scene.CreateObject("Popup");
+    popup.AddComponent<rt::Canvas>().sortingOrder = 1;
+    scene.CreateObject("Text", &popup);
+    auto& hidden = scene.CreateObject("Hidden");
+    hidden.AddComponent<rt::Canvas>();
+    hidden.SetActive(false);
+    auto expected = before;
+    expected.insert(expected.end(), {"Popup", "Text"});
+    EXPECT_EQ(names(), expected);
+
+    hidden.SetActive(true);
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(before.size()), "Hidden");
+    EXPECT_EQ(names(), expected);
+
+    scene.Destroy(&popup);
+    EXPECT_EQ(names(), (std::vector<std::string>(expected.begin(), expected.end() - 2)));
+    scene.FlushDestroyed();
+    EXPECT_EQ(names(), (std::vector<std::string>(expected.begin(), expected.end() - 2)));
+}
+
 } // namespace

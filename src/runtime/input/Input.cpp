@@ -205,6 +205,10 @@ Vec2 Input::WheelDelta() const { return wheelStamp_ == Now() ? wheel_ : Vec2{}; 
 
 bool Input::KeyHeld(Key key) const { return keys_[KeyIndex(key)].held; }
 
+bool Input::AnythingHeld() const {
+    return TouchCount() > 0 || std::any_of(std::begin(keys_), std::end(keys_), [](const KeyState& k) { return k.held; });
+}
+
 bool Input::KeyWentDown(Key key) const { return keys_[KeyIndex(key)].downStamp == Now(); }
 
 float Input::HorizontalAxis() const { return (KeyHeld(Key::Right) ? 1.f : 0.f) - (KeyHeld(Key::Left) ? 1.f : 0.f); }

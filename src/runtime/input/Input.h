@@ -71,6 +71,9 @@ public:
     // Where the mouse was at the last wheel turn.
     Vec2 WheelPosition() const { return wheelAt_; }
     bool KeyHeld(Key key) const;
+    // Whether any finger, mouse button or key is down: what is held may act without an event
+    // (a long press, a button counting on, a key moving the view).
+    bool AnythingHeld() const;
     bool KeyWentDown(Key key) const;
     // -1, 0 or 1 from the arrow keys held.
     float HorizontalAxis() const;

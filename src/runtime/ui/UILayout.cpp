@@ -13,7 +13,8 @@ namespace rt {
 const std::vector<UILayout::Node>& UILayout::Resolve(Scene& scene, Vec2 canvasSize) {
     nodes_.clear();
     canvases_.clear();
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
+    // The scene keeps the list of canvases, so a pass does not search every object for them.
+    for (Canvas* canvas : scene.TrackedObjectsOfType<Canvas>()) {
         if (!canvas->IsActiveAndEnabled()) continue;
         const SceneObject* p = canvas->gameObject().parent();
         if (p && p->GetComponentInParent<Canvas>()) continue; // nested: drawn with its parent

@@ -15,7 +15,8 @@ class SceneObject;
 // (a parent before its children, earlier siblings first), so later nodes draw over earlier
 // ones and hit tests walk the list backwards. Each pass also stores the rects in the
 // RectTransforms, and gives every node below a RectMask the rect it is clipped to. Cheap
-// enough to run every frame; the node list is reused between passes.
+// enough to run every frame: it visits the canvases' branches only, and the node list is
+// reused between passes.
 class UILayout {
 public:
     struct Node {

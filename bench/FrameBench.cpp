@@ -1,0 +1,155 @@
+// Frames as a window with SDL's software renderer draws them, on the late game's colony (1,000
+// ants, 20 rooms, every tile explored): the nest and the map at 1280 x 720 and 2340 x 1080 (a
+// phone held sideways). Each frame is the game's tick, the draw list and the painting of it into
+// a surface of the window's size by the game's own painter, as the app paints: where the frame
+// changed since the last one. Counters, per frame of CPU time:
+// tick/build/paint_ms, x_budget (of the quarter of a 60 Hz frame a busy nest may use) and
+// x_floor (of the least a frame costs at that size, measured in the same run: clearing the
+// surface and covering it once).
+//
+// MYRMICA_BENCH_FRAMES=DIR also saves the first frame of each as DIR/NAME-WxH.png, drawn before
+// any timing, so that the pictures of two builds can be compared pixel by pixel.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "LateGame.h"
+#include "app/DrawList.h"
+#include "app/DrawListBuilder.h"
+#include "app/DrawListPainter.h"
+#include "app/FontLibrary.h"
+#include "app/ImageLibrary.h"
+#include "runtime/Log.h"
+#include "runtime/input/Input.h"
+
+namespace {
+
+using namespace benchsupport;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kBudgetSeconds = 0.25 * kFrameSeconds;
+
+// SDL's software renderer drawing into memory, with the game's fonts, pictures and painter.
+class SoftwareWindow {
+public:
+    SoftwareWindow(int width, int height) : width_(width), height_(height) {
+        if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+        IMG_Init(IMG_INIT_PNG);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) throw std::runtime_error(SDL_GetError());
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        fonts_ = std::make_unique<app::FontLibrary>(app::FontLibrary::SearchDirs(""), log_);
+        images_ = std::make_unique<app::ImageLibrary>(renderer_, std::vector<std::string>{MYRMICA_SOURCE_DATA_DIR}, log_);
+        painter_ = std::make_unique<app::DrawListPainter>(renderer_, *fonts_, *images_, log_);
+        builder_ = std::make_unique<app::DrawListBuilder>(*painter_);
+    }
+    ~SoftwareWindow() {
+        builder_.reset();
+        painter_.reset();
+        images_.reset();
+        fonts_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        IMG_Quit();
+        TTF_Quit();
+    }
+    SoftwareWindow(const SoftwareWindow&) = delete;
+    SoftwareWindow& operator=(const SoftwareWindow&) = delete;
+
+    rt::Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    void Build(rt::Scene& scene) { builder_->Build(scene, size(), list_); }
+    // What the app does with a frame that changed: the surface keeps the last frame, so only
+    // where it changed is painted again.
+    void Paint() {
+        painter_->PaintChanges(list_, {width_, height_});
+        painter_->EndFrame();
+        SDL_RenderPresent(renderer_);
+    }
+    // The least any frame costs: every pixel cleared and covered once.
+    void PaintFloor() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, 90, 60, 40, 200);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+    bool Save(const std::filesystem::path& file) const { return IMG_SavePNG(surface_, file.c_str()) == 0; }
+
+private:
+    int width_, height_;
+    rt::Log log_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<app::FontLibrary> fonts_;
+    std::unique_ptr<app::ImageLibrary> images_;
+    std::unique_ptr<app::DrawListPainter> painter_;
+    std::unique_ptr<app::DrawListBuilder> builder_;
+    app::DrawList list_;
+};
+
+double FloorSeconds(SoftwareWindow& window) {
+    constexpr int kFrames = 30;
+    window.PaintFloor();
+    const double start = ThreadSeconds();
+    for (int i = 0; i < kFrames; ++i) window.PaintFloor();
+    return (ThreadSeconds() - start) / kFrames;
+}
+
+void Frames(benchmark::State& state, const char* name, const char* screen) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    LateGame game({}, std::string("myrmica-bench-frame-") + name);
+    if (screen[0] != '\0') game.driver().Execute(sim::Command::Parse(screen, 1));
+    if (game.driver().HadProblems()) {
+        state.SkipWithError(("the driver refused: " + game.Refusals()).c_str());
+        return;
+    }
+    rt::Scene& scene = game.scene();
+    SoftwareWindow window(width, height);
+    rt::Input::Of(scene).SetScreenSize(window.size());
+    window.Build(scene);
+    window.Paint();
+    if (const char* folder = std::getenv("MYRMICA_BENCH_FRAMES")) {
+        const auto file = std::filesystem::path(folder) / (std::string(name) + "-" + std::to_string(width) + "x" +
+                                                            std::to_string(height) + ".png");
+        if (!window.Save(file)) state.SkipWithError(("cannot save " + file.string()).c_str());
+    }
+    const double floor = FloorSeconds(window);
+    double tick = 0.0, build = 0.0, paint = 0.0;
+    for (auto _ : state) {
+        const double t0 = ThreadSeconds();
+        scene.Tick(static_cast<float>(kFrameSeconds));
+        const double t1 = ThreadSeconds();
+        window.Build(scene);
+        const double t2 = ThreadSeconds();
+        window.Paint();
+        const double t3 = ThreadSeconds();
+        tick += t1 - t0;
+        build += t2 - t1;
+        paint += t3 - t2;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double frame = (tick + build + paint) / frames;
+    state.counters["tick_ms"] = 1e3 * tick / frames;
+    state.counters["build_ms"] = 1e3 * build / frames;
+    state.counters["paint_ms"] = 1e3 * paint / frames;
+    state.counters["x_budget"] = frame / kBudgetSeconds;
+    state.counters["x_floor"] = floor > 0.0 ? frame / floor : 0.0;
+}
+
+void NestFrame(benchmark::State& state) { Frames(state, "nest", ""); }
+void MapFrame(benchmark::State& state) { Frames(state, "map", "map"); }
+
+BENCHMARK(NestFrame)->Args({1280, 720})->Args({2340, 1080})->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond);
+BENCHMARK(MapFrame)->Args({1280, 720})->Args({2340, 1080})->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond);
+
+} // namespace
