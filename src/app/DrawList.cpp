@@ -117,6 +117,35 @@ void DrawList::AddText(Text text) {
     commands_.push_back(c);
 }
 
+void DrawList::MoveInto(const rt::Rect& area) {
+    const rt::Vec2 by{area.x, area.y};
+    for (rt::Vec2& p : points_) p = p + by;
+    for (Text& t : texts_) {
+        t.rect.x += by.x;
+        t.rect.y += by.y;
+    }
+    std::vector<Command> moved;
+    moved.reserve(commands_.size() + 1);
+    Command whole;
+    whole.kind = Kind::Clip;
+    whole.rect = area;
+    moved.push_back(whole);
+    // What a clip wholly outside the area keeps is nowhere to be seen: left out until the next.
+    bool hidden = false;
+    for (Command c : commands_) {
+        if (c.kind == Kind::Clip) {
+            c.rect = c.rect.IsEmpty() ? area : rt::Rect{c.rect.x + by.x, c.rect.y + by.y, c.rect.width, c.rect.height}.Intersect(area);
+            hidden = c.rect.IsEmpty();
+            if (hidden) continue;
+        } else if (hidden) {
+            continue;
+        }
+        c.center = c.center + by;
+        moved.push_back(c);
+    }
+    commands_ = std::move(moved);
+}
+
 std::uint64_t DrawList::Hash() const {
     Fnv h;
     for (const Command& c : commands_) {

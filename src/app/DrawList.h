@@ -72,6 +72,9 @@ public:
                  rt::Vec2 center, rt::Vec2 centerUv, rt::Color color);
     void Stroke(const std::vector<rt::Vec2>& points, float width, bool closed, rt::Color color);
     void AddText(Text text);
+    // Shows a frame made for a screen of the area's size in that part of the window: everything
+    // moves by the area's corner and is clipped to it.
+    void MoveInto(const rt::Rect& area);
 
     const std::vector<Command>& commands() const { return commands_; }
     const std::vector<rt::Vec2>& points() const { return points_; }

@@ -18,6 +18,7 @@
 #include "app/FontLibrary.h"
 #include "app/ImageLibrary.h"
 #include "app/MixerAudio.h"
+#include "app/PortraitLetterbox.h"
 #include "app/SdlUrlOpener.h"
 #include "app/SoundBank.h"
 #include "app/Window.h"
@@ -210,7 +211,8 @@ void GameApp::ProcessEvents() {
 void GameApp::Draw(bool screenshotDue) {
     const SDL_Point px = window_->PixelSize();
     const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
-    builder_->Build(*scenes_.Current(), size, frame_);
+    builder_->Build(*scenes_.Current(), PortraitLetterbox::GameArea(size).size(), frame_);
+    PortraitLetterbox::Frame(frame_, size, services_->localization());
     const std::uint64_t hash = frame_.Hash();
     if (hash == shownHash_ && !redraw_ && !screenshotDue) return;
     SDL_Renderer* renderer = window_->renderer();
@@ -278,8 +280,9 @@ bool GameApp::Step() {
     rt::Scene& scene = *scenes_.Current();
     const SDL_Point px = window_->PixelSize();
     const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
-    input_.SetWindow(size, window_->PixelRatio());
-    rt::Input::Of(scene).SetScreenSize(size);
+    const rt::Rect game = PortraitLetterbox::GameArea(size);
+    input_.SetWindow(size, window_->PixelRatio(), game);
+    rt::Input::Of(scene).SetScreenSize(game.size());
     scene.Tick(static_cast<float>(dt));
     services_->writer().Deliver(); // what the saves and settings writes came to
     gameTime_ += dt;

@@ -25,9 +25,10 @@ std::optional<rt::Key> KeyOf(SDL_Keycode key) {
 
 } // namespace
 
-void InputBridge::SetWindow(rt::Vec2 pixelSize, float pixelRatio) {
+void InputBridge::SetWindow(rt::Vec2 pixelSize, float pixelRatio, std::optional<rt::Rect> game) {
     pixelSize_ = pixelSize;
     pixelRatio_ = pixelRatio > 0.f ? pixelRatio : 1.f;
+    game_ = game.value_or(rt::Rect{0.f, 0.f, pixelSize.x, pixelSize.y});
 }
 
 int InputBridge::FingerNumber(SDL_FingerID id, bool create) {
@@ -47,30 +48,33 @@ bool InputBridge::Handle(const SDL_Event& e, rt::Input& input) {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (down == mouseDown_) return false; // a release we never saw go down, or the reverse
+        const rt::Vec2 at = InGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y), {pixelRatio_, pixelRatio_});
+        if (down && !InsideGame(at)) return false;
         mouseDown_ = down;
-        mouseAt_ = {static_cast<float>(e.button.x) * pixelRatio_, static_cast<float>(e.button.y) * pixelRatio_};
+        mouseAt_ = at;
         input.PostPointer(0, down ? rt::PointerPhase::Down : rt::PointerPhase::Up, mouseAt_);
         return true;
     }
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-        mouseAt_ = {static_cast<float>(e.motion.x) * pixelRatio_, static_cast<float>(e.motion.y) * pixelRatio_};
+        mouseAt_ = InGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), {pixelRatio_, pixelRatio_});
         if (mouseDown_) input.PostPointer(0, rt::PointerPhase::Move, mouseAt_);
         else input.PostHover(&mouseAt_);
         return mouseDown_;
     case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
         const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-        input.PostWheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip},
-                        {static_cast<float>(e.wheel.mouseX) * pixelRatio_, static_cast<float>(e.wheel.mouseY) * pixelRatio_});
+        const rt::Vec2 at = InGame(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY), {pixelRatio_, pixelRatio_});
+        if (!InsideGame(at)) return false;
+        input.PostWheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip}, at);
         return true;
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        const int number = FingerNumber(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        const rt::Vec2 at = InGame(e.tfinger.x, e.tfinger.y, pixelSize_);
+        const int number = FingerNumber(e.tfinger.fingerId, e.type == SDL_FINGERDOWN && InsideGame(at));
         if (number < 0) return false;
-        const rt::Vec2 at{e.tfinger.x * pixelSize_.x, e.tfinger.y * pixelSize_.y};
         fingerAt_[number] = at;
         const rt::PointerPhase phase = e.type == SDL_FINGERDOWN   ? rt::PointerPhase::Down
                                        : e.type == SDL_FINGERUP ? rt::PointerPhase::Up

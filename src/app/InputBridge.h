@@ -2,8 +2,10 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 
 #include "runtime/Vector.h"
+#include "runtime/ui/Rect.h"
 
 namespace rt {
 class Input;
@@ -18,8 +20,10 @@ namespace myrmica::app {
 // cancels whatever is held, so no press stays stuck.
 class InputBridge {
 public:
-    // `pixelRatio`: drawing pixels per window coordinate; `pixelSize`: the drawing size.
-    void SetWindow(rt::Vec2 pixelSize, float pixelRatio);
+    // `pixelRatio`: drawing pixels per window coordinate; `pixelSize`: the drawing size;
+    // `game`: the part of it the game is shown in (its corner is the game's origin), all of it
+    // when not given. A press outside that part is not the game's.
+    void SetWindow(rt::Vec2 pixelSize, float pixelRatio, std::optional<rt::Rect> game = std::nullopt);
     // Returns true when the event was input (and went to `input`).
     bool Handle(const SDL_Event& event, rt::Input& input);
     // Cancels every held pointer (focus lost, scene replaced).
@@ -27,9 +31,13 @@ public:
 
 private:
     int FingerNumber(SDL_FingerID id, bool create);
+    // A point in window coordinates (`scale` drawing pixels each) in the game's pixels.
+    rt::Vec2 InGame(float x, float y, rt::Vec2 scale) const { return {x * scale.x - game_.x, y * scale.y - game_.y}; }
+    bool InsideGame(rt::Vec2 at) const { return at.x >= 0.f && at.y >= 0.f && at.x <= game_.width && at.y <= game_.height; }
 
     rt::Vec2 pixelSize_{1920.f, 1080.f};
     float pixelRatio_ = 1.f;
+    rt::Rect game_{0.f, 0.f, 1920.f, 1080.f};
     bool mouseDown_ = false;
     rt::Vec2 mouseAt_;
     std::map<SDL_FingerID, int> fingers_;

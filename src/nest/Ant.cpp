@@ -43,6 +43,7 @@ rt::SceneObject* Ant::Create(const rt::Prefab& figure, const Spawn& place, rt::S
     movement->navAvailable = true;
     movement->isAI = isAI;
     movement->nestCamera = nestCamera;
+    movement->crowdRank = scene().presentationRandom().Value();
     return &ant;
 }
 

@@ -15,7 +15,12 @@ constexpr float kTurn = 2.f * std::numbers::pi_v<float>;
 } // namespace
 
 void FigureFacing::Start() {
-    stepPhase_ = scene().presentationRandom().Range(0.f, kTurn);
+    rt::Random& random = scene().presentationRandom();
+    stepPhase_ = random.Range(0.f, kTurn);
+    if (rt::SceneObject* picture = body.get(); picture && (spread.x > 0.f || spread.y > 0.f)) {
+        picture->transform.localPosition.x += random.Range(-spread.x, spread.x);
+        picture->transform.localPosition.y += random.Range(-spread.y, spread.y);
+    }
     for (const auto& c : gameObject().Components())
         if (const auto* heading = dynamic_cast<const FigureHeading*>(c.get())) {
             walk_ = heading;

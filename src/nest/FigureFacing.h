@@ -25,6 +25,9 @@ public:
     // Nest figures are made turned 270 degrees about x and their pictures turned back by 180;
     // surface figures are made turned (90, 180, 0) and their pictures turned 180 about z.
     rt::Vec3 restAngles{180.f, 0.f, 0.f};
+    // The picture stands off its figure's path by up to this much across the view (drawn once
+    // at the start), so that figures on one path walk side by side, not on top of each other.
+    rt::Vec2 spread{};
 
 protected:
     void Start() override;

@@ -37,6 +37,9 @@ public:
     float animationSpeed = 1.f;
     bool isAI = false;
     rt::Weak<rt::Camera> nestCamera;
+    // From 0 to 1, drawn once: in a crowded nest the figures of the lowest ranks are the ones
+    // drawn (NestCrowd).
+    float crowdRank = 0.f;
 
     rt::Vec3 Heading() const override { return lookDirection; }
     bool Walking() const override { return animationSpeed != 0.f; }

@@ -110,7 +110,7 @@ void BuildGameScene(rt::Scene& scene) {
     BuildNestScreen(game, link);
     BuildMapScene(scene, link);
     BuildResourceBar(game);
-    // The nest's room chooser lies over the action bar while it is open.
+    // The nest's room chooser lies over the nest's corner controls while it is open.
     BuildingGridLogic::instance(scene)->buildPanel->SetAsLastSibling();
     BuildMenuPanels(link);
     BuildEventPanel(scene, link, kEventPanelOrder);

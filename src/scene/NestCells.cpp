@@ -130,6 +130,19 @@ void AddRoomBadge(rt::SceneObject& body, rt::Sprite& interior, const rt::Picture
     badge.unmarked = stone;
 }
 
+// How many more ants a crowded room holds than it shows ("+12"), at its top left corner,
+// opposite its plaque; NestCrowd writes and shows it.
+void AddCrowdLabel(rt::SceneObject& body) {
+    auto& label = body.scene().CreateObject("Crowd", &body);
+    label.transform.localPosition = {-4.6f, 3.9f, 0.f};
+    auto& count = label.AddComponent<rt::WorldText>(std::string{}, 3.4f);
+    count.color = palette::kCream;
+    count.bold = true;
+    count.sortingOrder = kFigureOrder + 3;
+    count.outlineColor = palette::kInk;
+    label.SetActive(false);
+}
+
 void BuildCell(rt::SceneObject& grid, int x, int y, rt::Color outlineColor) {
     rt::Scene& scene = grid.scene();
     auto& cell = scene.CreateObject(NestHelper::CellName(x, y), &grid);
@@ -142,8 +155,10 @@ void BuildCell(rt::SceneObject& grid, int x, int y, rt::Color outlineColor) {
     outline.gameObject().SetLayer(CameraControl::kBuildViewLayer);
 
     auto& parts = scene.CreateObject("RoomCollection", &cell);
+    // Each of two joined rooms shows its half of the tunnel between them; the grid gives the
+    // older room's half a new picture, the newer one keeps this one, so both halves are drawn.
     auto tunnel = [&](const char* name, rt::Vec2 at, rt::Vec2 size) {
-        Piece(parts, name, at, rt::Picture::Nothing(), size, kHollow).gameObject().SetActive(false);
+        Piece(parts, name, at, rt::Picture::Rounded(1.2f), size, kHollow).gameObject().SetActive(false);
     };
     tunnel("LinkBottom", {0.f, -6.5f}, {4.6f, 5.f});
     BuildNavPoints(parts);
@@ -155,6 +170,7 @@ void BuildCell(rt::SceneObject& grid, int x, int y, rt::Color outlineColor) {
     const rt::Picture stone = rt::Picture::FromEmoji("🪨");
     auto& interior = Piece(body.gameObject(), "interior", {0.f, 0.3f}, stone, {8.f, 8.f}, rt::Color{}, kInteriorOrder);
     AddRoomBadge(body.gameObject(), interior, stone);
+    AddCrowdLabel(body.gameObject());
     body.gameObject().SetActive(false);
 
     auto& finishedIn = scene.CreateObject("text_finishedIn", &cell);

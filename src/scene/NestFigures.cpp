@@ -50,12 +50,18 @@ void AddFigureBody(rt::SceneObject& root, const FigureLook& look, rt::Vec3 bodyA
     }
 }
 
+// How far a nest figure's picture may stand off its path: the paths run through the middle of
+// rooms and tunnels, and a tunnel is 4.6 wide.
+constexpr rt::Vec2 kNestSpread{1.3f, 1.1f};
+
 // A nest figure: made turned 270 degrees about x, its picture turned back and kept facing
 // where it walks.
 rt::Prefab NestFigure(const FigureLook& look) {
     return {look.name, [look](rt::SceneObject& root) {
                 AddFigureBody(root, look, {180.f, 0.f, 0.f});
-                root.AddComponent<FigureFacing>().body = root.Find("Body");
+                auto& facing = root.AddComponent<FigureFacing>();
+                facing.body = root.Find("Body");
+                facing.spread = kNestSpread;
             }};
 }
 

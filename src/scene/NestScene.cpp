@@ -3,6 +3,8 @@
 #include "nest/Ant.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
+#include "nest/NestCrowd.h"
+#include "nest/NestHelper.h"
 #include "runtime/Scene.h"
 #include "runtime/render/Camera.h"
 #include "scene/BuildPanelCard.h"
@@ -32,6 +34,12 @@ rt::Camera& BuildCamera(rt::Scene& scene, GUILink& link) {
     camera.farClip = 200.f;
     auto& zoom = eye.AddComponent<PinchZoom>();
     zoom.cam = &camera;
+    // Close enough for one room to fill a good part of the screen.
+    zoom.zoomMin = 15.f;
+    // Every cell and the strip of ground above them, kept clear of the resource bar (104
+    // reference pixels) and the action bar (190 and its margin of 16).
+    zoom.extent = PinchZoom::Extent{{ColumnX(0) - kHalfW, RowZ(NestHelper::kRows - 1) - kHalfH},
+                                    {ColumnX(NestHelper::kColumns - 1) + kHalfW, kSurfaceZ + 12.f}, 104.f, 206.f};
     auto& control = eye.AddComponent<CameraControl>();
     control.cam = &camera;
     control.DeactivateBuildView();
@@ -53,6 +61,10 @@ void BuildNestScene(rt::SceneObject& gameCanvas, GUILink& link) {
     BuildNestGrid(scene, link, ants);
     auto& rooms = scene.CreateObject("BuildLogic").AddComponent<BuildLogic>();
     auto& grid = *BuildingGridLogic::instance(scene);
+    auto& crowd = ants.gameObject().AddComponent<NestCrowd>();
+    crowd.ants = &ants;
+    crowd.grid = &grid;
+    crowd.cellHalfSize = {kHalfW, kHalfH};
     grid.buildPanel = &BuildPanelCard(gameCanvas, rooms);
     grid.buildPanel->GetComponent<BuildPanel>()->pickedMarker = &BuildPickedMarker(scene);
     BuildBuildControl(gameCanvas, *camera.gameObject().GetComponent<CameraControl>(), *grid.buildPanel);

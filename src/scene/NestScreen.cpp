@@ -3,6 +3,7 @@
 #include "core/GameLogic.h"
 #include "core/NestDronePanel.h"
 #include "core/NestMaintenance.h"
+#include "nest/BuildingGridLogic.h"
 #include "runtime/Scene.h"
 #include "scene/CullPanel.h"
 #include "scene/ControlWiring.h"
@@ -12,6 +13,7 @@
 #include "ui/ActionBar.h"
 #include "ui/DronePanelView.h"
 #include "ui/GUILink.h"
+#include "ui/HidesWhileShown.h"
 #include "ui/MaintenancePanelView.h"
 #include "ui/OverlayPanel.h"
 #include "ui/UIManager.h"
@@ -129,6 +131,10 @@ void BuildNestScreen(rt::SceneObject& gameCanvas, GUILink& link) {
     auto& actions = bar.AddComponent<ActionBar>();
     // Panels draw over the bar.
     bar.SetAsFirstSibling();
+    // The room chooser reaches down to the bottom of the screen: the bar makes way for it
+    // rather than lie half under it.
+    if (rt::SceneObject* chooser = BuildingGridLogic::instance(scene)->buildPanel.get())
+        chooser->AddComponent<HidesWhileShown>().hidden.emplace_back(&bar);
 
     float x = 20.f;
     auto tile = [&](const char* name, const char* key, const char* emoji) -> rt::Button& {

@@ -6,17 +6,13 @@
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
+#include "runtime/ui/Canvas.h"
 
 namespace myrmica {
 
 namespace {
 
 constexpr float kSmallestSize = 0.1f;
-
-// Where the camera may go: fully zoomed in it ranges over these, fully zoomed out it is held
-// at their middle.
-constexpr float kXLow = 190.5f, kXMid = 260.4f, kXHigh = 330.3f;
-constexpr float kZLow = -29.7f, kZMid = 8.3f, kZHigh = 48.3f;
 
 // The two bounds meet when fully zoomed out, where rounding may put them a hair apart.
 float Between(float v, float low, float high) { return std::max(low, std::min(v, high)); }
@@ -37,15 +33,39 @@ float PinchZoom::ZoomedSize(float size, float amount) const {
 
 rt::Vec3 PinchZoom::CalculateZoomDependantPosition(rt::Vec3 position, float size) const {
     const float t = rt::InverseLerp(zoomMin, zoomMax, size);
-    position.x = Between(position.x, rt::Lerp(kXLow, kXMid, t), rt::Lerp(kXMid, kXHigh, 1.f - t));
-    position.z = Between(position.z, rt::Lerp(kZLow, kZMid, t), rt::Lerp(kZMid, kZHigh, 1.f - t));
+    const Bounds& b = bounds;
+    position.x = Between(position.x, rt::Lerp(b.low.x, b.rest.x, t), rt::Lerp(b.rest.x, b.high.x, 1.f - t));
+    position.z = Between(position.z, rt::Lerp(b.low.y, b.rest.y, t), rt::Lerp(b.rest.y, b.high.y, 1.f - t));
     return position;
+}
+
+PinchZoom::Bounds PinchZoom::BoundsFor(const Extent& e, rt::Vec2 screen, float aspect, float closest, float widest) {
+    // The bars' share of the screen's height: the canvas is at least 1080 reference pixels
+    // tall, more on a screen narrower than 16:9.
+    const float canvasHeight = rt::Canvas::SizeFor(screen).y;
+    const float top = e.topInset / canvasHeight, bottom = e.bottomInset / canvasHeight;
+    const rt::Vec2 middle = (e.min + e.max) * 0.5f;
+    // At size s the free band of the screen reaches from s (1 - 2 bottom) below the camera to
+    // s (1 - 2 top) above it, and its middle lies s (bottom - top) above the camera.
+    Bounds b;
+    b.rest = {middle.x, middle.y - widest * (bottom - top)};
+    b.low = {e.min.x + closest * aspect, e.min.y + closest * (1.f - 2.f * bottom)};
+    b.high = {e.max.x - closest * aspect, e.max.y - closest * (1.f - 2.f * top)};
+    // An extent smaller than the closest view is held in its middle.
+    if (b.low.x > b.high.x) b.low.x = b.high.x = middle.x;
+    if (b.low.y > b.high.y) b.low.y = b.high.y = middle.y - closest * (bottom - top);
+    b.low = {std::min(b.low.x, b.rest.x), std::min(b.low.y, b.rest.y)};
+    b.high = {std::max(b.high.x, b.rest.x), std::max(b.high.y, b.rest.y)};
+    return b;
 }
 
 void PinchZoom::Start() {
     rt::Camera* camera = cam.get();
     if (!camera) return;
-    zoomMax = ZoomMaxFor(camera->Aspect(rt::Input::Of(scene()).screenSize()));
+    const rt::Vec2 screen = rt::Input::Of(scene()).screenSize();
+    const float aspect = camera->Aspect(screen);
+    zoomMax = ZoomMaxFor(aspect);
+    if (extent) bounds = BoundsFor(*extent, screen, aspect, zoomMin, zoomMax);
     camera->orthographicSize = zoomMax;
     rt::SceneObject& eye = camera->gameObject();
     eye.SetWorldPosition(CalculateZoomDependantPosition(eye.WorldPosition(), zoomMax));

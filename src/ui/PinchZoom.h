@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "runtime/Component.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
@@ -17,6 +19,27 @@ public:
     float zoomMin = 40.f;
     // A wheel notch counts as this many pixels of pinch, so that a mouse zooms at a useful pace.
     float wheelStep = 25.f;
+
+    // Where the camera may go (x and z): fully zoomed in it ranges from `low` to `high`, fully
+    // zoomed out it is held at `rest`, and in between the range shrinks evenly.
+    struct Bounds {
+        rt::Vec2 low, rest, high;
+    };
+    Bounds bounds{{190.5f, -29.7f}, {260.4f, 8.3f}, {330.3f, 48.3f}};
+
+    // What must stay in reach (x and z), and the reference pixels of the screen's top and
+    // bottom that bars cover. When given, the bounds are worked out at the start for the
+    // screen's shape: zoomed in, every edge of the extent can be brought to the edge of the
+    // free part of the screen; zoomed out, the extent sits in the middle of it.
+    struct Extent {
+        rt::Vec2 min, max;
+        float topInset = 0.f;
+        float bottomInset = 0.f;
+    };
+    std::optional<Extent> extent;
+    // The bounds that keep `extent` in reach for a screen of this size, between the sizes
+    // `closest` and `widest`.
+    static Bounds BoundsFor(const Extent& extent, rt::Vec2 screen, float aspect, float closest, float widest);
 
     // The widest zoom for a screen of this aspect (width / height).
     static float ZoomMaxFor(float aspect);

@@ -137,6 +137,30 @@ TEST_F(InputBridgeTest, FingersGetTheSmallestFreeNumberAndAreCancelledOnFocusLos
     EXPECT_FALSE(bridge.Handle(Finger(SDL_FINGERMOTION, 77, 0.3f, 0.3f), input));
 }
 
+// A tall window shows the game in a band across its middle: presses there reach the game in
+// its own pixels, from the band's corner; presses on the band's surround are not the game's.
+TEST_F(InputBridgeTest, AGameShownInAPartOfTheWindowGetsItsOwnPixelsAndOnlyItsPresses) {
+    bridge.SetWindow({1080.f, 1920.f}, 1.f, rt::Rect{0.f, 656.f, 1080.f, 608.f});
+    input.SetScreenSize({1080.f, 608.f});
+    EXPECT_FALSE(bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 540, 300), input)) << "above the game";
+    EXPECT_FALSE(bridge.Handle(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.9f), input)) << "below the game";
+    EXPECT_FALSE(bridge.Handle(Finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f), input)) << "a finger that never came down";
+    Frame();
+    EXPECT_FALSE(input.PointerHeld(0));
+    EXPECT_EQ(input.TouchCount(), 0);
+
+    EXPECT_TRUE(bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 540, 700), input));
+    EXPECT_TRUE(bridge.Handle(Finger(SDL_FINGERDOWN, 4, 0.25f, 0.5f), input));
+    Frame();
+    EXPECT_EQ(input.PointerPosition(0), (rt::Vec2{540.f, 44.f}));
+    EXPECT_EQ(input.PointerPosition(1), (rt::Vec2{270.f, 304.f}));
+    // Once pressed inside, a drag may leave the game and still ends there.
+    EXPECT_TRUE(bridge.Handle(Mouse(SDL_MOUSEMOTION, 540, 200), input));
+    EXPECT_TRUE(bridge.Handle(Mouse(SDL_MOUSEBUTTONUP, 540, 200), input));
+    Frame();
+    EXPECT_FALSE(input.PointerHeld(0));
+}
+
 TEST_F(InputBridgeTest, KeysWithoutRepeatsAndTheWheel) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
