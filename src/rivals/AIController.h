@@ -34,13 +34,15 @@ public:
     static AIController* instance(rt::Scene& scene);
 
     // --- Fields -----------------------------------------------------------------------------
-    // The colour per colour index: red, magenta, green, cyan, grey, blue, yellow.
-    std::array<rt::Color, 7> antColors{{{1.f, 0.f, 0.f, 1.f},
-                                        {1.f, 0.f, 1.f, 1.f},
+    // The colour per colour index: red, magenta, green, cyan, grey, blue, yellow. Light shades:
+    // a colony's name and figures must stand out from every landscape on a phone, and a dark
+    // red, blue or mid grey vanishes on the forest and rock tiles.
+    std::array<rt::Color, 7> antColors{{{1.f, 0.35f, 0.3f, 1.f},
+                                        {1.f, 0.4f, 1.f, 1.f},
                                         {0.f, 1.f, 0.f, 1.f},
                                         {0.f, 1.f, 1.f, 1.f},
-                                        {0.5f, 0.5f, 0.5f, 1.f},
-                                        {0.f, 0.f, 1.f, 1.f},
+                                        {0.78f, 0.78f, 0.8f, 1.f},
+                                        {0.4f, 0.6f, 1.f, 1.f},
                                         {1.f, 0.92f, 0.016f, 1.f}}};
     // Tiles whose rival foragers are shown once the nests are known again (after a load).
     std::vector<rt::Weak<Tile>> tilestospawnants;

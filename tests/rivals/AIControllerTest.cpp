@@ -189,7 +189,7 @@ TEST_P(AIControllerDestroy, EveryTileOfTheColonyIsCleared) {
         ASSERT_NE(t.Biome(), nullptr);
         EXPECT_EQ(t.Biome()->name(), c.landscape) << c.what;
     }
-    if (c.before == TileState::AINestexplored) {
+    if (c.before == TileState::AINestexplored || c.before == TileState::AINestrevealed) {
         EXPECT_EQ(w.colony.WorkerAnts(), workersHome + 6);
         EXPECT_EQ(w.colony.SoldierAnts(), soldiersHome + 4);
         EXPECT_EQ(t.WorkersOnTile() + t.SoldiersOnTile(), 0) << "home means home";
@@ -204,12 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DestroyCase{"hidden nest", TileState::AINest, true, 0, 0, TileState::Forbidden, false, "forest"},
                       DestroyCase{"explored nest", TileState::AINestexplored, true, 0, 0, TileState::AINestDestroyed, false,
                                   "AINestDestroyed"},
+                      DestroyCase{"revealed nest", TileState::AINestrevealed, true, 0, 0, TileState::AINestDestroyed, false,
+                                  "AINestDestroyed"},
                       DestroyCase{"nest the player ruined", TileState::AINestDestroyed, true, 0, 0, TileState::AINestDestroyed,
                                   false, "AINestDestroyed"},
                       DestroyCase{"foragers on food", TileState::HasEnemy, false, 25, 0, TileState::HasFood, false, nullptr},
                       DestroyCase{"foragers on a hidden tile", TileState::Forbidden, false, 25, 0, TileState::Forbidden, false,
                                   nullptr},
-                      DestroyCase{"raid on insects", TileState::Depleted, false, 0, 9, TileState::HasEnemy, true, nullptr}));
+                      DestroyCase{"raid on insects", TileState::Depleted, false, 0, 9, TileState::HasEnemy, true, nullptr},
+                      DestroyCase{"raid on the player's harvest", TileState::Fighting, false, 25, 9, TileState::HasFood, false,
+                                  nullptr}));
 
 TEST(AIController, SavedColoniesComeBackWithTheirNestsAndTheirForagers) {
     RivalWorld w(11);

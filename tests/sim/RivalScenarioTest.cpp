@@ -1,10 +1,12 @@
 // Games against the rival colonies through the driver, seed 55: the fire ants' nest beside
 // home attacked and won, then in three runs its food taken, the colony enslaved or destroyed;
 // and the fire ants' foragers captured, scared away, fought to a victory and fled from. Each run is the shared start (rivals.txt) followed by its own scripts.
+// And, seed 5, three rivals and the drones' daughter over three years beside a quiet colony.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,26 +22,38 @@ using testsupport::ScenarioRun;
 constexpr std::uint64_t kSeed = 55;
 constexpr int kFireAnts = 1000;
 
-// One rival record of a "dump save" line: its whole-number fields by name; empty when the
-// colony is not in the list.
-std::map<std::string, std::int64_t> Rival(const std::string& saveLine, int id) {
+// Each rival record of a "dump save" line, in list order.
+template <class Visit>
+void ForEachColony(const std::string& saveLine, Visit&& visit) {
     rt::serial::JsonTree tree;
-    std::map<std::string, std::int64_t> fields;
-    if (!tree.Parse(saveLine)) return fields;
+    if (!tree.Parse(saveLine)) return;
     const rt::serial::JsonNode& root = tree.root();
     for (std::size_t i = 0; i < root.Size(); ++i) {
         if (root.MemberKey(i) != "activeAI") continue;
         const rt::serial::JsonNode& list = root.MemberValue(i);
-        for (std::size_t k = 0; list.IsArray() && k < list.Size(); ++k) {
-            const rt::serial::JsonNode& colony = list.Element(k);
-            std::map<std::string, std::int64_t> found;
-            for (std::size_t m = 0; m < colony.Size(); ++m) {
-                std::int64_t v = 0;
-                if (colony.MemberValue(m).GetInteger(v)) found[std::string(colony.MemberKey(m))] = v;
-            }
-            if (found["id"] == id) return found;
-        }
+        for (std::size_t k = 0; list.IsArray() && k < list.Size(); ++k) visit(list.Element(k));
     }
+}
+
+// A rival record's whole-number fields by name, and its number of rooms as "rooms".
+std::map<std::string, std::int64_t> Fields(const rt::serial::JsonNode& colony) {
+    std::map<std::string, std::int64_t> found;
+    for (std::size_t m = 0; m < colony.Size(); ++m) {
+        std::int64_t v = 0;
+        if (colony.MemberValue(m).GetInteger(v)) found[std::string(colony.MemberKey(m))] = v;
+        if (colony.MemberKey(m) == "roomList") found["rooms"] = static_cast<std::int64_t>(colony.MemberValue(m).Size());
+    }
+    return found;
+}
+
+// One rival record of a "dump save" line: its whole-number fields by name; empty when the
+// colony is not in the list.
+std::map<std::string, std::int64_t> Rival(const std::string& saveLine, int id) {
+    std::map<std::string, std::int64_t> fields;
+    ForEachColony(saveLine, [&](const rt::serial::JsonNode& colony) {
+        auto found = Fields(colony);
+        if (found["id"] == id) fields = std::move(found);
+    });
     return fields;
 }
 
@@ -268,6 +282,42 @@ TEST(RivalScenarioTest, FleeingAForagerFight) {
     EXPECT_LT(kept.aiWorkersOnTile, 10);
     EXPECT_EQ(kept.soldiersOnTile, 0);
     SameTwice(ForagersAnd("rivals-fight-flee.txt"));
+}
+
+// --- Three years ------------------------------------------------------------------------
+
+// Three rivals and the drones' daughter over three years with seed 5 (rivals-years.txt). Beyond
+// the script: in every dump each tile with rival ants names a living colony, the rooms of the
+// first turn of year 2 are new in that turn, and the same script and seed play the same game.
+TEST(RivalScenarioTest, ThreeRivalsLiveThreeYears) {
+    const ScenarioRun run("rivals-years.txt", 5);
+    EXPECT_EQ(run.played().err, "");
+    EXPECT_EQ(run.played().status, 0);
+    ASSERT_EQ(run.saves().size(), 6u);
+    std::vector<std::vector<std::int64_t>> rooms;
+    for (std::size_t i = 0; i < run.saves().size(); ++i) {
+        std::set<std::int64_t> living;
+        std::vector<std::int64_t>& counts = rooms.emplace_back();
+        ForEachColony(run.saveLines()[i], [&](const rt::serial::JsonNode& colony) {
+            const auto fields = Fields(colony);
+            living.insert(fields.at("id"));
+            counts.push_back(fields.at("rooms"));
+        });
+        for (std::size_t k = 0; k < run.saves()[i].tileList.size(); ++k) {
+            const TileContent& t = run.saves()[i].tileList[k];
+            if (t.aiID == 0 && t.aiWorkersOnTile == 0 && t.aiSoldiersOnTile == 0) continue;
+            EXPECT_TRUE(living.contains(t.aiID)) << "dump " << i << ", tile " << k << " names colony " << t.aiID;
+        }
+    }
+    // Dumps 2 and 3: the last turn of year 1 and the first of year 2.
+    ASSERT_EQ(rooms[2].size(), 4u);
+    ASSERT_EQ(rooms[3].size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(rooms[3][k], rooms[2][k] + 1) << "colony " << k;
+    EXPECT_EQ(rooms[3][3], rooms[2][3]) << "the daughter drew no room this year";
+
+    const ScenarioRun again("rivals-years.txt", 5);
+    EXPECT_EQ(again.played().out, run.played().out);
+    EXPECT_EQ(again.played().err, run.played().err);
 }
 
 } // namespace
