@@ -29,6 +29,8 @@ public:
     float Aspect(const rt::Picture& picture) override;
     // Draws the list over what the renderer holds (the caller clears).
     void Paint(const DrawList& list);
+    // How a text of the list comes out when painted (see TextPainter::Measure).
+    TextPainter::Fit MeasureText(const DrawList::Text& text) { return text_.Measure(text); }
     // Lets the caches forget what was not drawn lately.
     void EndFrame();
 
