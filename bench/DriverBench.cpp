@@ -1,10 +1,13 @@
 // The headless driver playing on: "next-turn" and "end-turn" (which saves) as a script gives
 // them, one command at a time through the driver's parser and control lookup, on a mid-game
 // colony (year 3, half the map explored, 300 ants, 10 rooms) whose data folder is on a RAM
-// disk (/dev/shm) when the machine has one. The counters give the turns a second of CPU time
-// and their ratio to the aim of 5,000.
+// disk (/dev/shm) when the machine has one. The counters give the turns a second of the game
+// thread's CPU time and their ratio to the aim of 5,000, and the turns a second of wall time
+// (the saves' writes wait for nothing else but the game's thread waits for them at the end of
+// each command, so on a loaded machine this one says more of the machine than of the game).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -31,14 +34,16 @@ void DriverTurns(benchmark::State& state) {
     LateGame game(size, RamDiskFolder());
     const sim::Command next = sim::Command::Parse("next-turn", 1);
     const sim::Command end = sim::Command::Parse("end-turn", 2);
-    double spent = 0.0;
+    double spent = 0.0, wall = 0.0;
     int turns = 0;
     for (auto _ : state) {
         const int year = game.colony().YearCounter();
         const double start = ThreadSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
         game.driver().Execute(next);
         game.driver().Execute(end);
         spent += ThreadSeconds() - start;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         ++turns;
         state.PauseTiming();
         game.KeepGoing(year);
@@ -51,6 +56,7 @@ void DriverTurns(benchmark::State& state) {
     const double perSecond = spent > 0.0 ? turns / spent : 0.0;
     state.counters["turns_per_s"] = perSecond;
     state.counters["x_aim"] = perSecond / kAimTurnsPerSecond;
+    state.counters["wall_turns_per_s"] = wall > 0.0 ? turns / wall : 0.0;
     state.counters["ram_disk"] = game.folder().string().find("/dev/shm") != std::string::npos ? 1 : 0;
 }
 BENCHMARK(DriverTurns)->Iterations(300)->Unit(benchmark::kMicrosecond);

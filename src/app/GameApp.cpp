@@ -24,6 +24,7 @@
 #ifndef __EMSCRIPTEN__
 #include "net/CurlHttpFetcher.h"
 #endif
+#include "runtime/FileWriter.h"
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
@@ -255,6 +256,9 @@ bool GameApp::Frame() {
 
 void GameApp::SetInBackground(bool background) {
     if (rt::Scene* scene = scenes_.Current()) scene->NotifyApplicationPause(background);
+    // A phone may end an app it has sent away at any moment: the save made on leaving is on
+    // the disk before the app lets go.
+    if (background) services_->writer().Finish();
     redraw_ = true;
 }
 
@@ -277,6 +281,7 @@ bool GameApp::Step() {
     input_.SetWindow(size, window_->PixelRatio());
     rt::Input::Of(scene).SetScreenSize(size);
     scene.Tick(static_cast<float>(dt));
+    services_->writer().Deliver(); // what the saves and settings writes came to
     gameTime_ += dt;
     audio_->Update();
     // Sounds made on this thread (the browser's) wait for the menu: nothing is heard before

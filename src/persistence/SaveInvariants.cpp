@@ -28,13 +28,20 @@ public:
     void Fail(std::string problem) {
         if (ok()) problem_ = std::move(problem);
     }
-    void Count(std::string_view where, std::int64_t value, std::int64_t max = SaveInvariants::kMaxCount) {
+    // `where` is named by its two parts, put together only for a value out of range: a save
+    // holds thousands of values, and nearly always all of them are fine.
+    void Count(std::string_view where, std::string_view field, std::int64_t value, std::int64_t max = SaveInvariants::kMaxCount) {
         if (ok() && (value < 0 || value > max))
-            Fail(std::string(where) + " is " + std::to_string(value) + ", outside 0 to " + std::to_string(max));
+            Fail(std::string(where) + std::string(field) + " is " + std::to_string(value) + ", outside 0 to " + std::to_string(max));
+    }
+    void Count(std::string_view where, std::int64_t value, std::int64_t max = SaveInvariants::kMaxCount) { Count(where, {}, value, max); }
+    template <class Enum>
+    void InRange(std::string_view where, std::string_view field, Enum value, Enum last) {
+        Count(where, field, static_cast<std::int64_t>(value), static_cast<std::int64_t>(last));
     }
     template <class Enum>
     void InRange(std::string_view where, Enum value, Enum last) {
-        Count(where, static_cast<std::int64_t>(value), static_cast<std::int64_t>(last));
+        InRange(where, {}, value, last);
     }
 
 private:
@@ -74,7 +81,7 @@ void Colony(Verdict& v, const PlayerColony& c) {
         {"drones", c.drones},
         {"aiStartCount", c.aiStartCount},
     };
-    for (const auto& [name, value] : counts) v.Count("playerColony." + std::string(name), value);
+    for (const auto& [name, value] : counts) v.Count("playerColony.", name, value);
     v.Count("playerColony.nestHealth", c.nestHealth, 100);
     if (!std::isfinite(c.nestHealthFactor) || c.nestHealthFactor < 0)
         v.Fail("playerColony.nestHealthFactor is " + std::to_string(c.nestHealthFactor));
@@ -99,7 +106,7 @@ void Tiles(Verdict& v, const std::vector<TileContent>& tiles) {
             {"aiWorkersOnTile", t.aiWorkersOnTile},
             {"aiSoldiersOnTile", t.aiSoldiersOnTile},
         };
-        for (const auto& [name, value] : counts) v.Count("a tile's " + std::string(name), value);
+        for (const auto& [name, value] : counts) v.Count("a tile's ", name, value);
         v.InRange("a tile's tileState", t.tileState, TileState::OutpostUpgrading);
         v.InRange("a tile's winterstate", t.winterstate, WinterState::Frozen);
         antsOnTiles += std::int64_t{t.workersOnTile} + t.soldiersOnTile;
@@ -115,8 +122,8 @@ void Cells(Verdict& v, std::string_view list, const std::vector<BuildCell>& cell
         if (!cell.name.empty() && (!at || at->first < 0 || at->first >= NestHelper::kColumns || at->second < 0 || at->second >= NestHelper::kRows ||
             NestHelper::CellName(at->first, at->second) != cell.name))
             v.Fail(std::string(list) + " names no cell of the nest: \"" + cell.name + "\"");
-        v.InRange(std::string(list) + " room kind", cell.roomType, RoomType::scouts);
-        v.Count(std::string(list) + " turnsUntilFinished", cell.turnsUntilFinished);
+        v.InRange(list, " room kind", cell.roomType, RoomType::scouts);
+        v.Count(list, " turnsUntilFinished", cell.turnsUntilFinished);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "runtime/AtomicFile.h"
 #include "runtime/DamagedFile.h"
 #include "runtime/DataFolder.h"
+#include "runtime/FileWriter.h"
 #include "runtime/Scene.h"
 #include "runtime/TextFile.h"
 #include "runtime/serial/JsonTree.h"
@@ -121,10 +122,11 @@ Newest ReadNewest(rt::Scene& scene) {
 // Before the save is replaced, its current content becomes the backup. A hard link costs no
 // copy and no flush (the content is on the disk already); where links are not supported the
 // content is copied. The backup appears under a temporary name first, so that a kill leaves
-// the old backup or the new one.
-void KeepBackup(rt::Scene& scene, const fs::path& save) {
+// the old backup or the new one. Runs on the file writer's thread: what went wrong is returned
+// for the game's log.
+std::string KeepBackup(const fs::path& save) {
     std::error_code ec;
-    if (!fs::is_regular_file(save, ec)) return;
+    if (!fs::is_regular_file(save, ec)) return {};
     const fs::path backup = save.parent_path() / BackupName();
     rt::AtomicFile::RemoveStaleTemporaries(backup);
     const fs::path link = backup.string() + ".tmp." + std::to_string(::getpid()) + ".link";
@@ -134,12 +136,35 @@ void KeepBackup(rt::Scene& scene, const fs::path& save) {
         // When the backup already is this very file (a save that failed after linking it),
         // rename does nothing and the link stays.
         ::unlink(link.c_str());
-        if (renamed) return;
+        if (renamed) return {};
     }
     const rt::TextFile::Result old = rt::TextFile::Read(save);
     const rt::AtomicFile::Result copied = old.status == rt::TextFile::Status::Read ? rt::AtomicFile::Write(backup, old.text)
                                                                                     : rt::AtomicFile::Result{false, old.error};
-    if (!copied) scene.log().Warning("No backup of the save is kept: " + copied.error);
+    return copied ? std::string() : copied.error;
+}
+
+struct Written {
+    std::string backupProblem;
+    rt::AtomicFile::Result file;
+};
+
+// The record's text, the backup and the new file: the part of a save that can be done away
+// from the game.
+Written WriteSave(const fs::path& path, const SaveValues& values) {
+    const std::string text = rt::serial::ToJson(values);
+    Written written;
+    written.backupProblem = KeepBackup(path);
+    written.file = rt::AtomicFile::Write(path, text);
+    return written;
+}
+
+rt::FileWriter* Writer(rt::Scene& scene) { return scene.Service<rt::FileWriter>(); }
+
+// Reads and deletes of the save wait for its writes still under way.
+void WaitForWrites(rt::Scene& scene) {
+    const fs::path path = SaveLoad::SavePath(scene, Names::CurrentSaveName);
+    if (rt::FileWriter* writer = Writer(scene); writer && !path.empty()) writer->Wait(path);
 }
 
 void ReportSaveFailure(rt::Scene& scene, const std::string& why) {
@@ -182,16 +207,22 @@ std::size_t SaveLoad::MapTiles(rt::Scene& scene) {
 }
 
 void SaveLoad::Save(rt::Scene& scene) {
-    const std::string text = RecordJson(scene);
     const fs::path path = SavePath(scene, Names::CurrentSaveName);
     if (path.empty()) return ReportSaveFailure(scene, "there is no data folder");
-    KeepBackup(scene, path);
-    const rt::AtomicFile::Result written = rt::AtomicFile::Write(path, text);
-    NoteChanged(scene); // the backup changed even when the save failed
-    if (!written) ReportSaveFailure(scene, written.error);
+    // The record is a copy of the game's state: the writer makes its text while play goes on.
+    SaveValues values;
+    values.Save(scene);
+    rt::FileWriter::Run(
+        Writer(scene), path, [path, values = std::move(values)] { return WriteSave(path, values); },
+        [&scene](const Written& written) {
+            if (!written.backupProblem.empty()) scene.log().Warning("No backup of the save is kept: " + written.backupProblem);
+            NoteChanged(scene); // the backup changed even when the save failed
+            if (!written.file) ReportSaveFailure(scene, written.file.error);
+        });
 }
 
 bool SaveLoad::Load(rt::Scene& scene) {
+    WaitForWrites(scene);
     Newest newest = ReadNewest(scene);
     if (newest.values) newest.values->ApplyValues(scene);
     else if (newest.legacy) newest.legacy->MigrateValues(scene);
@@ -199,6 +230,7 @@ bool SaveLoad::Load(rt::Scene& scene) {
 }
 
 void SaveLoad::DeleteFile(rt::Scene& scene) {
+    WaitForWrites(scene);
     for (const std::string& name : {std::string(Names::CurrentSaveName), std::string(Names::OldSaveName), BackupName()}) {
         const fs::path path = SavePath(scene, name);
         std::error_code ec;
@@ -209,6 +241,7 @@ void SaveLoad::DeleteFile(rt::Scene& scene) {
 }
 
 std::string_view SaveLoad::CheckSaves(rt::Scene& scene) {
+    WaitForWrites(scene);
     const Newest newest = ReadNewest(scene);
     if (!newest.damaged) return {};
     return newest.values || newest.legacy ? kNoticeBackup : kNoticeDamaged;
@@ -221,6 +254,7 @@ fs::path SaveLoad::SavePath(rt::Scene& scene, std::string_view fileName) {
 }
 
 bool SaveLoad::AnySaveExists(rt::Scene& scene) {
+    WaitForWrites(scene);
     for (const std::string& name : {std::string(Names::CurrentSaveName), BackupName(), std::string(Names::OldSaveName)}) {
         const auto path = SavePath(scene, name);
         std::error_code error;

@@ -1,5 +1,6 @@
 #include "runtime/Component.h"
 
+#include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 
 namespace rt {
@@ -12,6 +13,7 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value || destroyed_) return;
     enabled_ = value;
     if (!owner_->activeInHierarchy()) return;
+    if (value) owner_->scene().NoteStartable();
     if (value && !callbacksEnabled_) {
         callbacksEnabled_ = true;
         OnEnable();

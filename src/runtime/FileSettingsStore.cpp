@@ -2,6 +2,7 @@
 
 #include "runtime/AtomicFile.h"
 #include "runtime/DamagedFile.h"
+#include "runtime/FileWriter.h"
 #include "runtime/Log.h"
 #include "runtime/SettingsFileFormat.h"
 #include "runtime/TextFile.h"
@@ -16,8 +17,8 @@ constexpr std::size_t kProblemsLogged = 5;
 
 } // namespace
 
-FileSettingsStore::FileSettingsStore(std::filesystem::path file, Log* log, std::function<void()> written)
-    : path_(std::move(file)), log_(log), written_(std::move(written)) {
+FileSettingsStore::FileSettingsStore(std::filesystem::path file, Log* log, std::function<void()> written, FileWriter* writer)
+    : path_(std::move(file)), log_(log), written_(std::move(written)), writer_(writer) {
     Load();
 }
 
@@ -57,17 +58,23 @@ void FileSettingsStore::KeepAside() {
 }
 
 bool FileSettingsStore::Save() {
-    if (!dirty_) return true;
-    const AtomicFile::Result written = AtomicFile::Write(path_, SettingsFileFormat::Encode(entries()));
-    if (!written) {
-        if (!failing_ && log_) log_->Error("Settings could not be saved (" + written.error + "); they are kept in memory.");
+    if (!dirty_) return !failing_;
+    dirty_ = false;
+    FileWriter::Run(
+        writer_, path_, [path = path_, text = SettingsFileFormat::Encode(entries())] { return AtomicFile::Write(path, text); },
+        [this](const AtomicFile::Result& written) { Written(written.ok ? std::string() : written.error); });
+    return !failing_;
+}
+
+void FileSettingsStore::Written(const std::string& error) {
+    if (!error.empty()) {
+        if (!failing_ && log_) log_->Error("Settings could not be saved (" + error + "); they are kept in memory.");
         failing_ = true;
-        return false;
+        dirty_ = true;
+        return;
     }
     failing_ = false;
-    dirty_ = false;
     if (written_) written_();
-    return true;
 }
 
 } // namespace rt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/FileWriter.h"
 #include "runtime/physics/TriggerWorld.h"
 
 namespace rt {
@@ -30,6 +31,8 @@ void CollectTagged(SceneObject& object, std::string_view tag, std::vector<SceneO
 Scene::Scene(std::uint64_t seed) : gameRandom_(seed), presentationRandom_(seed ^ 0x5EEDF00Dull) {}
 
 Scene::~Scene() {
+    // The results of the writes still under way are for this scene to hear.
+    if (auto* writer = Service<FileWriter>()) writer->Finish();
     quitting_ = true;
     for (auto& root : roots_) DestroyTree(*root);
     FlushDestroyed();
@@ -235,6 +238,7 @@ void Scene::StartIfNeeded(Component& c) {
 }
 
 void Scene::RunPendingStarts() {
+    startsMayBePending_ = false; // a Start that wakes or switches on more says so again
     frameComponents_.clear();
     for (const auto& root : roots_) CollectComponents(*root, frameComponents_);
     const auto snapshot = frameComponents_;

@@ -63,6 +63,11 @@ public:
     // Starts components that were created since the last frame (the driver calls this after a
     // command so that a new panel is ready before the next command looks at it).
     void RunPendingStarts();
+    // Whether a component may have become ready to start since RunPendingStarts last looked:
+    // one woke up, or was switched on, or its object was. Without that, there is nothing for
+    // it to start, and the driver spares itself the walk over the whole scene.
+    bool StartsMayBePending() const { return startsMayBePending_; }
+    void NoteStartable() { startsMayBePending_ = true; }
     float time() const { return static_cast<float>(time_); }
     double timeExact() const { return time_; }
     float deltaTime() const { return deltaTime_; }
@@ -138,6 +143,7 @@ private:
     float deltaTime_ = 0.f;
     std::int64_t frame_ = 0;
     bool pendingDestroy_ = false;
+    bool startsMayBePending_ = true;
     bool quitting_ = false;
     std::vector<Component*> frameComponents_; // reused between frames
 };

@@ -52,6 +52,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::ActivateComponents() {
+    scene_->NoteStartable();
     // Index loop: a callback may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -174,6 +175,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     }
     if (!activeInHierarchy()) return; // wakes up when the object first becomes active
     c->awoken_ = true;
+    scene_->NoteStartable();
     c->Awake();
     if (c->enabled_ && !c->destroyed_ && activeInHierarchy()) {
         c->callbacksEnabled_ = true;

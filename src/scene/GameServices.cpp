@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "runtime/FileSettingsStore.h"
+#include "runtime/FileWriter.h"
 #include "runtime/Localization.h"
 #include "runtime/MemorySettingsStore.h"
 #include "runtime/analytics/AnalyticsFanOut.h"
@@ -50,13 +51,14 @@ std::string RemoteSettingsAddress(const GameServices::Options& options, const rt
 GameServices::GameServices(const Options& options)
     : log_(MakeLog(options.logListener)),
       dataFolder_(rt::DataFolder::Open(options.dataDir.value_or(""), rt::ProcessEnvironment(), log_.get())),
+      writer_(std::make_unique<rt::FileWriter>()),
       localization_(std::make_unique<rt::Localization>()),
       recorded_(std::make_unique<rt::MemoryAnalyticsSink>()) {
     // A folder that cannot be written to still holds the player's settings: the tutorials seen
     // stay seen, and only the flushes fail (logged once).
     if (dataFolder_.readable())
         settings_ = std::make_unique<rt::FileSettingsStore>(dataFolder_.File(rt::FileSettingsStore::kFileName), log_.get(),
-                                                            [this] { dataFolder_.NoteChanged(); });
+                                                            [this] { dataFolder_.NoteChanged(); }, writer_.get());
     else
         settings_ = std::make_unique<rt::MemorySettingsStore>();
 
@@ -84,11 +86,13 @@ GameServices::GameServices(const Options& options)
     remote_ = std::make_unique<rt::RemoteSettings>(options.fetcher, std::move(remote), log_.get());
 }
 
-GameServices::~GameServices() = default;
+// What is still being written is written, and its failures are heard, before anything goes.
+GameServices::~GameServices() { writer_->Finish(); }
 
 void GameServices::Configure(rt::Scene& scene) {
     scene.UseLog(log_);
     scene.SetService<rt::DataFolder>(&dataFolder_);
+    scene.SetService<rt::FileWriter>(writer_.get());
     scene.SetService<rt::SettingsStore>(settings_.get());
     scene.SetService<rt::Localization>(localization_.get());
     scene.SetService<rt::AnalyticsSink>(fanOut_.get());

@@ -12,6 +12,7 @@
 #include "runtime/Scene.h"
 
 namespace rt {
+class FileWriter;
 class SettingsStore;
 class Localization;
 class AnalyticsSink;
@@ -25,7 +26,7 @@ class RecordingUrlOpener;
 
 namespace myrmica {
 
-// The outside services that outlive a scene — data folder, settings store, localization
+// The outside services that outlive a scene — data folder, file writer, settings store, localization
 // table, analytics sinks, remote settings, the link opener, the debug log — made once by the
 // app or the driver and handed to every scene that gets loaded.
 class GameServices {
@@ -58,6 +59,8 @@ public:
     const rt::DataFolder& dataFolder() const { return dataFolder_; }
     // Called after the game wrote, moved or removed a file of the data folder.
     void SetDataChangeListener(std::function<void()> listener) { dataFolder_.SetChangeListener(std::move(listener)); }
+    // Writes the save and the settings away from the game's thread.
+    rt::FileWriter& writer() { return *writer_; }
     rt::SettingsStore& settings() { return *settings_; }
     rt::Localization& localization() { return *localization_; }
     // Whether the texts could be read, and from where they were read.
@@ -70,6 +73,7 @@ public:
 private:
     std::shared_ptr<rt::Log> log_;
     rt::DataFolder dataFolder_;
+    std::unique_ptr<rt::FileWriter> writer_; // before the settings, whose writes it runs
     std::unique_ptr<rt::SettingsStore> settings_;
     std::unique_ptr<rt::Localization> localization_;
     std::filesystem::path localizationFile_;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "runtime/FileWriter.h"
 #include "runtime/net/RemoteSettings.h"
 #include "scene/Scenes.h"
 #include "sim/BuiltinCommands.h"
@@ -77,8 +78,10 @@ void Driver::AdvanceFrames(int frames) {
 }
 
 void Driver::Settle() {
+    // A command ends with its writes: what a script sees next never depends on the writer's pace.
+    services_->writer().Finish();
     scene().FlushDestroyed();
-    scene().RunPendingStarts();
+    if (scene().StartsMayBePending()) scene().RunPendingStarts();
     scenes_.ProcessPendingLoad();
 }
 

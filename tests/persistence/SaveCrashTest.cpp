@@ -9,6 +9,7 @@
 #include <random>
 
 #include "SaveWorld.h"
+#include "runtime/FileWriter.h"
 #include "support/TempFolder.h"
 
 namespace myrmica::testing {
@@ -22,9 +23,11 @@ int Rounds() {
 }
 
 // A child process saves over and over, each save one point of score above the last, and is
-// killed at a random moment. Whatever the moment, the folder then holds a save that loads,
-// holding the last score saved before the kill or a later one, and nothing is moved aside.
-TEST(SaveCrash, AKillAtAnyMomentWhileSavingLeavesASaveThatLoads) {
+// killed at a random moment: with the saves written at once, and with them written on the file
+// writer's thread while the game makes the next one. Whatever the moment, the folder then
+// holds a save that loads, holding the last score saved before the kill or a later one, and
+// nothing is moved aside.
+void KillWhileSaving(bool onTheWritersThread) {
     const int kRounds = Rounds();
     testsupport::TempFolder folder;
     {
@@ -39,7 +42,9 @@ TEST(SaveCrash, AKillAtAnyMomentWhileSavingLeavesASaveThatLoads) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            rt::FileWriter writer(onTheWritersThread);
             SaveWorld w(folder.path());
+            w.core.scene.SetService(&writer);
             for (int score = lastScore + 1;; ++score) {
                 w.core.colony.SetScore(score);
                 SaveLoad::Save(w.core.scene);
@@ -64,6 +69,13 @@ TEST(SaveCrash, AKillAtAnyMomentWhileSavingLeavesASaveThatLoads) {
     EXPECT_GT(killedMidWrite, 0);
     std::cout << "[ kills    ] " << kRounds << " kills, " << killedMidWrite << " inside a write, last score " << lastScore << "\n";
     EXPECT_GT(lastScore, 1) << "new saves got through between the kills";
+}
+
+TEST(SaveCrash, AKillAtAnyMomentWhileSavingLeavesASaveThatLoads) { KillWhileSaving(false); }
+
+TEST(SaveCrash, AKillAtAnyMomentWhileTheWriterSavesLeavesASaveThatLoads) {
+    ASSERT_TRUE(rt::FileWriter::kThreaded) << "this build has no writer thread";
+    KillWhileSaving(true);
 }
 
 } // namespace

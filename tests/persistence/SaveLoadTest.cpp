@@ -15,6 +15,7 @@
 #include "SaveWorld.h"
 #include "persistence/SaveInvariants.h"
 #include "persistence/SaveValues.h"
+#include "runtime/FileWriter.h"
 #include "runtime/serial/JsonTree.h"
 #include "runtime/serial/RecordWriter.h"
 #include "rivals/AIController.h"
@@ -531,6 +532,36 @@ TEST(SaveLoad, FailuresNeverCrashAndNeverLoseASave) {
         case Ending::WriteFails: WriteFailsEnding(c); break;
         }
     }
+}
+
+// Through the file writer the save is written while the game goes on: what it wrote is what
+// the game held when it saved, a load waits for it, and a failure is reported when the writer
+// delivers it, once, exactly as a save written at once reports it.
+TEST(SaveLoad, ASaveThroughTheWriterIsReadBackAndItsFailureReportedOnDelivery) {
+    TempFolder folder;
+    rt::FileWriter writer;
+    SaveWorld w(folder.path());
+    w.core.scene.SetService(&writer);
+    w.core.colony.SetScore(77);
+    const std::string expected = SaveLoad::RecordJson(w.core.scene);
+    w.core.logic.Save();
+    w.core.colony.SetScore(5);
+    ASSERT_TRUE(SaveLoad::Load(w.core.scene));
+    EXPECT_EQ(w.core.colony.Score(), 77);
+    EXPECT_EQ(folder.Read("ant.nest"), expected);
+
+    {
+        testsupport::ReadOnlyFolder readOnly(folder.path());
+        if (!readOnly.effective()) GTEST_SKIP() << "this machine cannot make a folder read-only";
+        w.core.colony.SetScore(78);
+        w.core.logic.Save();
+        EXPECT_EQ(w.core.shell->tutorials, std::vector<std::string>{}) << "reported before the writer delivered it";
+        writer.Finish();
+    }
+    EXPECT_EQ(w.core.shell->tutorials, std::vector<std::string>{"saving"});
+    EXPECT_EQ(w.analytics.Lines().size(), 1u);
+    EXPECT_EQ(w.Errors().size(), 1u);
+    EXPECT_EQ(folder.Read("ant.nest"), expected);
 }
 
 TEST(SaveLoad, WithoutADataFolderASaveFailsAsAWriteFailure) {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "runtime/FileSettingsStore.h"
+#include "runtime/FileWriter.h"
 #include "runtime/Log.h"
 #include "runtime/SettingsFileFormat.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -61,6 +63,34 @@ TEST(FileSettingsStore, AGoodFileStaysWhereItIs) {
     EXPECT_TRUE(store.HasKey("start"));
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"settings.json"});
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// Through the file writer a flush ends on the writer's thread: its failure is heard when the
+// writer delivers it (logged once), the values stay, and the next flush tries again and
+// writes them once it can.
+TEST(FileSettingsStore, AFlushThroughTheWriterFailsWhenDeliveredAndIsTriedAgain) {
+    TempFolder folder;
+    rt::FileWriter writer;
+    rt::Log log;
+    int written = 0;
+    rt::FileSettingsStore store(folder.File("settings.json"), &log, [&] { ++written; }, &writer);
+    store.SetInt("start", 1);
+    {
+        testsupport::ReadOnlyFolder readOnly(folder.path());
+        if (!readOnly.effective()) GTEST_SKIP() << "this machine cannot make a folder read-only";
+        EXPECT_TRUE(store.Save()) << "no failure is known yet";
+        writer.Finish();
+        EXPECT_EQ(log.Entries().size(), 1u);
+        EXPECT_FALSE(store.Save());
+        writer.Finish();
+        EXPECT_EQ(log.Entries().size(), 1u) << "a failure is logged once until a flush succeeds";
+    }
+    EXPECT_EQ(written, 0);
+    EXPECT_FALSE(store.Save()) << "the last flush that ended failed";
+    writer.Finish();
+    EXPECT_EQ(written, 1);
+    EXPECT_TRUE(store.Save()) << "nothing left to write";
+    EXPECT_EQ(folder.Read("settings.json"), R"({"float":{},"int":{"start":1},"string":{}})");
 }
 
 } // namespace

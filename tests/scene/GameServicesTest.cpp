@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "runtime/FileWriter.h"
 #include "runtime/SettingsStore.h"
 #include "scene/GameServices.h"
 #include "support/ReadOnlyFolder.h"
@@ -19,18 +20,23 @@ TEST(GameServices, ASettingsFlushThatWritesIsAChangeOfTheDataFolder) {
     options.dataDir = folder.path().string();
     options.language = "en";
     GameServices services(options);
-    services.settings().Save();
+    // The flush ends on the file writer's thread; the change is told once it is delivered.
+    const auto flush = [&] {
+        services.settings().Save();
+        services.writer().Finish();
+    };
+    flush();
     int reports = 0;
     services.SetDataChangeListener([&] {
         ++reports;
         EXPECT_NE(folder.Read("settings.json").find("musicVolume"), std::string::npos);
     });
-    services.settings().Save();
+    flush();
     EXPECT_EQ(reports, 0);
     services.settings().SetFloat("musicVolume", 0.5f);
-    services.settings().Save();
+    flush();
     EXPECT_EQ(reports, 1);
-    services.settings().Save();
+    flush();
     EXPECT_EQ(reports, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "runtime/FloatText.h"
@@ -13,82 +14,87 @@ namespace rt::serial {
 namespace dom = simdjson::dom;
 
 // Copies the library's document into our nodes so that the children of every container are
-// contiguous (the reader looks members up by position): a finished container moves its
-// children from the work stack to `nodes`. Strings are copied into `texts`, reserved for the
-// whole input up front (no decoded string is longer than its text), so that they stay put and
-// the tree needs nothing of the parser once built.
+// contiguous (the reader looks members up by position): the library knows each container's
+// size, so its children get their block at once and are filled in place, each container's
+// below its own. Strings are copied into `texts`, sized for the whole input up front (the
+// decoded strings together are never longer than the text), so that they stay put and the
+// tree needs nothing of the parser once built. Nodes are named by index while the tree grows; the children's
+// pointers are set once it is whole.
+// The library counts a container's elements up to 2^24 - 1; a text we take cannot hold more.
+static_assert(JsonTree::kMaxInputBytes / 2 < 0xFFFFFF);
+
 struct JsonTreeBuilder {
     std::vector<JsonNode>& nodes;
     std::vector<char>& texts;
-    std::vector<JsonNode> pending;
 
-    JsonTreeBuilder(std::vector<JsonNode>& out, std::vector<char>& kept) : nodes(out), texts(kept) {}
+    std::size_t kept = 0; // bytes of `texts` in use
 
     std::string_view Keep(std::string_view text) {
-        const std::size_t at = texts.size();
-        texts.insert(texts.end(), text.begin(), text.end());
-        return std::string_view(texts.data() + at, text.size());
+        char* const at = texts.data() + kept;
+        std::memcpy(at, text.data(), text.size());
+        kept += text.size();
+        return std::string_view(at, text.size());
     }
 
-    JsonNode& Push(JsonKind kind) {
-        JsonNode& node = pending.emplace_back();
-        node.kind_ = kind;
-        return node;
-    }
-    void Close(JsonKind kind, std::size_t start, std::size_t count) {
-        JsonNode container;
-        container.kind_ = kind;
-        container.count_ = static_cast<std::uint32_t>(count);
-        container.first_ = static_cast<std::uint32_t>(nodes.size());
-        nodes.insert(nodes.end(), pending.begin() + static_cast<std::ptrdiff_t>(start), pending.end());
-        pending.resize(start);
-        pending.push_back(container);
+    std::size_t Block(std::size_t count) {
+        const std::size_t first = nodes.size();
+        nodes.resize(first + count);
+        return first;
     }
 
     // The parser has checked the whole text and bounded its depth (JsonTree::kMaxDepth), so
     // the recursion is bounded too and nothing here can fail.
-    void Add(dom::element element) {
+    void Fill(std::size_t at, dom::element element) {
         switch (element.type()) {
         case dom::element_type::OBJECT: {
-            const std::size_t start = pending.size();
-            std::size_t count = 0;
             const dom::object object = element.get_object().value_unsafe();
+            const std::size_t count = object.size();
+            std::size_t child = Block(2 * count);
+            nodes[at].kind_ = JsonKind::Object;
+            nodes[at].count_ = static_cast<std::uint32_t>(count);
+            nodes[at].first_ = static_cast<std::uint32_t>(child);
             for (const dom::key_value_pair member : object) {
-                Push(JsonKind::String).text_ = Keep(member.key);
-                Add(member.value);
-                ++count;
+                nodes[child].kind_ = JsonKind::String;
+                nodes[child].text_ = Keep(member.key);
+                Fill(child + 1, member.value);
+                child += 2;
             }
-            Close(JsonKind::Object, start, count);
             break;
         }
         case dom::element_type::ARRAY: {
-            const std::size_t start = pending.size();
-            std::size_t count = 0;
             const dom::array array = element.get_array().value_unsafe();
-            for (const dom::element item : array) {
-                Add(item);
-                ++count;
-            }
-            Close(JsonKind::Array, start, count);
+            const std::size_t count = array.size();
+            std::size_t child = Block(count);
+            nodes[at].kind_ = JsonKind::Array;
+            nodes[at].count_ = static_cast<std::uint32_t>(count);
+            nodes[at].first_ = static_cast<std::uint32_t>(child);
+            for (const dom::element item : array) Fill(child++, item);
             break;
         }
-        case dom::element_type::STRING: Push(JsonKind::String).text_ = Keep(element.get_string().value_unsafe()); break;
-        case dom::element_type::INT64: {
-            JsonNode& node = Push(JsonKind::Number);
-            node.isInteger_ = true;
-            node.integer_ = element.get_int64().value_unsafe();
+        case dom::element_type::STRING:
+            nodes[at].kind_ = JsonKind::String;
+            nodes[at].text_ = Keep(element.get_string().value_unsafe());
             break;
-        }
-        case dom::element_type::UINT64: {
+        case dom::element_type::INT64:
+            nodes[at].kind_ = JsonKind::Number;
+            nodes[at].isInteger_ = true;
+            nodes[at].integer_ = element.get_int64().value_unsafe();
+            break;
+        case dom::element_type::UINT64:
             // Only integers beyond the signed range come as unsigned.
-            JsonNode& node = Push(JsonKind::Number);
-            node.isInteger_ = true;
-            node.integer_ = std::numeric_limits<std::int64_t>::max();
+            nodes[at].kind_ = JsonKind::Number;
+            nodes[at].isInteger_ = true;
+            nodes[at].integer_ = std::numeric_limits<std::int64_t>::max();
             break;
-        }
-        case dom::element_type::DOUBLE: Push(JsonKind::Number).double_ = element.get_double().value_unsafe(); break;
-        case dom::element_type::BOOL: Push(JsonKind::Bool).boolValue_ = element.get_bool().value_unsafe(); break;
-        case dom::element_type::NULL_VALUE: Push(JsonKind::Null); break;
+        case dom::element_type::DOUBLE:
+            nodes[at].kind_ = JsonKind::Number;
+            nodes[at].double_ = element.get_double().value_unsafe();
+            break;
+        case dom::element_type::BOOL:
+            nodes[at].kind_ = JsonKind::Bool;
+            nodes[at].boolValue_ = element.get_bool().value_unsafe();
+            break;
+        case dom::element_type::NULL_VALUE: nodes[at].kind_ = JsonKind::Null; break;
         }
     }
 };
@@ -131,21 +137,19 @@ bool JsonTree::Parse(std::string_view text) {
         error_ = simdjson::error_message(error);
         return false;
     }
-    texts_.clear();
-    texts_.reserve(text.size());
-    JsonTreeBuilder builder(nodes_, texts_);
+    texts_.resize(text.size());
     // A saved game has a value every ten bytes or so; growing from nothing would copy the
     // nodes over and over.
-    nodes_.reserve(text.size() / 16);
-    builder.pending.reserve(1024);
-    builder.Add(root);
-    nodes_.push_back(builder.pending.back());
+    nodes_.reserve(text.size() / 8);
+    JsonTreeBuilder builder{nodes_, texts_};
+    builder.Block(1);
+    builder.Fill(0, root);
     for (JsonNode& node : nodes_)
         if (node.kind_ == JsonKind::Array || node.kind_ == JsonKind::Object) node.children_ = nodes_.data() + node.first_;
     return true;
 }
 
-const JsonNode& JsonTree::root() const { return nodes_.empty() ? NullNode() : nodes_.back(); }
+const JsonNode& JsonTree::root() const { return nodes_.empty() ? NullNode() : nodes_.front(); }
 
 std::string JsonNode::NumberText() const {
     if (kind_ != JsonKind::Number) return {};

@@ -1,6 +1,7 @@
 #include "runtime/serial/JsonWriter.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <utility>
 
@@ -35,16 +36,58 @@ void AppendFloating(std::string& out, F value) {
 // Whether a byte needs more than copying: an escape, or a look at the UTF-8 it belongs to.
 bool Plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+// Nonzero when a byte of `word` is below `limit` (at most 0x80), zero when none is.
+constexpr std::uint64_t BytesBelow(std::uint64_t word, std::uint8_t limit) { return (word - kOnes * limit) & ~word & kHighs; }
+constexpr std::uint64_t BytesEqual(std::uint64_t word, std::uint8_t c) { return BytesBelow(word ^ (kOnes * c), 1); }
+
+std::uint64_t Word(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// The length of the run of plain bytes at the start of the text, eight bytes at a time.
+std::size_t PlainRun(const char* p, const char* end) {
+    const char* const begin = p;
+    while (end - p >= 8) {
+        const std::uint64_t word = Word(p);
+        if ((BytesBelow(word, 0x20) | (word & kHighs) | BytesEqual(word, '"') | BytesEqual(word, '\\')) != 0) break;
+        p += 8;
+    }
+    while (p != end && Plain(static_cast<unsigned char>(*p))) ++p;
+    return static_cast<std::size_t>(p - begin);
+}
+
+// The length of the run of bytes that need no escape (any but control characters, the quote
+// and the backslash), eight bytes at a time.
+std::size_t UnescapedRun(const char* p, const char* end) {
+    const char* const begin = p;
+    while (end - p >= 8) {
+        const std::uint64_t word = Word(p);
+        if ((BytesBelow(word, 0x20) | BytesEqual(word, '"') | BytesEqual(word, '\\')) != 0) break;
+        p += 8;
+    }
+    while (p != end) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == '"' || c == '\\') break;
+        ++p;
+    }
+    return static_cast<std::size_t>(p - begin);
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* plain = begin; // start of the run not yet copied
-    for (const char* p = begin; p != end; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(plain, p);
-        plain = p + 1;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end) {
+        const std::size_t run = UnescapedRun(p, end);
+        out.append(p, run);
+        p += run;
+        if (p == end) break;
+        const auto c = static_cast<unsigned char>(*p++);
         const char escape[] = {'\\', c == '"' ? '"' : c == '\\' ? '\\' : c == '\b' ? 'b' : c == '\f' ? 'f' : c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\t' ? 't' : 'u'};
         out.append(escape, 2);
         if (escape[1] == 'u') {
@@ -52,7 +95,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
             out.append(hex, 4);
         }
     }
-    out.append(plain, end);
 }
 
 } // namespace
@@ -60,8 +102,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
 void JsonWriter::Separate() {
     if (levels_.empty()) return;
     Level& level = levels_.back();
-    if (level.afterKey) {
-        text_ += ':';
+    if (level.afterKey) { // the key wrote the colon
         level.afterKey = false;
         return;
     }
@@ -72,10 +113,7 @@ void JsonWriter::Separate() {
 void JsonWriter::Quoted(std::string_view text) {
     text_ += '"';
     // Keys and most texts are plain ASCII: copied at once.
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end && Plain(static_cast<unsigned char>(*p))) ++p;
-    if (p == end) text_.append(text.data(), text.size());
+    if (PlainRun(text.data(), text.data() + text.size()) == text.size()) text_.append(text.data(), text.size());
     else if (IsValidUtf8(text)) AppendEscaped(text_, text);
     else AppendEscaped(text_, RepairUtf8(text));
     text_ += '"';
@@ -117,7 +155,17 @@ void JsonWriter::Raw(std::string_view json) {
 void JsonWriter::Key(std::string_view key) {
     Separate();
     Quoted(key);
+    text_ += ':';
     levels_.back().afterKey = true;
+}
+void JsonWriter::FieldName(std::string_view name) {
+    Level& level = levels_.back();
+    if (level.any) text_ += ',';
+    level.any = true;
+    level.afterKey = true;
+    text_ += '"';
+    text_.append(name.data(), name.size());
+    text_.append("\":", 2);
 }
 void JsonWriter::StartObject() {
     Separate();

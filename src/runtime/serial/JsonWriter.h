@@ -25,6 +25,9 @@ public:
     // A whole value that is JSON text already (the caller vouches that it is compact JSON).
     void Raw(std::string_view json);
     void Key(std::string_view key);
+    // A key that is a record's field name: plain ASCII that needs no escape (the caller vouches
+    // for it), written as it stands. A save has one for nearly every value.
+    void FieldName(std::string_view name);
     void StartObject();
     void EndObject();
     void StartArray();

@@ -35,7 +35,7 @@ void WriteValue(JsonWriter& writer, const T& value) {
     } else if constexpr (Record<T>) {
         writer.StartObject();
         auto visitor = [&writer](std::string_view key, const auto& field) {
-            writer.Key(key);
+            writer.FieldName(key);
             WriteValue(writer, field);
         };
         // VisitFields is one non-const list for reading and writing; the writer only reads.
