@@ -324,6 +324,10 @@ void DrawListBuilder::DrawSlider(const rt::UILayout::Node& node, const rt::Slide
 }
 
 void DrawListBuilder::DrawLabel(const rt::UILayout::Node& node, const rt::Label& label, float scale, DrawList& out) {
+    out.AddText(LabelText(node, label, scale));
+}
+
+DrawList::Text DrawListBuilder::LabelText(const rt::UILayout::Node& node, const rt::Label& label, float scale) {
     DrawList::Text t;
     t.text = label.text;
     t.rich = label.richText;
@@ -342,7 +346,7 @@ void DrawListBuilder::DrawLabel(const rt::UILayout::Node& node, const rt::Label&
     t.rect = {node.rect.x * scale, node.rect.y * scale, node.rect.width * scale, node.rect.height * scale};
     t.horizontal = label.horizontalAlignment;
     t.vertical = label.verticalAlignment;
-    out.AddText(std::move(t));
+    return t;
 }
 
 } // namespace myrmica::app

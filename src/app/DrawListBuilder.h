@@ -33,6 +33,8 @@ public:
     explicit DrawListBuilder(PictureMetrics& metrics) : metrics_(metrics) {}
 
     void Build(rt::Scene& scene, rt::Vec2 screenSize, DrawList& out);
+    // The text a label of the UI layout draws, `scale` window pixels to a canvas pixel.
+    static DrawList::Text LabelText(const rt::UILayout::Node& node, const rt::Label& label, float scale);
 
 private:
     struct WorldItem {

@@ -38,6 +38,8 @@ public:
     bool PaintChanges(const DrawList& list, SDL_Point size);
     // The target no longer holds the last frame (a new window surface).
     void Forget() { remembered_ = false; }
+    // How a text of the list comes out when painted (see TextPainter::Measure).
+    TextPainter::Fit MeasureText(const DrawList::Text& text) { return text_.Measure(text); }
     // Lets the caches forget what was not drawn lately.
     void EndFrame();
 

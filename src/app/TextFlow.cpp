@@ -98,15 +98,18 @@ float TextFlow::Width(const Line& line, const std::vector<float>& widths) {
 }
 
 std::vector<TextFlow::Line> TextFlow::Wrap(const std::vector<Token>& tokens, const std::vector<float>& widths, float maxWidth) {
+    return Wrap(tokens, [&widths](std::size_t begin, std::size_t end) { return Width({begin, end}, widths); }, maxWidth);
+}
+
+std::vector<TextFlow::Line> TextFlow::Wrap(const std::vector<Token>& tokens, const std::function<float(std::size_t, std::size_t)>& measure,
+                                           float maxWidth) {
     std::vector<Line> lines;
     Line line{0, 0};
-    float width = 0.f; // of [line.begin, line.end)
     std::size_t i = 0;
     auto finish = [&](std::size_t next) {
         while (line.end > line.begin && tokens[line.end - 1].kind == Token::Kind::Space) --line.end;
         lines.push_back(line);
         line = {next, next};
-        width = 0.f;
     };
     while (i < tokens.size()) {
         const Token& t = tokens[i];
@@ -121,13 +124,12 @@ std::vector<TextFlow::Line> TextFlow::Wrap(const std::vector<Token>& tokens, con
             continue;
         }
         // Lines break only at a space, so a word and the spaces before it move on together.
-        if (maxWidth > 0.f && t.kind != Token::Kind::Space && width + widths[i] > maxWidth && line.end > line.begin &&
-            tokens[line.end - 1].kind == Token::Kind::Space) {
+        if (maxWidth > 0.f && t.kind != Token::Kind::Space && line.end > line.begin && tokens[line.end - 1].kind == Token::Kind::Space &&
+            measure(line.begin, i + 1) > maxWidth) {
             finish(i);
             continue;
         }
         line.end = i + 1;
-        width += widths[i];
         ++i;
     }
     finish(tokens.size());

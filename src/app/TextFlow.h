@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // words; a word wider than the line gets a line of its own. `widths` has one entry per
     // token. An empty text still has one (empty) line.
     static std::vector<Line> Wrap(const std::vector<Token>& tokens, const std::vector<float>& widths, float maxWidth);
+    // The same, with `measure` giving the width of tokens [begin, end) as drawn together: a
+    // run measured in one piece can be wider than its words measured apart (kerning, rounding).
+    static std::vector<Line> Wrap(const std::vector<Token>& tokens, const std::function<float(std::size_t, std::size_t)>& measure,
+                                  float maxWidth);
     // The width of a line: its tokens' widths summed.
     static float Width(const Line& line, const std::vector<float>& widths);
 

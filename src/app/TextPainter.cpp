@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/EmojiCache.h"
 #include "app/FontLibrary.h"
@@ -40,6 +41,7 @@ std::string LayoutKey(const DrawList::Text& t) {
 
 TextPainter::Layout TextPainter::Arrange(const DrawList::Text& text, float factor) {
     Layout layout;
+    layout.factor = factor;
     rt::RichText::Style base{kBaseMarker, text.bold, false, text.fontSize};
     std::vector<rt::RichText::Run> runs;
     if (text.rich) runs = rt::RichText::Parse(text.text, base);
@@ -62,8 +64,41 @@ TextPainter::Layout TextPainter::Arrange(const DrawList::Text& text, float facto
             widths[i] = static_cast<float>(w);
         }
     }
+    // Tokens [begin, end) as the line below draws them: neighbouring words of one style as one
+    // piece, emoji apart.
+    auto measure = [&](std::size_t begin, std::size_t end) {
+        float total = 0.f;
+        std::string piece;
+        const rt::RichText::Style* style = nullptr;
+        int piecePixels = 0;
+        auto flush = [&] {
+            int w = 0, h = 0;
+            if (TTF_Font* font = piece.empty() ? nullptr : fonts_.TextFor(piece, piecePixels, style->bold, style->italic))
+                TTF_SizeUTF8(font, piece.c_str(), &w, &h);
+            total += static_cast<float>(w);
+            piece.clear();
+        };
+        for (std::size_t i = begin; i < end; ++i) {
+            const TextFlow::Token& t = tokens[i];
+            if (t.kind == TextFlow::Token::Kind::Break) continue;
+            if (t.kind == TextFlow::Token::Kind::Emoji) {
+                flush();
+                total += widths[i];
+                continue;
+            }
+            const rt::RichText::Style& s = runs[t.run].style;
+            const int px = pixelsOf(runs[t.run]);
+            if (!piece.empty() && (px != piecePixels || s.bold != style->bold || s.italic != style->italic || !(s.color == style->color)))
+                flush();
+            piece += t.text;
+            style = &s;
+            piecePixels = px;
+        }
+        flush();
+        return total;
+    };
     const float maxWidth = text.wordWrap ? text.rect.width : 0.f;
-    for (const TextFlow::Line& range : TextFlow::Wrap(tokens, widths, maxWidth)) {
+    for (const TextFlow::Line& range : TextFlow::Wrap(tokens, measure, maxWidth)) {
         Line line;
         // Line height from the base size, so an empty line still takes its room.
         if (TTF_Font* font = fonts_.Text(std::max(4, static_cast<int>(std::lround(text.fontSize * text.scale * factor))), text.bold)) {
@@ -124,10 +159,10 @@ const TextPainter::Layout& TextPainter::LayoutFor(const DrawList::Text& text) {
     Layout layout = Arrange(text, 1.f);
     const bool boxed = text.rect.width > 0.f && text.rect.height > 0.f;
     if (text.autoShrink && boxed && text.fontSize > 0.f) {
-        // Shrink in small steps until it fits or the smallest size is reached.
+        // Shrink in small steps until it fits; the last step tries the smallest size itself.
         const float smallest = std::clamp(text.minFontSize / text.fontSize, 0.05f, 1.f);
         auto fits = [&](const Layout& l) { return l.width <= text.rect.width + 0.5f && l.height <= text.rect.height + 0.5f; };
-        for (float factor = 0.94f; !fits(layout) && factor >= smallest - 1e-4f; factor *= 0.94f)
+        for (float factor = 0.94f; !fits(layout) && layout.factor > smallest; factor *= 0.94f)
             layout = Arrange(text, std::max(factor, smallest));
     }
     layout.lastUsed = frame_;
@@ -181,6 +216,11 @@ void TextPainter::Draw(const DrawList::Text& text, GeometryBatch& batch) {
             DrawPieces(text, layout, ox, oy, true, batch);
     }
     DrawPieces(text, layout, 0.f, 0.f, false, batch);
+}
+
+TextPainter::Fit TextPainter::Measure(const DrawList::Text& text) {
+    const Layout& layout = LayoutFor(text);
+    return {std::max(4, static_cast<int>(std::lround(text.fontSize * text.scale * layout.factor))), layout.width, layout.height};
 }
 
 void TextPainter::EndFrame() {

@@ -23,6 +23,14 @@ public:
         : fonts_(fonts), textures_(textures), emoji_(emoji) {}
 
     void Draw(const DrawList::Text& text, GeometryBatch& batch);
+    // How a text comes out when drawn: the pixel size of its letters after shrink-to-fit, and
+    // the extent of its lines in pixels.
+    struct Fit {
+        int pixelSize = 0;
+        float width = 0.f;
+        float height = 0.f;
+    };
+    Fit Measure(const DrawList::Text& text);
     // Drops layouts that were not used for a while.
     void EndFrame();
 
@@ -49,6 +57,7 @@ private:
         std::vector<Line> lines;
         float width = 0.f;  // of the widest line
         float height = 0.f; // of all lines
+        float factor = 1.f; // of the text's size, after shrink-to-fit
         std::uint64_t lastUsed = 0;
     };
 

@@ -152,10 +152,13 @@ rt::SceneObject& BuildStatistics(rt::SceneObject& canvas, EndScreenView& view) {
 void BuildMenuEntries(GUILink& link, rt::SceneObject& scoreBoard, rt::SceneObject& statistics) {
     auto* menu = link.mainMenu.get();
     if (!menu) return;
-    auto& row = kit::Box(*menu, "EndScreenEntries", {0.f, 1.f}, {90.f, -60.f}, {620.f, 110.f}, {0.f, 1.f});
+    // Wide enough for the longest caption in one line, so that both read at one size.
+    auto& row = kit::Box(*menu, "EndScreenEntries", {0.f, 1.f}, {90.f, -60.f}, {760.f, 110.f}, {0.f, 1.f});
+    kit::ButtonStyle style = kit::SecondaryButton();
+    style.fontSize = 36.f;
     auto entry = [&](std::string name, std::string term, std::string_view emoji, rt::Vec2 anchor, rt::SceneObject& screen) -> rt::SceneObject& {
-        auto& o = kit::Box(row, std::move(name), anchor, {}, {300.f, 110.f}, anchor);
-        wiring::Wire(kit::Button(o, std::move(term), kit::SecondaryButton(), emoji), [&screen] { screen.SetActive(true); });
+        auto& o = kit::Box(row, std::move(name), anchor, {}, {370.f, 110.f}, anchor);
+        wiring::Wire(kit::Button(o, std::move(term), style, emoji), [&screen] { screen.SetActive(true); });
         return o;
     };
     auto& highScores = entry("highScoresButton", "Menu/HighScores", "🏅", {0.f, 0.5f}, scoreBoard);

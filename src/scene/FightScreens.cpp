@@ -4,16 +4,20 @@
 
 #include "combat/FightPopUp.h"
 #include "combat/LiveFightPopUp.h"
+#include "core/Terms.h"
 #include "map/Tile.h"
 #include "runtime/Scene.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/ui/Slider.h"
 #include "scene/ControlWiring.h"
+#include "scene/MapCards.h"
 #include "scene/Palette.h"
 #include "scene/PanelKit.h"
 #include "scene/UiKit.h"
+#include "ui/CardBesideTile.h"
 #include "ui/FightPopUpView.h"
 #include "ui/LiveFightPopUpView.h"
+#include "ui/ModelBinding.h"
 #include "ui/OverlayPanel.h"
 
 namespace myrmica {
@@ -53,12 +57,13 @@ rt::Label& CentredText(rt::SceneObject& parent, std::string name, rt::Vec2 ancho
 }
 
 FightPopUp& BuildPreparation(rt::SceneObject& canvas) {
-    // A card at the right that leaves the map in view around it.
-    auto& root = kit::Box(canvas, "FightPopUp", {1.f, 0.5f}, {-60.f, 40.f}, {840.f, 820.f}, {1.f, 0.5f});
+    // A card on the half of the screen away from the tapped tile, which stays in view.
+    auto& root = kit::Box(canvas, "FightPopUp", {0.5f, 0.5f}, {0.f, 40.f}, {840.f, 820.f});
     kit::RaisedCard(root, palette::kCard, palette::kCardRadius, palette::kCardEdge);
     auto& menu = root.AddComponent<FightPopUp>();
     auto& view = root.AddComponent<FightPopUpView>();
     view.menu = &menu;
+    root.AddComponent<CardBesideTile>();
 
     auto& title = kit::Box(root, "Title", {0.5f, 0.f}, {-30.f, 30.f}, {620.f, 80.f}, {0.5f, 0.f});
     kit::Term(title, "Fight/Title", 46.f, palette::kSand, true);
@@ -67,16 +72,24 @@ FightPopUp& BuildPreparation(rt::SceneObject& canvas) {
     const wiring::Refresh refresh = wiring::ViewOf(view);
     wiring::Wire(menu, "closeButton", close, refresh, [&menu] { menu.ButtonPress(1); });
 
-    auto& swords = kit::Box(root, "Swords", {0.5f, 0.f}, {0.f, 130.f}, {130.f, 130.f}, {0.5f, 0.f});
-    kit::Emoji(swords, "⚔️");
+    // What the soldiers would face: the tile's insect and how many there are.
+    auto& binding = root.AddComponent<ModelBinding>();
+    mapcards::TileHeader(root, binding, [&menu] { return menu.currentTile(); });
+    rt::Scene& scene = canvas.scene();
+    auto& enemies = mapcards::LeftText(root, "EnemyCount", {220.f, 238.f}, {560.f, 48.f}, 34.f, palette::kAmber);
+    enemies.bold = true;
+    binding.Text(enemies, [&menu, &scene] {
+        const Tile* tile = menu.currentTile();
+        return tile ? Term(scene, "Fight/Enemies", tile->EnemyCount()) : std::string();
+    });
 
-    panelkit::LeftTerm(root, "SoldiersCaption", "Fight/Soldiers", {60.f, 290.f}, {300.f, 110.f}, 38.f);
-    auto& minus = RoundButton(root, "minusButton", {380.f, 290.f}, "➖");
+    panelkit::LeftTerm(root, "SoldiersCaption", "Fight/Soldiers", {60.f, 300.f}, {300.f, 110.f}, 38.f);
+    auto& minus = RoundButton(root, "minusButton", {380.f, 300.f}, "➖");
     view.minusButton = &minus;
     wiring::Wire(menu, "minusButton", minus, refresh, [&menu] { menu.MinusWasPressed(); });
-    auto& amount = kit::Box(root, "amountofSoldiers", {0.f, 0.f}, {500.f, 290.f}, {170.f, 110.f}, {0.f, 0.f});
+    auto& amount = kit::Box(root, "amountofSoldiers", {0.f, 0.f}, {500.f, 300.f}, {170.f, 110.f}, {0.f, 0.f});
     view.amountofSoldiers = &kit::Text(amount, "5", 64.f, palette::kAmber, true);
-    auto& plus = RoundButton(root, "plusButton", {680.f, 290.f}, "➕");
+    auto& plus = RoundButton(root, "plusButton", {680.f, 300.f}, "➕");
     view.plusButton = &plus;
     wiring::Wire(menu, "plusButton", plus, refresh, [&menu] { menu.PlusWasPressed(); });
 
@@ -121,7 +134,8 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
     auto& view = root.AddComponent<LiveFightPopUpView>();
     view.screen = &screen;
 
-    auto& card = kit::Box(root, "Card", {0.5f, 0.5f}, {0.f, 40.f}, {1560.f, 960.f});
+    // Clear of the resource bar above it.
+    auto& card = kit::Box(root, "Card", {0.5f, 0.5f}, {0.f, 60.f}, {1560.f, 920.f});
     kit::RaisedCard(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
     auto& icon = kit::Box(card, "fightIcon", {0.f, 0.f}, {40.f, 30.f}, {90.f, 90.f}, {0.f, 0.f});
     view.fightIcon = &kit::Emoji(icon, "🐛");
@@ -143,26 +157,32 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
     swordsImage.color.a = 0.f;
     view.fightSwords = &swordsImage;
 
-    // The tug of war: our bar from the left, theirs from the right, the side bars flickering.
-    view.auxPlayerU = &Bar(card, "auxPlayerU", {0.5f, 0.f}, {0.f, 575.f}, {1200.f, 14.f}, palette::kAmber, palette::kEarthDeep);
-    auto& player = Bar(card, "playerSlider", {0.5f, 0.f}, {0.f, 600.f}, {1200.f, 44.f}, kVictoryGreen, palette::kEarthDeep);
+    // The tug of war: our bar from the left under our name, theirs from the right under theirs,
+    // the thin side bars flickering against ours as one instrument.
+    auto& ourName = kit::Box(card, "playerCaption", {0.5f, 0.f}, {-600.f, 566.f}, {560.f, 36.f}, {0.f, 0.f});
+    kit::Term(ourName, "Fight/Soldiers", 30.f, kVictoryGreen, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
+    auto& theirName = kit::Box(card, "enemyCaption", {0.5f, 0.f}, {600.f, 566.f}, {560.f, 36.f}, {1.f, 0.f});
+    kit::Term(theirName, "Fight/Opponents", 30.f, kEnemyRed, true).horizontalAlignment = rt::Label::HorizontalAlignment::Right;
+    view.auxPlayerU = &Bar(card, "auxPlayerU", {0.5f, 0.f}, {0.f, 608.f}, {1200.f, 8.f}, palette::kAmber, palette::kEarthDeep);
+    auto& player = Bar(card, "playerSlider", {0.5f, 0.f}, {0.f, 633.f}, {1200.f, 40.f}, kVictoryGreen, palette::kEarthDeep);
     player.showHandle = true;
     view.playerSlider = &player;
-    auto& enemy = Bar(card, "enemySlider", {0.5f, 0.f}, {0.f, 650.f}, {1200.f, 44.f}, kEnemyRed, palette::kEarthDeep);
+    view.auxPlayerL = &Bar(card, "auxPlayerL", {0.5f, 0.f}, {0.f, 658.f}, {1200.f, 8.f}, palette::kAmber, palette::kEarthDeep);
+    auto& enemy = Bar(card, "enemySlider", {0.5f, 0.f}, {0.f, 688.f}, {1200.f, 40.f}, kEnemyRed, palette::kEarthDeep);
     enemy.direction = rt::Slider::Direction::RightToLeft;
     view.enemySlider = &enemy;
-    view.auxPlayerL = &Bar(card, "auxPlayerL", {0.5f, 0.f}, {0.f, 698.f}, {1200.f, 14.f}, palette::kAmber, palette::kEarthDeep);
-    view.sliderText = &CentredText(card, "sliderText", {0.5f, 0.f}, {0.f, 725.f}, {600.f, 80.f}, 52.f, palette::kCream);
+    // Under the bars, between what the fight cost and what it brought.
+    view.sliderText = &CentredText(card, "sliderText", {0.5f, 0.f}, {0.f, 751.f}, {600.f, 70.f}, 52.f, palette::kCream);
 
     // What the fight cost and brought, shown once it is over.
-    auto& lost = kit::Box(card, "soldiersLost", {0.f, 0.f}, {60.f, 730.f}, {420.f, 70.f}, {0.f, 0.f});
+    auto& lost = kit::Box(card, "soldiersLost", {0.f, 0.f}, {60.f, 716.f}, {420.f, 70.f}, {0.f, 0.f});
     auto& skull = kit::Box(lost, "Icon", {0.f, 0.5f}, {}, {60.f, 60.f}, {0.f, 0.5f});
     kit::Emoji(skull, "💀");
     auto& lostText = kit::Box(lost, "Text", {0.f, 0.5f}, {72.f, 0.f}, {348.f, 70.f}, {0.f, 0.5f});
     view.soldiersLostText = &kit::Text(lostText, {}, 34.f, palette::kSand);
     view.soldiersLostText.get()->horizontalAlignment = rt::Label::HorizontalAlignment::Left;
     view.soldiersLost = &lost;
-    auto& food = kit::Box(card, "foodGained", {1.f, 0.f}, {-60.f, 730.f}, {420.f, 70.f}, {1.f, 0.f});
+    auto& food = kit::Box(card, "foodGained", {1.f, 0.f}, {-60.f, 716.f}, {420.f, 70.f}, {1.f, 0.f});
     auto& meat = kit::Box(food, "Icon", {0.f, 0.5f}, {}, {60.f, 60.f}, {0.f, 0.5f});
     kit::Emoji(meat, "🍖");
     auto& foodText = kit::Box(food, "foodGainedDescribtion", {0.f, 0.5f}, {72.f, 0.f}, {348.f, 70.f}, {0.f, 0.5f});
@@ -172,7 +192,7 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
 
     // The phase's controls along the bottom.
     auto button = [&card](std::string name, float x, std::string key, const kit::ButtonStyle& style, std::string_view emoji) -> rt::Button& {
-        auto& o = kit::Box(card, std::move(name), {0.5f, 1.f}, {x, -36.f}, {440.f, 110.f}, {0.5f, 1.f});
+        auto& o = kit::Box(card, std::move(name), {0.5f, 1.f}, {x, -20.f}, {440.f, 110.f}, {0.5f, 1.f});
         return kit::Button(o, std::move(key), style, emoji);
     };
     auto& cancel = button("cancelButton", -260.f, "Button/Close", kit::SecondaryButton(), "✖️");

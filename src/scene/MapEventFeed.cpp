@@ -57,7 +57,6 @@ void BuildEntry(rt::SceneObject& root) {
                           {0.f, 0.5f});
     auto& label = kit::Text(text, {}, Px(19.f), palette::kCream);
     label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
-    label.minFontSize = Px(14.f);
     item.eText = &label;
     wiring::Wire(button, [&item] { item.GoToEventLocation(); });
 }

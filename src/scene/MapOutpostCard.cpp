@@ -17,6 +17,19 @@
 
 namespace myrmica::mapcards {
 
+namespace {
+
+// One of the three buttons side by side at the card's foot: no icon, their whole width for
+// words at one size in every language.
+rt::Button& SmallButton(rt::SceneObject& parent, std::string name, std::string term, float x) {
+    auto& o = kit::Box(parent, std::move(name), {0.f, 1.f}, {x, -40.f}, {240.f, 110.f}, {0.f, 1.f});
+    kit::ButtonStyle style = kit::SecondaryButton();
+    style.fontSize = 30.f;
+    return kit::Button(o, std::move(term), style);
+}
+
+} // namespace
+
 OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
     Card card = MakeCard(screen, "OutpostPopUp", "Map/OutpostTitle", 700.f);
     auto& popUp = card.root.AddComponent<OutpostPopUp>();
@@ -35,7 +48,8 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
     kit::Term(around, "Map/ChancesAround", 30.f, palette::kSand);
     ChancePanels(chanceObject, chanceBinding, chances, 305.f);
     popUp.localHandler = &chances;
-    auto& cost = kit::Box(build, "Cost", {0.5f, 0.f}, {0.f, 465.f}, {740.f, 44.f}, {0.5f, 0.f});
+    // Two lines in German and Spanish.
+    auto& cost = kit::Box(build, "Cost", {0.5f, 0.f}, {0.f, 465.f}, {740.f, 66.f}, {0.5f, 0.f});
     binding.Text(kit::Text(cost, {}, 30.f, palette::kCream), [&popUp, &scene] {
         return Term(scene, "Map/OutpostCost") + "   " + Term(scene, "Map/NestHealthPerTurn") + " " + popUp.nh_malus_text;
     });
@@ -65,17 +79,17 @@ OutpostPopUp& BuildOutpostCard(rt::SceneObject& screen, MenuController& menus) {
     rt::Button& collect = CardButton(manage, "collectButton", "Button/EmptyStorage", {40.f, -180.f}, {740.f, 110.f}, true, "🐜");
     binding.Button(collect, [&popUp] { return popUp.collectButton; });
     wiring::Wire(popUp, "collectButton", collect, refresh, [&popUp] { popUp.HarvestButton(); });
-    rt::Button& upgrade = CardButton(manage, "upgradeCHDButton", "Button/UpgradeCHD", {40.f, -40.f}, {240.f, 110.f}, false, "🍯");
+    rt::Button& upgrade = SmallButton(manage, "upgradeCHDButton", "Button/UpgradeCHD", 40.f);
     wiring::Wire(popUp, "upgradeCHDButton", upgrade, refresh, [&popUp] {
         popUp.OpenBuildRoomMenu(OutpostRoom::CHDRoom);
         popUp.UpgradeCHDHarvesting();
     });
-    rt::Button& scouts = CardButton(manage, "addScoutsButton", "Button/AddScouts", {290.f, -40.f}, {240.f, 110.f}, false, "🔍");
+    rt::Button& scouts = SmallButton(manage, "addScoutsButton", "Button/AddScouts", 290.f);
     wiring::Wire(popUp, "addScoutsButton", scouts, refresh, [&popUp] {
         popUp.OpenBuildRoomMenu(OutpostRoom::ScoutRoom);
         popUp.AddScouts();
     });
-    rt::Button& destroy = CardButton(manage, "destroyButton", "Button/Dismantle", {540.f, -40.f}, {240.f, 110.f}, false, "🔨");
+    rt::Button& destroy = SmallButton(manage, "destroyButton", "Button/Dismantle", 540.f);
     wiring::Wire(popUp, "destroyButton", destroy, refresh, [&popUp] { popUp.DestroyButtonDown(); });
     binding.Shown(manage, [&popUp] { return popUp.outpostGroup; });
 

@@ -37,9 +37,10 @@ rt::Button& TileButton(rt::SceneObject& parent, std::string name, float x, float
     auto& o = kit::Box(parent, std::move(name), {0.f, 0.5f}, {x, 0.f}, {width, 150.f}, {0.f, 0.5f});
     kit::Card(o, palette::kEarthLight, palette::kButtonRadius, rt::Color{1, 1, 1, 0.18f});
     auto& button = o.AddComponent<rt::Button>();
-    auto& icon = kit::Box(o, "Icon", {0.5f, 0.f}, {0.f, 12.f}, {72.f, 72.f}, {0.5f, 0.f});
+    auto& icon = kit::Box(o, "Icon", {0.5f, 0.f}, {0.f, 8.f}, {56.f, 56.f}, {0.5f, 0.f});
     kit::Emoji(icon, std::string(emoji));
-    auto& caption = kit::Box(o, "Text", {0.5f, 1.f}, {0.f, -8.f}, {width - 16.f, 52.f}, {0.5f, 1.f});
+    // Room for three short lines: captions break between words rather than shrink.
+    auto& caption = kit::Box(o, "Text", {0.5f, 1.f}, {0.f, -4.f}, {width - 12.f, 78.f}, {0.5f, 1.f});
     kit::Term(caption, std::move(captionKey), 28.f, palette::kCream, true);
     return button;
 }

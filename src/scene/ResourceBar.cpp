@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kBarHeight = 104.f;
 constexpr float kChipHeight = 80.f;
-constexpr float kCappedWidth = 150.f; // "120/150" needs the room
-constexpr float kPlainWidth = 92.f;
+constexpr float kCappedWidth = 162.f; // "2500/150" needs the room
+constexpr float kPlainWidth = 90.f;
 constexpr float kGap = 6.f;
 constexpr float kSeasonWidth = 360.f;
 constexpr float kMargin = 12.f;
@@ -77,14 +77,14 @@ ResourceTip& BuildTip(rt::SceneObject& bar) {
 void BuildChips(rt::SceneObject& bar, ResourcebarController& controller) {
     ResourceTip& tip = BuildTip(bar);
     float x = kMargin;
-    // 5 capped and 7 plain chips end at 1472, clear of the season bar from 1548 on.
+    // 5 capped and 7 plain chips end at 1518, clear of the season bar from 1548 on.
     for (const Chip& chip : kChips) {
         const float width = chip.capped ? kCappedWidth : kPlainWidth;
         auto& box = kit::Box(bar, std::string(chip.field) + "Chip", {0.f, 0.5f}, {x, 0.f}, {width, kChipHeight}, {0.f, 0.5f});
         kit::Card(box, palette::kEarthDeep.WithAlpha(0.7f), 18.f);
-        auto& icon = kit::Box(box, "Icon", {0.f, 0.5f}, {6.f, 0.f}, {34.f, 34.f}, {0.f, 0.5f});
+        auto& icon = kit::Box(box, "Icon", {0.f, 0.5f}, {5.f, 0.f}, {32.f, 32.f}, {0.f, 0.5f});
         kit::Emoji(icon, chip.emoji);
-        auto& number = kit::Box(box, chip.field, {0.f, 0.5f}, {44.f, 0.f}, {width - 48.f, kChipHeight - 12.f}, {0.f, 0.5f});
+        auto& number = kit::Box(box, chip.field, {0.f, 0.5f}, {40.f, 0.f}, {width - 42.f, kChipHeight - 12.f}, {0.f, 0.5f});
         auto& label = kit::Text(number, "0", 28.f, ResourcebarController::kNormal, true);
         label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
         label.wordWrap = false;

@@ -46,6 +46,7 @@ rt::Label& Text(rt::SceneObject& object, std::string text, float fontSize, rt::C
     label.color = color;
     label.bold = bold;
     label.autoShrink = true;
+    label.minFontSize = kSmallestFontSize;
     return label;
 }
 

@@ -27,7 +27,12 @@ rt::Image& Card(rt::SceneObject& object, rt::Color fill, float radius, std::opti
 rt::Image& RaisedCard(rt::SceneObject& object, rt::Color fill, float radius, std::optional<rt::Color> edge = std::nullopt);
 // A label showing a term key's text in the current language.
 rt::Label& Term(rt::SceneObject& object, std::string termKey, float fontSize, rt::Color color, bool bold = false);
-// A label with a literal text (numbers, names).
+// The smallest letters a phone player reads with ease: 14 pixels on a 1280 x 720 screen. A
+// label shrinks to fit its box down to this size and no further, so a box too small for its
+// text shows as an overflow instead of as unreadable letters.
+inline constexpr float kSmallestFontSize = 21.f;
+
+// A label with a literal text (numbers, names), shrinking to fit its box.
 rt::Label& Text(rt::SceneObject& object, std::string text, float fontSize, rt::Color color, bool bold = false);
 // An emoji picture that does not take the pointer.
 rt::Image& Emoji(rt::SceneObject& object, std::string emoji);

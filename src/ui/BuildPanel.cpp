@@ -1,7 +1,6 @@
 #include "ui/BuildPanel.h"
 
 #include "core/PlayerColonyController.h"
-#include "core/Terms.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
 #include "nest/RoomCost.h"
@@ -25,18 +24,18 @@ const std::vector<RoomType>& BuildPanel::OfferedKinds() {
     return kinds;
 }
 
-std::string BuildPanel::CostText(rt::Scene& scene, RoomType kind) {
+std::string BuildPanel::CostText(RoomType kind) {
     const RoomCost cost = RoomCost::Of(kind);
+    // The resource bar's icons, so that a cost reads in every language and fits one line.
     const std::pair<int, const char*> parts[] = {
-        {cost.material, "Cost/Material"}, {cost.workers, "Cost/Workers"},   {cost.soldiers, "Cost/Soldiers"},
-        {cost.carbon, "Cost/Carbohydrate"}, {cost.protein, "Cost/Protein"}, {cost.mushrooms, "Cost/Mushrooms"},
-        {cost.lice, "Cost/Lice"},
+        {cost.material, "🪵"}, {cost.workers, "🐜"},   {cost.soldiers, "🛡️"}, {cost.carbon, "🍯"},
+        {cost.protein, "🍖"},  {cost.mushrooms, "🍄"}, {cost.lice, "🦟"},
     };
     std::string text;
-    for (const auto& [amount, key] : parts) {
+    for (const auto& [amount, icon] : parts) {
         if (amount == 0) continue;
-        if (!text.empty()) text += " · ";
-        text += Term(scene, key, amount);
+        if (!text.empty()) text += "  ";
+        text += std::string(icon) + " " + std::to_string(amount);
     }
     return text;
 }
@@ -82,7 +81,7 @@ void BuildPanel::Refresh() {
         const bool affordable = colony && BuildLogic::BuildError(e.kind, *colony) < 0;
         if (auto* look = e.look.get()) look->alpha = affordable ? 1.f : kGreyedAlpha;
         if (auto* card = e.card.get()) card->color = affordable ? cardColor : greyedColor;
-        if (auto* cost = e.cost.get()) cost->text = CostText(scene(), e.kind);
+        if (auto* cost = e.cost.get()) cost->text = CostText(e.kind);
     }
 }
 

@@ -30,8 +30,8 @@ public:
 
     // The kinds a player can build, in the panel's order.
     static const std::vector<RoomType>& OfferedKinds();
-    // "40 material · 10 workers" in the player's language.
-    static std::string CostText(rt::Scene& scene, RoomType kind);
+    // "🪵 40  🐜 10": what building a room of the kind takes, with the resource bar's icons.
+    static std::string CostText(RoomType kind);
 
     // Orders the kind on the picked cell (BuildLogic.BuildARoom).
     void Choose(RoomType kind);

@@ -30,6 +30,10 @@ void LiveFightPopUpView::Refresh() const {
     Show(cancelButton, s->cancelButtonShown);
     Show(startFightButton, s->startFightButtonShown);
     Show(fleeButton, s->fleeButtonShown);
+    // The close control mirrors the start control beside it, and stands in the middle alone.
+    const rt::RectTransform* start = startFightButton ? startFightButton->gameObject().GetComponent<rt::RectTransform>() : nullptr;
+    if (rt::RectTransform* close = cancelButton ? cancelButton->gameObject().GetComponent<rt::RectTransform>() : nullptr; close && start)
+        close->anchoredPosition.x = s->startFightButtonShown ? -start->anchoredPosition.x : 0.f;
     SetValue(playerSlider, s->playerSlider);
     SetValue(enemySlider, s->enemySlider);
     SetValue(auxPlayerL, s->auxPlayerL);

@@ -105,7 +105,7 @@ TEST_F(SceneRenderTest, AGrownNestShowsChambersAntsAndTheBuildPanel) {
     Tick(2);
     Paint("nest-build.png");
     EXPECT_TRUE(ShowsExactly("Build a room"));
-    EXPECT_TRUE(ShowsExactly("40 material · 10 workers"));
+    EXPECT_TRUE(ShowsExactly("🪵 40  🐜 10"));
     EXPECT_TRUE(ShowsExactly("Room for 50 more workers."));
     EXPECT_FALSE(ShowsExactly("Tap a marked cell to build there.")) << "the panel says it all";
 
