@@ -81,8 +81,11 @@ void PinchZoom::Update() {
         const rt::Vec2 a = touches[0].position, b = touches[1].position;
         const float before = ((a - touches[0].delta) - (b - touches[1].delta)).Length();
         const float now = (a - b).Length();
-        const float wheel = input.WheelDelta().y;
-        Zoom(*camera, wheel != 0.f ? wheel : before - now);
+        // About the fingers' middle, as the wheel zooms about the mouse.
+        if (const float wheel = input.WheelDelta().y; wheel != 0.f)
+            Zoom(*camera, wheel);
+        else
+            ZoomAbout(*camera, before - now, (a + b) * 0.5f);
         wasPinching_ = true;
         return;
     }

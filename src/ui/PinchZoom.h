@@ -8,9 +8,9 @@
 
 namespace myrmica {
 
-// The nest camera's touch: one finger drags the view, two fingers pinch the zoom (the wheel
-// zooms too, about the point under the mouse, and the arrow keys pan). The further the view is
-// zoomed out, the closer to the nest's middle it is held.
+// The nest camera's touch: one finger drags the view, two fingers pinch the zoom about their
+// middle (the wheel zooms too, about the point under the mouse, and the arrow keys pan). The
+// further the view is zoomed out, the closer to the nest's middle it is held.
 class PinchZoom : public rt::Component {
 public:
     float orthoZoomSpeed = 0.2f;

@@ -174,6 +174,25 @@ TEST(PinchZoom, TheWheelZoomsAboutThePointUnderTheMouse) {
     }
 }
 
+// A pinch zooms about the fingers' middle: the spot of the nest between them stays there.
+TEST(PinchZoom, APinchZoomsAboutTheMiddleOfTheFingers) {
+    NestCameraWorld w;
+    w.ZoomTo(60.f);
+    const rt::Vec2 middle{1400.f, 350.f};
+    const rt::Vec3 at{middle.x, middle.y, w.camera->nearClip};
+    const rt::Vec3 before = w.camera->ScreenToWorld(at, {1920.f, 1080.f});
+    w.Post(1, PointerPhase::Down, {middle.x - 100.f, middle.y});
+    w.Post(2, PointerPhase::Down, {middle.x + 100.f, middle.y});
+    w.scene.Tick(kFrame);
+    w.Post(1, PointerPhase::Move, {middle.x - 130.f, middle.y});
+    w.Post(2, PointerPhase::Move, {middle.x + 130.f, middle.y});
+    w.scene.Tick(kFrame);
+    ASSERT_FLOAT_EQ(w.camera->orthographicSize, 60.f - 60.f * 0.2f);
+    const rt::Vec3 after = w.camera->ScreenToWorld(at, {1920.f, 1080.f});
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
+    EXPECT_NEAR(after.z, before.z, 1e-3f);
+}
+
 // The arrow keys pan the nest: what was at the screen's right edge half a second of the right
 // key ago now lies a quarter screen height nearer the middle, within the zoom's bounds.
 TEST(PinchZoom, ArrowKeysPanTheViewWithinTheBounds) {
