@@ -58,8 +58,7 @@ app::AppOptions Recording(const testsupport::TempFolder& folder, std::uint64_t s
 // mouse events put in its queue between frames.
 class PlayedGame {
 public:
-    PlayedGame(const testsupport::TempFolder& folder, std::uint64_t seed)
-        : app_(Recording(folder, seed), app::GameApp::Clock::now()) {
+    PlayedGame(const testsupport::TempFolder& folder, std::uint64_t seed) : app_(Recording(folder, seed), app::GameApp::Clock::now()) {
         // The start-up scene waits a second of real time before the game scene.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (running_ && app_.sceneIndex() != kGameScene && std::chrono::steady_clock::now() < until) Frame();
