@@ -39,7 +39,7 @@ void FightPopUp::Setup() {
     const bool enough = soldiers >= kStep;
     if (enough) {
         sendSoldiersButton = {true, "Button/Fight"};
-        sendSoldiersFontSize = 30.f;
+        sendSoldiersFontSize = kFullSendFontSize;
     } else {
         sendSoldiersButton = {false, "Button/NotenoughSoldiers"};
         sendSoldiersFontSize = 24.f;

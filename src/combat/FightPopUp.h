@@ -14,6 +14,8 @@ namespace myrmica {
 class FightPopUp : public MapMenu {
 public:
     static constexpr int kStep = 5;
+    // The send control's caption size with soldiers enough; the refusal's longer text is smaller.
+    static constexpr float kFullSendFontSize = 30.f;
 
     ButtonModel minusButton;
     ButtonModel plusButton;
@@ -23,7 +25,7 @@ public:
     std::string kill_textchanceOfWinning;
     float attack_outcome = 0.5f; // the strength share on the outcome slider
     ButtonModel sendSoldiersButton;
-    float sendSoldiersFontSize = 30.f;
+    float sendSoldiersFontSize = kFullSendFontSize;
     SceneHook<ErrorPopUp> errorPopUp;
 
     void Setup() override;

@@ -20,9 +20,9 @@ void SetText(const rt::Weak<rt::Label>& label, std::string text) {
     if (auto* l = label.get()) l->text = std::move(text);
 }
 
-// A store change in green, or red when it shrank.
-std::string Change(long long change, const char* unit) {
-    return std::string(change < 0 ? "<color=red>" : "<color=green>") + std::to_string(change) + unit;
+// A store change in green, or red when it shrank, named in words: "CHD" and "P" meant nothing to players.
+std::string Change(rt::Scene& scene, long long change, const char* unitKey) {
+    return std::string(change < 0 ? "<color=red>" : "<color=green>") + std::to_string(change) + " " + Term(scene, unitKey) + "</color>";
 }
 } // namespace
 
@@ -58,7 +58,8 @@ void EventPanelHandler::ShowStorageChange() {
     // In 64 bits: a store that swung from one extreme to the other must not wrap.
     const long long dc = static_cast<long long>(c.FoodCarbon()) - data.carbonLastTurn;
     const long long dp = static_cast<long long>(c.FoodProtein()) - data.protLastTurn;
-    SetText(storageText, Term(s, "EventPanel/StorageChanged") + ":  " + Change(dc, " CHD </color>") + Change(dp, " P</color>"));
+    SetText(storageText, Term(s, "EventPanel/StorageChanged") + ":  " + Change(s, dc, "EventPanel/CarbohydrateUnit") + "  " +
+                             Change(s, dp, "EventPanel/ProteinUnit"));
     data.carbonThisTurn = c.FoodCarbon();
     data.protThisTurn = c.FoodProtein();
 }
@@ -90,7 +91,8 @@ void EventPanelHandler::ShowStarved(bool hibernate) {
         };
         for (const auto& [key, count] : kinds) {
             if (count <= 0) continue;
-            text += (text.empty() ? "" : ", ") + Term(s, key, static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max())));
+            text +=
+                (text.empty() ? "" : ", ") + Term(s, key, static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max())));
         }
         if (!text.empty()) text = "<color=red>" + Term(s, "EventPanel/Starved") + " " + text + "</color>";
     }
@@ -150,12 +152,9 @@ std::string EventPanelHandler::GenerateEvent(int dStages, const std::string& eve
 
 std::vector<NamedControl> EventPanelHandler::Controls() const {
     return {
-        {"eventPanelCanvas", eventPanelCanvas},
-        {"eventDescribtion", ObjectOf(eventDescribtion)},
-        {"seasonText", ObjectOf(seasonText)},
-        {"storageText", ObjectOf(storageText)},
-        {"buildingText", ObjectOf(buildingText)},
-        {"starvedText", ObjectOf(starvedText)},
+        {"eventPanelCanvas", eventPanelCanvas},     {"eventDescribtion", ObjectOf(eventDescribtion)},
+        {"seasonText", ObjectOf(seasonText)},       {"storageText", ObjectOf(storageText)},
+        {"buildingText", ObjectOf(buildingText)},   {"starvedText", ObjectOf(starvedText)},
         {"endTurnButton", ObjectOf(endTurnButton)},
     };
 }

@@ -7,6 +7,7 @@
 #include "map/HexGrid.h"
 #include "nest/NestHelper.h"
 #include "persistence/SaveValues.h"
+#include "persistence/SaveVerdict.h"
 #include "runtime/serial/JsonNode.h"
 #include "runtime/serial/JsonValue.h"
 #include "runtime/serial/Record.h"
@@ -19,42 +20,13 @@ namespace {
 
 using rt::serial::JsonNode;
 
-// Collects the first broken rule; later checks are skipped once one has failed.
-class Verdict {
-public:
-    bool ok() const { return problem_.empty(); }
-    std::string Take() { return std::move(problem_); }
-
-    void Fail(std::string problem) {
-        if (ok()) problem_ = std::move(problem);
-    }
-    // `where` is named by its two parts, put together only for a value out of range: a save
-    // holds thousands of values, and nearly always all of them are fine.
-    void Count(std::string_view where, std::string_view field, std::int64_t value, std::int64_t max = SaveInvariants::kMaxCount) {
-        if (ok() && (value < 0 || value > max))
-            Fail(std::string(where) + std::string(field) + " is " + std::to_string(value) + ", outside 0 to " + std::to_string(max));
-    }
-    void Count(std::string_view where, std::int64_t value, std::int64_t max = SaveInvariants::kMaxCount) { Count(where, {}, value, max); }
-    template <class Enum>
-    void InRange(std::string_view where, std::string_view field, Enum value, Enum last) {
-        Count(where, field, static_cast<std::int64_t>(value), static_cast<std::int64_t>(last));
-    }
-    template <class Enum>
-    void InRange(std::string_view where, Enum value, Enum last) {
-        InRange(where, {}, value, last);
-    }
-
-private:
-    std::string problem_;
-};
-
 const JsonNode* Member(const JsonNode& object, std::string_view key) {
     for (std::size_t i = 0; i < object.Size(); ++i)
         if (object.MemberKey(i) == key) return &object.MemberValue(i);
     return nullptr;
 }
 
-void Colony(Verdict& v, const PlayerColony& c) {
+void Colony(SaveVerdict& v, const PlayerColony& c) {
     const std::pair<std::string_view, std::int32_t> counts[] = {
         {"larva", c.larva},
         {"eggs", c.eggs},
@@ -91,7 +63,7 @@ void Colony(Verdict& v, const PlayerColony& c) {
     v.Count("playerColony.turn", c.turn, static_cast<std::int64_t>(c.seasons.size()) - 1);
 }
 
-void Tiles(Verdict& v, const std::vector<TileContent>& tiles) {
+void Tiles(SaveVerdict& v, const std::vector<TileContent>& tiles) {
     v.Count("the number of tiles", static_cast<std::int64_t>(tiles.size()), SaveInvariants::kMaxTiles);
     std::int64_t antsOnTiles = 0;
     for (const TileContent& t : tiles) {
@@ -114,7 +86,7 @@ void Tiles(Verdict& v, const std::vector<TileContent>& tiles) {
     v.Count("the ants on all tiles", antsOnTiles);
 }
 
-void Cells(Verdict& v, std::string_view list, const std::vector<BuildCell>& cells, std::size_t most) {
+void Cells(SaveVerdict& v, std::string_view list, const std::vector<BuildCell>& cells, std::size_t most) {
     v.Count(std::string(list) + "'s length", static_cast<std::int64_t>(cells.size()), static_cast<std::int64_t>(most));
     for (const BuildCell& cell : cells) {
         // A record without a name stands for no cell and is left out when the nest is restored.
@@ -164,7 +136,7 @@ std::string SaveInvariants::ShapeProblem(const JsonNode& root) {
 }
 
 std::string SaveInvariants::Problem(const SaveValues& values) {
-    Verdict v;
+    SaveVerdict v;
     Colony(v, values.playerColony);
     Tiles(v, values.tileList);
     v.Count("roomCounter", values.roomCounter);

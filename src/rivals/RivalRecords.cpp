@@ -11,6 +11,7 @@
 #include "map/TileContent.h"
 #include "nest/NestHelper.h"
 #include "persistence/SaveInvariants.h"
+#include "persistence/SaveVerdict.h"
 #include "rivals/AI.h"
 #include "runtime/serial/JsonNode.h"
 #include "runtime/serial/RecordReader.h"
@@ -23,28 +24,11 @@ constexpr std::int64_t kMaxCount = SaveInvariants::kMaxCount;
 constexpr std::int64_t kTiles = std::int64_t{HexGrid::Rows} * HexGrid::Columns;
 constexpr std::array<std::string_view, 5> kNames{"Fire", "Honey Pot", "Driver", "Carpenter", "Drone"};
 
-// The first broken rule; later checks are skipped once one has failed.
-class Verdict {
-public:
-    bool ok() const { return problem_.empty(); }
-    std::string Take() { return std::move(problem_); }
-    void Fail(std::string problem) {
-        if (ok()) problem_ = std::move(problem);
-    }
-    void Within(const std::string& where, std::int64_t value, std::int64_t least, std::int64_t most) {
-        if (ok() && (value < least || value > most))
-            Fail(where + " is " + std::to_string(value) + ", outside " + std::to_string(least) + " to " + std::to_string(most));
-    }
-
-private:
-    std::string problem_;
-};
-
 std::string TileName(std::size_t index) {
     return "tile " + std::to_string(index / HexGrid::Columns) + " " + std::to_string(index % HexGrid::Columns);
 }
 
-void Rooms(Verdict& v, const std::string& who, const std::vector<AIRoom>& rooms) {
+void Rooms(SaveVerdict& v, const std::string& who, const std::vector<AIRoom>& rooms) {
     v.Within(who + "'s number of rooms", static_cast<std::int64_t>(rooms.size()), 0, std::int64_t{NestHelper::kColumns} * NestHelper::kRows);
     std::set<std::string_view> cells;
     for (const AIRoom& room : rooms) {
@@ -58,7 +42,7 @@ void Rooms(Verdict& v, const std::string& who, const std::vector<AIRoom>& rooms)
     }
 }
 
-void Colony(Verdict& v, const AI& c) {
+void Colony(SaveVerdict& v, const AI& c) {
     const std::string who = "rival colony " + std::to_string(c.id);
     if (std::find(kNames.begin(), kNames.end(), c.AiName) == kNames.end()) v.Fail(who + " is named \"" + c.AiName + "\"");
     v.Within(who + "'s antType", static_cast<std::int64_t>(c.AntType()), static_cast<std::int64_t>(AntRole::standard),
@@ -99,7 +83,7 @@ void Colony(Verdict& v, const AI& c) {
 } // namespace
 
 std::string RivalRecords::Problem(const std::vector<AI>& colonies, const std::vector<TileContent>& tiles) {
-    Verdict v;
+    SaveVerdict v;
     std::set<std::int32_t> ids;
     std::set<std::pair<std::int32_t, std::int32_t>> nests;
     for (const AI& c : colonies) {

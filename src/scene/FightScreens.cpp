@@ -102,8 +102,10 @@ FightPopUp& BuildPreparation(rt::SceneObject& canvas) {
     view.kill_textchanceOfWinning = &band;
 
     auto& sendObject = kit::Box(root, "sendSoldiersButton", {0.5f, 1.f}, {0.f, -40.f}, {560.f, 120.f}, {0.5f, 1.f});
-    auto& send = kit::Button(sendObject, "Button/Fight", kit::PrimaryButton(), "⚔️");
+    const kit::ButtonStyle sendStyle = kit::PrimaryButton();
+    auto& send = kit::Button(sendObject, "Button/Fight", sendStyle, "⚔️");
     view.sendSoldiersButton = &send;
+    view.sendCaptionSize = sendStyle.fontSize;
     wiring::Wire(menu, "sendSoldiersButton", send, refresh, [&menu] { menu.ButtonPress(0); });
 
     root.SetActive(false);
@@ -115,8 +117,8 @@ struct Side {
     rt::Image& picture;
     rt::Label& number;
 };
-Side BuildSide(rt::SceneObject& arena, std::string pictureName, std::string numberName, float x, rt::Vec2 pictureSize,
-               std::string emoji, rt::Color numberColor) {
+Side BuildSide(rt::SceneObject& arena, std::string pictureName, std::string numberName, float x, rt::Vec2 pictureSize, std::string emoji,
+               rt::Color numberColor) {
     auto& pictureObject = kit::Box(arena, std::move(pictureName), {0.5f, 0.f}, {x, 185.f}, pictureSize, {0.5f, 0.5f});
     auto& picture = kit::Emoji(pictureObject, std::move(emoji));
     auto& number = CentredText(arena, std::move(numberName), {0.5f, 0.f}, {x, 390.f}, {360.f, 100.f}, 78.f, numberColor);
@@ -191,7 +193,8 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
     view.foodGained = &food;
 
     // The phase's controls along the bottom.
-    auto button = [&card](std::string name, float x, std::string key, const kit::ButtonStyle& style, std::string_view emoji) -> rt::Button& {
+    auto button = [&card](std::string name, float x, std::string key, const kit::ButtonStyle& style,
+                          std::string_view emoji) -> rt::Button& {
         auto& o = kit::Box(card, std::move(name), {0.5f, 1.f}, {x, -20.f}, {440.f, 110.f}, {0.5f, 1.f});
         return kit::Button(o, std::move(key), style, emoji);
     };

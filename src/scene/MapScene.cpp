@@ -13,6 +13,7 @@
 #include "map/Tile.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/LayerMask.h"
+#include "runtime/ui/RectTransform.h"
 #include "scene/ControlWiring.h"
 #include "scene/FightScreens.h"
 #include "scene/MapCancelHarvestCard.h"
@@ -65,8 +66,7 @@ void BuildField(rt::Scene& scene) {
     MapTemplates::Configure(gridObject.AddComponent<GridBuilder>());
 }
 
-rt::SceneObject& CornerButton(rt::SceneObject& parent, std::string name, std::string term, float x, std::string_view emoji,
-                              bool primary) {
+rt::SceneObject& CornerButton(rt::SceneObject& parent, std::string name, std::string term, float x, std::string_view emoji, bool primary) {
     auto& o = kit::Box(parent, std::move(name), {0.f, 1.f}, {x, -40.f}, {330.f, 130.f}, {0.f, 1.f});
     kit::Button(o, std::move(term), primary ? kit::PrimaryButton() : kit::SecondaryButton(), emoji);
     return o;
@@ -129,7 +129,11 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     auto& nestControls = kit::Fill(canvas, "NestControls");
     for (const char* name : {"ActionBar", "buildButton"})
         if (rt::SceneObject* control = canvas.Find(name)) control->SetParent(&nestControls);
-    auto& mapControl = kit::Box(nestControls, "NestMapControl", {0.f, 1.f}, {40.f, -200.f}, {300.f, 130.f}, {0.f, 1.f});
+    // A clear gap above the action bar: touching it, the control read as part of the bar.
+    float aboveBar = -200.f;
+    if (const rt::SceneObject* bar = nestControls.Find("ActionBar"))
+        if (const auto* rect = bar->GetComponent<rt::RectTransform>()) aboveBar = rect->anchoredPosition.y - rect->sizeDelta.y - 24.f;
+    auto& mapControl = kit::Box(nestControls, "NestMapControl", {0.f, 1.f}, {40.f, aboveBar}, {300.f, 130.f}, {0.f, 1.f});
     auto& mapButton = kit::Fill(mapControl, "mapButton");
     wiring::Wire(kit::Button(mapButton, "Nest/Map", kit::SecondaryButton(), "🗺️"), refresh, [&switcher] { switcher.ShowMap(); });
     switcher.buttonGroup = &nestControls;

@@ -30,7 +30,8 @@ void FightPopUpView::Refresh() const {
                 caption->key = m->sendSoldiersButton.label;
                 caption->Refresh();
             }
-            if (auto* label = caption->gameObject().GetComponent<rt::Label>()) label->fontSize = m->sendSoldiersFontSize;
+            if (auto* label = caption->gameObject().GetComponent<rt::Label>())
+                label->fontSize = sendCaptionSize * m->sendSoldiersFontSize / FightPopUp::kFullSendFontSize;
         }
     }
 }
@@ -38,12 +39,9 @@ void FightPopUpView::Refresh() const {
 std::vector<NamedControl> FightPopUpView::Controls() const {
     Refresh();
     return {
-        {"minusButton", ObjectOf(minusButton)},
-        {"plusButton", ObjectOf(plusButton)},
-        {"amountofSoldiers", ObjectOf(amountofSoldiers)},
-        {"kill_textchanceOfWinning", ObjectOf(kill_textchanceOfWinning)},
-        {"attack_outcome", ObjectOf(attack_outcome)},
-        {"sendSoldiersButton", ObjectOf(sendSoldiersButton)},
+        {"minusButton", ObjectOf(minusButton)},           {"plusButton", ObjectOf(plusButton)},
+        {"amountofSoldiers", ObjectOf(amountofSoldiers)}, {"kill_textchanceOfWinning", ObjectOf(kill_textchanceOfWinning)},
+        {"attack_outcome", ObjectOf(attack_outcome)},     {"sendSoldiersButton", ObjectOf(sendSoldiersButton)},
         {"closeButton", ObjectOf(closeButton)},
     };
 }

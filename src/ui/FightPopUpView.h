@@ -21,6 +21,9 @@ public:
     rt::Weak<rt::Slider> attack_outcome;
     rt::Weak<rt::Button> sendSoldiersButton;
     rt::Weak<rt::Button> closeButton;
+    // The send caption's size on our canvas when the menu asks for its full size; the menu's
+    // sizes are kept in proportion to it.
+    float sendCaptionSize = 44.f;
 
     // Writes the menu's state into the controls; the listing does it first, so what the
     // driver reads is what the rules left.

@@ -21,19 +21,10 @@ class PaintingChanges : public testsupport::SoftwarePainting {
 protected:
     void SetUp() override {
         SoftwarePainting::SetUp();
-        wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        wholeRenderer = SDL_CreateSoftwareRenderer(wholeSurface);
-        ASSERT_NE(wholeRenderer, nullptr) << SDL_GetError();
-        SDL_SetRenderDrawBlendMode(wholeRenderer, SDL_BLENDMODE_BLEND);
-        wholeImages = std::make_unique<app::ImageLibrary>(wholeRenderer, std::vector<std::string>{MYRMICA_SOURCE_DATA_DIR},
-                                                          services->log());
-        wholePainter = std::make_unique<app::DrawListPainter>(wholeRenderer, *fonts, *wholeImages, services->log());
+        whole = std::make_unique<testsupport::SoftwareCanvas>(kWidth, kHeight, services->log());
     }
     void TearDown() override {
-        wholePainter.reset();
-        wholeImages.reset();
-        SDL_DestroyRenderer(wholeRenderer);
-        SDL_FreeSurface(wholeSurface);
+        whole.reset();
         SoftwarePainting::TearDown();
     }
 
@@ -43,16 +34,17 @@ protected:
         int inPieces = 0;
         for (int i = 0; i < frames; ++i) {
             Tick(1);
-            app::DrawListBuilder(*painter).Build(scene(), {kWidth, kHeight}, list);
-            if (painter->PaintChanges(list, {kWidth, kHeight})) ++inPieces;
-            painter->EndFrame();
-            SDL_SetRenderDrawColor(wholeRenderer, 0, 0, 0, 255);
-            SDL_RenderClear(wholeRenderer);
-            wholePainter->Paint(list);
-            wholePainter->EndFrame();
+            app::DrawListPainter& painter = canvas->painter();
+            app::DrawListBuilder(painter).Build(scene(), {kWidth, kHeight}, list);
+            if (painter.PaintChanges(list, {kWidth, kHeight})) ++inPieces;
+            painter.EndFrame();
+            whole->PaintWhole(list);
+            whole->painter().EndFrame();
+            const SDL_Surface* pieces = canvas->surface();
+            const SDL_Surface* wholly = whole->surface();
             for (int y = 0; y < kHeight; ++y)
-                if (std::memcmp(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
-                                static_cast<const Uint8*>(wholeSurface->pixels) + y * wholeSurface->pitch, kWidth * 4) != 0) {
+                if (std::memcmp(static_cast<const Uint8*>(pieces->pixels) + y * pieces->pitch,
+                                static_cast<const Uint8*>(wholly->pixels) + y * wholly->pitch, kWidth * 4) != 0) {
                     ADD_FAILURE() << "frame " << i << " differs in row " << y;
                     return -1;
                 }
@@ -60,10 +52,7 @@ protected:
         return inPieces;
     }
 
-    SDL_Surface* wholeSurface = nullptr;
-    SDL_Renderer* wholeRenderer = nullptr;
-    std::unique_ptr<app::ImageLibrary> wholeImages;
-    std::unique_ptr<app::DrawListPainter> wholePainter;
+    std::unique_ptr<testsupport::SoftwareCanvas> whole;
 };
 
 TEST_F(PaintingChanges, GivesTheSamePixelsAsPaintingTheWholeFrame) {
@@ -91,7 +80,7 @@ TEST_F(PaintingChanges, GivesTheSamePixelsAsPaintingTheWholeFrame) {
     Tick(2 * 60);
     EXPECT_GT(PaintBothWays(5), 0);
     // After a new surface the next frame is painted whole.
-    painter->Forget();
+    canvas->painter().Forget();
     EXPECT_EQ(PaintBothWays(1), 0);
 }
 

@@ -1,17 +1,20 @@
-// A game played through the front end's input (SDL mouse events under SDL's dummy video driver,
-// the app's input bridge, the scene's UI) is recorded as a driver script, and the driver plays
-// the script to the same save.
+// A game played in the app itself (its window, main loop and input under SDL's dummy video
+// driver, fed SDL mouse events) is recorded as a driver script, and myrmica-sim plays the
+// recording to the same save.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <memory>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
-#include "app/InputBridge.h"
+#include "app/AppOptions.h"
+#include "app/GameApp.h"
 #include "core/ControlSource.h"
 #include "map/GridBuilder.h"
 #include "map/MapMenu.h"
@@ -19,16 +22,13 @@
 #include "nest/BuildingGridLogic.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveValues.h"
-#include "runtime/SceneManager.h"
-#include "runtime/input/Input.h"
+#include "runtime/Scene.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/UILayout.h"
-#include "scene/GameServices.h"
-#include "scene/PlayRecorder.h"
 #include "scene/Scenes.h"
-#include "sim/DriverOptions.h"
 #include "support/SimPlay.h"
+#include "support/SimProcess.h"
 #include "support/TempFolder.h"
 #include "ui/BackToNest.h"
 #include "ui/BuildPanel.h"
@@ -38,47 +38,48 @@
 namespace myrmica {
 namespace {
 
-constexpr rt::Vec2 kWindow{1920.f, 1080.f};
+constexpr rt::Vec2 kWindow{1280.f, 720.f};
 
-// The game as the app runs it, with a recorder, fed SDL mouse events a frame at a time.
+app::AppOptions Recording(const testsupport::TempFolder& folder, std::uint64_t seed) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    app::AppOptions options;
+    options.dataDir = folder.path().string();
+    options.language = "keys";
+    options.seed = seed;
+    options.windowWidth = static_cast<int>(kWindow.x);
+    options.windowHeight = static_cast<int>(kWindow.y);
+    options.remoteSettings = ""; // none: the test does not go out to the network
+    options.recordFile = (folder.path() / "played.txt").string();
+    return options;
+}
+
+// The app with a recording, its loop run a frame at a time as the main loop runs it, with SDL
+// mouse events put in its queue between frames.
 class PlayedGame {
 public:
-    PlayedGame(const testsupport::TempFolder& folder, std::uint64_t seed) : recorder_(script_, seed) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        sdl_ = SDL_Init(SDL_INIT_VIDEO) == 0;
-        GameServices::Options options;
-        options.dataDir = folder.path().string();
-        options.language = "keys";
-        services_ = std::make_unique<GameServices>(options);
-        scenes_.SetConfigure([this, seed](rt::Scene& scene) {
-            services_->Configure(scene);
-            recorder_.Attach(scene);
-            scene.random().Seed(seed);
-        });
-        RegisterScenes(scenes_);
-        scenes_.LoadScene(kStartupScene);
-        scenes_.ProcessPendingLoad();
-        bridge_.SetWindow(kWindow, 1.f);
-        for (int i = 0; i < 600 && scenes_.CurrentIndex() != kGameScene; ++i) Frame();
-    }
-    ~PlayedGame() {
-        scenes_.Shutdown();
-        if (sdl_) SDL_Quit();
+    PlayedGame(const testsupport::TempFolder& folder, std::uint64_t seed) : app_(Recording(folder, seed), app::GameApp::Clock::now()) {
+        // The start-up scene waits a second of real time before the game scene.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (running_ && app_.sceneIndex() != kGameScene && std::chrono::steady_clock::now() < until) Frame();
+        Frames(2);
     }
 
-    bool sdl() const { return sdl_; }
-    rt::Scene& scene() { return *scenes_.Current(); }
-    std::string script() const { return script_.str(); }
+    // False once the app stopped of itself, or never reached the game.
+    bool running() const { return running_ && app_.sceneIndex() == kGameScene; }
+    rt::Scene& scene() { return *app_.scene(); }
 
     void Frame() {
-        rt::Input& input = rt::Input::Of(scene());
-        input.SetScreenSize(kWindow);
-        for (SDL_Event e; SDL_PollEvent(&e);) bridge_.Handle(e, input);
-        scene().Tick(1.f / 60.f);
-        if (scenes_.ProcessPendingLoad()) bridge_.CancelAll(nullptr);
+        running_ = running_ && app_.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
+    }
+    // Frames until the game's clock has gone on by `seconds`.
+    void Watch(double seconds) {
+        const double until = scene().timeExact() + seconds;
+        while (running_ && scene().timeExact() < until) Frame();
     }
 
     // The left button pressed and released on a window point, a frame apart.
@@ -119,7 +120,7 @@ public:
     }
 
 private:
-    void Mouse(Uint32 type, rt::Vec2 point) {
+    static void Mouse(Uint32 type, rt::Vec2 point) {
         SDL_Event e{};
         e.type = type;
         e.button.button = SDL_BUTTON_LEFT;
@@ -128,12 +129,8 @@ private:
         SDL_PushEvent(&e);
     }
 
-    bool sdl_ = false;
-    std::ostringstream script_;
-    PlayRecorder recorder_;
-    std::unique_ptr<GameServices> services_;
-    rt::SceneManager scenes_;
-    app::InputBridge bridge_;
+    app::GameApp app_;
+    bool running_ = true;
 };
 
 TEST(RecordReplay, AGamePlayedInTheAppReplaysToTheSameSave) {
@@ -141,10 +138,9 @@ TEST(RecordReplay, AGamePlayedInTheAppReplaysToTheSameSave) {
     testsupport::SeenAllTutorials(played);
     testsupport::SeenAllTutorials(replayed);
     std::string saved;
-    std::string script;
     {
         PlayedGame game(played, 77);
-        ASSERT_TRUE(game.sdl()) << SDL_GetError();
+        ASSERT_TRUE(game.running()) << SDL_GetError();
         // A new colony from the main menu with the panel's first values.
         ASSERT_TRUE(game.Click("MainMenu", "newGameButton"));
         ASSERT_TRUE(game.Click("StartGamePanelController", "startButton"));
@@ -171,12 +167,16 @@ TEST(RecordReplay, AGamePlayedInTheAppReplaysToTheSameSave) {
         // Two turns, each looked at for a while.
         for (int turn = 0; turn < 2; ++turn) {
             ASSERT_TRUE(game.Click("ActionBar", "nextTurnButton"));
-            game.Frames(30);
+            game.Watch(0.5);
             ASSERT_TRUE(game.Click("EventPanelHandler", "endTurnButton"));
         }
+        ASSERT_TRUE(game.running());
         saved = SaveLoad::RecordJson(game.scene());
-        script = game.script();
     }
+    std::ifstream file(played.path() / "played.txt");
+    std::stringstream recorded;
+    recorded << file.rdbuf();
+    const std::string script = recorded.str();
     SCOPED_TRACE(script);
     // The game was played: every order is in the script and two turns went by.
     for (const char* order : {"new-game workers=20", "click ActionBar.layEggButton", "build 6 2 workerbarracks", "map", "tap 16 8",
@@ -186,13 +186,11 @@ TEST(RecordReplay, AGamePlayedInTheAppReplaysToTheSameSave) {
     std::string problem;
     ASSERT_TRUE(SaveLoad::ParseRecord(saved, 0, values, problem)) << problem;
     EXPECT_EQ(values.playerColony.turn, 2);
-    const auto head = script.substr(0, script.find('\n'));
-    std::string error;
-    const sim::DriverOptions options = sim::DriverOptions::Parse(sim::DriverOptions::ScriptOptions(head), error);
-    EXPECT_EQ(error, "");
-    EXPECT_EQ(options.seed, 77u);
-    EXPECT_EQ(options.language, "keys");
-    const auto replay = testsupport::Play(script + "dump save\n", replayed.path(), options.seed, options.language);
+    // The recording names its own seed and language: the driver is given nothing else.
+    replayed.Write("replay.txt", script + "dump save\n");
+    const testsupport::ProcessRun replay =
+        testsupport::RunSim({"--data-dir", replayed.path().string(), (replayed.path() / "replay.txt").string()}, "");
+    EXPECT_TRUE(replay.exited && replay.status == 0) << replay.err;
     EXPECT_EQ(replay.err, "");
     EXPECT_EQ(replay.out, saved + "\n");
 }

@@ -3,10 +3,6 @@
 // frames are kept as PNG files to look at.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,14 +12,12 @@
 
 #include "app/DrawList.h"
 #include "app/DrawListBuilder.h"
-#include "app/DrawListPainter.h"
-#include "app/FontLibrary.h"
-#include "app/ImageLibrary.h"
 #include "nest/Ant.h"
 #include "runtime/input/Input.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
 #include "support/SimPlay.h"
+#include "support/SoftwareCanvas.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -36,29 +30,17 @@ protected:
     static constexpr int kWidth = 1560, kHeight = 720;
 
     void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
         testsupport::SeenAllTutorials(folder);
         sim::DriverOptions options;
         options.dataDir = folder.path().string();
         options.seed = 55;
         options.language = "en";
         driver = std::make_unique<sim::Driver>(options, out, err);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        fonts = std::make_unique<app::FontLibrary>(app::FontLibrary::SearchDirs({}), driver->scene().log());
-        images = std::make_unique<app::ImageLibrary>(renderer, std::vector<std::string>{MYRMICA_SOURCE_DATA_DIR}, driver->scene().log());
-        painter = std::make_unique<app::DrawListPainter>(renderer, *fonts, *images, driver->scene().log());
+        canvas = std::make_unique<testsupport::SoftwareCanvas>(kWidth, kHeight, driver->scene().log());
     }
     void TearDown() override {
-        painter.reset();
-        images.reset();
-        fonts.reset();
+        canvas.reset();
         driver.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        TTF_Quit();
     }
 
     // The scripts of tests/fixtures/scenarios, then `more`, line by line.
@@ -78,12 +60,9 @@ protected:
         driver->AdvanceFrames(2);
     }
     void Paint(const char* pngName) {
-        app::DrawListBuilder(*painter).Build(driver->scene(), {kWidth, kHeight}, list);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        painter->Paint(list);
-        SDL_RenderPresent(renderer);
-        if (const char* dir = std::getenv("MYRMICA_RENDER_DIR")) IMG_SavePNG(surface, (std::string(dir) + "/" + pngName).c_str());
+        app::DrawListBuilder(canvas->painter()).Build(driver->scene(), {kWidth, kHeight}, list);
+        canvas->PaintWhole(list);
+        canvas->KeepIfAsked(pngName);
     }
     bool Shows(const std::string& part) const {
         for (const auto& t : list.texts())
@@ -94,11 +73,7 @@ protected:
     testsupport::TempFolder folder;
     std::ostringstream out, err;
     std::unique_ptr<sim::Driver> driver;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<app::FontLibrary> fonts;
-    std::unique_ptr<app::ImageLibrary> images;
-    std::unique_ptr<app::DrawListPainter> painter;
+    std::unique_ptr<testsupport::SoftwareCanvas> canvas;
     app::DrawList list;
 };
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -16,8 +13,6 @@
 
 #include "app/DrawListBuilder.h"
 #include "app/DrawListPainter.h"
-#include "app/FontLibrary.h"
-#include "app/ImageLibrary.h"
 #include "nest/BuildingGridLogic.h"
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
@@ -28,6 +23,7 @@
 #include "sim/Command.h"
 #include "sim/Driver.h"
 #include "support/SimPlay.h"
+#include "support/SoftwareCanvas.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -96,23 +92,10 @@ struct Screen {
 class TextFitTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-        fonts_ = std::make_unique<app::FontLibrary>(app::FontLibrary::SearchDirs({}), log_);
-        ASSERT_TRUE(fonts_->hasText()) << "the text font is needed to measure texts";
-        images_ = std::make_unique<app::ImageLibrary>(renderer_, std::vector<std::string>{MYRMICA_SOURCE_DATA_DIR}, log_);
-        painter_ = std::make_unique<app::DrawListPainter>(renderer_, *fonts_, *images_, log_);
+        canvas_ = std::make_unique<testsupport::SoftwareCanvas>(64, 64, log_);
+        ASSERT_TRUE(canvas_->fonts().hasText()) << "the text font is needed to measure texts";
     }
-    void TearDown() override {
-        painter_.reset();
-        images_.reset();
-        fonts_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-        TTF_Quit();
-    }
+    void TearDown() override { canvas_.reset(); }
 
     // Measures every label shown now.
     void MeasureAll(rt::Scene& scene, Screen screen) {
@@ -133,7 +116,7 @@ protected:
             if (!label || !label->IsActiveAndEnabled() || label->text.find_first_not_of(" \n") == std::string::npos) continue;
             if (node.rect.width <= 0.f || node.rect.height <= 0.f) continue;
             const app::DrawList::Text text = app::DrawListBuilder::LabelText(node, *label, scale);
-            const app::TextPainter::Fit fit = painter_->MeasureText(text);
+            const app::TextPainter::Fit fit = canvas_->painter().MeasureText(text);
             std::ostringstream fault;
             if (fit.pixelSize < smallest) fault << " drawn at " << fit.pixelSize << " px (at least " << smallest << ")";
             if (fit.width > text.rect.width + 0.5f || fit.height > text.rect.height + 0.5f)
@@ -155,7 +138,7 @@ protected:
                            std::to_string(largest->pixelSize) + " px",
                        screen);
         }
-        painter_->EndFrame();
+        canvas_->painter().EndFrame();
     }
 
     // A fault is kept once per label and screen.
@@ -209,11 +192,7 @@ protected:
     }
 
     rt::Log log_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<app::FontLibrary> fonts_;
-    std::unique_ptr<app::ImageLibrary> images_;
-    std::unique_ptr<app::DrawListPainter> painter_;
+    std::unique_ptr<testsupport::SoftwareCanvas> canvas_;
     rt::UILayout layout_;
     std::map<std::string, std::string> faults_;
 };

@@ -64,9 +64,12 @@ TEST(EventPanel, StorageLineShowsEachChangeInItsColour) {
         int carbonBefore, protBefore, carbonNow, protNow;
         const char* line;
     } cases[] = {
-        {50, 20, 62, 17, "EventPanel/StorageChanged:  <color=green>12 CHD </color><color=red>-3 P</color>"},
-        {50, 20, 50, 20, "EventPanel/StorageChanged:  <color=green>0 CHD </color><color=green>0 P</color>"},
-        {50, 20, 10, 90, "EventPanel/StorageChanged:  <color=red>-40 CHD </color><color=green>70 P</color>"},
+        {50, 20, 62, 17,
+         "EventPanel/StorageChanged:  <color=green>12 EventPanel/CarbohydrateUnit</color>  <color=red>-3 EventPanel/ProteinUnit</color>"},
+        {50, 20, 50, 20,
+         "EventPanel/StorageChanged:  <color=green>0 EventPanel/CarbohydrateUnit</color>  <color=green>0 EventPanel/ProteinUnit</color>"},
+        {50, 20, 10, 90,
+         "EventPanel/StorageChanged:  <color=red>-40 EventPanel/CarbohydrateUnit</color>  <color=green>70 EventPanel/ProteinUnit</color>"},
     };
     for (const auto& c : cases) {
         PanelWorld w;
@@ -144,7 +147,7 @@ TEST(EventPanel, TheTurnOpensThePanel) {
     const int carbonChange = w.colony.FoodCarbon() - 100;
     ASSERT_LT(carbonChange, 0) << "the queen ate";
     EXPECT_EQ(w.panel->storageText->text, "EventPanel/StorageChanged:  <color=red>" + std::to_string(carbonChange) +
-                                              " CHD </color><color=green>6 P</color>");
+                                              " EventPanel/CarbohydrateUnit</color>  <color=green>6 EventPanel/ProteinUnit</color>");
     EXPECT_FALSE(w.panel->eventDescribtion->text.empty()) << "the turn's event";
     EXPECT_EQ(w.panel->seasonText->text, "Season/Season_term " + Turn::GetCurrentSeasonName(w.scene));
 
@@ -180,7 +183,9 @@ TEST(EventPanel, ALoadedRecordIsTheOneReportedOn) {
     w.logic.EventData = loaded;
     w.panel->ShowEventPanel(false);
     EXPECT_EQ(w.panel->EventData, loaded);
-    EXPECT_EQ(w.panel->storageText->text, "EventPanel/StorageChanged:  <color=green>7 CHD </color><color=green>0 P</color>");
+    EXPECT_EQ(
+        w.panel->storageText->text,
+        "EventPanel/StorageChanged:  <color=green>7 EventPanel/CarbohydrateUnit</color>  <color=green>0 EventPanel/ProteinUnit</color>");
 }
 
 TEST(EventImage, EachShowingDrawsAPictureWithItsCaption) {

@@ -6,6 +6,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Label.h"
 #include "scene/FightScreens.h"
+#include "scene/UiKit.h"
 #include "sim/PlayerControls.h"
 #include "sim/UiDump.h"
 
@@ -69,6 +70,35 @@ TEST(FightScreens, AFightIsPlayedThroughItsControls) {
     EXPECT_FALSE(Shown(w.scene, "LiveFightPopUp", "cancelButton"));
     EXPECT_EQ(w.colony.SoldierAnts() + w.colony.DeadSoldierAnts(), 20);
     EXPECT_GT(w.colony.DeadSoldierAnts(), 0);
+}
+
+// The send caption reads as large as the game's other main controls; only the refusal's longer
+// text is set smaller.
+TEST(FightScreens, TheSendCaptionHasTheMainControlsSizeUnlessRefused) {
+    testing::MapWorld w;
+    w.grid.PrepareGrid(false);
+    auto& canvas = w.scene.CreateObject("GameCanvas");
+    canvas.AddComponent<rt::Canvas>();
+    const FightPopUps popups = BuildFightPopUps(canvas);
+    Tile& t = w.Edit(14, 8, [](TileContent& c) {
+        c.tileState = TileState::HasEnemy;
+        c.tileHasEnemy = true;
+        c.tileEnemyDifficulty = 10;
+        c.tileEnemyCount = 1;
+    });
+    const auto captionSize = [&w] {
+        const rt::SceneObject* o = FindControl(w.scene, "FightPopUp", "sendSoldiersButton");
+        const auto* label = o ? o->GetComponentInChildren<rt::Label>(true) : nullptr;
+        return label ? label->fontSize : 0.f;
+    };
+    const float full = kit::PrimaryButton().fontSize;
+    w.colony.SetSoldierAnts(20);
+    popups.preparation.PrepareMenu(&t);
+    EXPECT_EQ(captionSize(), full);
+    w.colony.SetSoldierAnts(2);
+    popups.preparation.PrepareMenu(&t);
+    EXPECT_LT(captionSize(), full);
+    EXPECT_GT(captionSize(), 0.f);
 }
 
 } // namespace

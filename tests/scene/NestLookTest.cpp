@@ -12,16 +12,16 @@
 #include "runtime/Scene.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
-#include "runtime/ui/Button.h"
-#include "runtime/ui/Label.h"
-#include "runtime/ui/Canvas.h"
-#include "runtime/ui/UILayout.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/render/WorldText.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Label.h"
+#include "runtime/ui/UILayout.h"
 #include "scene/GameScene.h"
+#include "support/TempFolder.h"
 #include "ui/BuildPanel.h"
 #include "ui/PinchZoom.h"
-#include "support/TempFolder.h"
 
 namespace myrmica {
 namespace {
@@ -182,6 +182,30 @@ TEST(NestLook, TheRoomChooserFitsBetweenTheResourceBarAndTheBottomAndTheActionBa
         chooser.SetActive(false);
         w.scene.Tick(1.f / 60);
         EXPECT_TRUE(actionBar.activeInHierarchy()) << shape;
+    }
+}
+
+TEST(NestLook, TheNestScreensOtherControlsStayClearOfTheActionBar) {
+    for (rt::Vec2 screen : {rt::Vec2{1920.f, 1080.f}, rt::Vec2{2340.f, 1080.f}, rt::Vec2{1280.f, 720.f}, rt::Vec2{1024.f, 768.f}}) {
+        GameWorld w(screen);
+        GameLogic::instance(w.scene)->StartGame(false);
+        w.scene.Tick(1.f / 60);
+        const std::string shape = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        rt::SceneObject* controls = w.scene.Find("GameCanvas")->Find("NestControls");
+        ASSERT_NE(controls, nullptr);
+        rt::SceneObject* bar = controls->Find("ActionBar");
+        ASSERT_NE(bar, nullptr);
+        rt::UILayout layout;
+        const auto nodes = layout.Resolve(w.scene, rt::Canvas::SizeFor(screen));
+        rt::Rect barRect;
+        for (const rt::UILayout::Node& node : nodes)
+            if (node.object == bar) barRect = node.rect;
+        ASSERT_FALSE(barRect.IsEmpty()) << shape;
+        for (const rt::UILayout::Node& node : nodes) {
+            const rt::SceneObject& o = *node.object;
+            if (!o.GetComponent<rt::Button>() || !o.activeInHierarchy() || !Within(o, *controls) || Within(o, *bar)) continue;
+            EXPECT_TRUE(node.rect.Intersect(barRect).IsEmpty()) << shape << ": " << o.name() << " lies on the action bar";
+        }
     }
 }
 

@@ -101,7 +101,7 @@ struct JsonTreeBuilder {
 namespace {
 
 const JsonNode& NullNode() {
-    static const JsonNode null;
+    static const JsonNode null{};
     return null;
 }
 
