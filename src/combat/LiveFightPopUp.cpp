@@ -25,9 +25,7 @@ namespace {
 using Colors = Constants::GameColors;
 
 // Equal within a millionth (relative), or both practically zero.
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-30f);
-}
+bool Approximately(float a, float b) { return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-30f); }
 
 int LerpCount(int from, int to, float t) {
     return rt::TruncToInt(static_cast<double>(rt::Lerp(static_cast<float>(from), static_cast<float>(to), t)));
@@ -95,9 +93,7 @@ void LiveFightPopUp::PrepareMenu(Tile* activetile, RivalNestScreen* _linkToNest)
         aiStrength = currentAI->aiDifficulty;
         enemyFighting = (aiSoldiers > 0 ? std::to_string(aiSoldiers) : std::string()) + " " + std::to_string(aiWorkers);
         break;
-    case FightKind::Insect:
-        enemyFighting = t.EnemyCount() > 0 ? std::to_string(t.EnemyCount()) : std::string("1");
-        break;
+    case FightKind::Insect: enemyFighting = t.EnemyCount() > 0 ? std::to_string(t.EnemyCount()) : std::string("1"); break;
     }
 
     targetSliderValue = FightStrength::IsVictory(Share()) ? 1.f : 0.f;
@@ -111,6 +107,20 @@ void LiveFightPopUp::PrepareMenu(Tile* activetile, RivalNestScreen* _linkToNest)
     }
 }
 
+const rt::Picture& LiveFightPopUp::InsectPicture(std::string_view contentName) const {
+    // clang-format off
+    const std::pair<const char*, const rt::Picture*> pictures[] = {
+        {"Butterfly!", &sp_butterfly}, {"Grasshopper!", &sp_grasshopper}, {"Caterpillar!", &sp_caterpillar},
+        {"Spider!", &sp_spider},       {"Ladybug!", &sp_ladybug},         {"Bug!", &sp_bug},
+        {"Lice", &sp_lice},            {"Bee!", &sp_bee},                 {"Mantis!", &sp_mantis},
+        {"Shieldbug!", &sp_shieldbug}, {"Stag beetle!", &sp_stagbeetle},
+    };
+    // clang-format on
+    for (const auto& [name, picture] : pictures)
+        if (contentName == name) return *picture;
+    return sp_bug;
+}
+
 void LiveFightPopUp::ChoosePictures(const Tile& t) {
     switch (kind_) {
     case FightKind::Nest:
@@ -121,22 +131,11 @@ void LiveFightPopUp::ChoosePictures(const Tile& t) {
         fightIcon = sp_antIcon;
         enemyImage = sp_worker;
         return;
-    case FightKind::Insect:
-        break;
+    case FightKind::Insect: break;
     }
     fightIcon = sp_bugIcon;
     enemyImageScale = 1.f;
-    // clang-format off
-    const std::pair<const char*, const rt::Picture*> pictures[] = {
-        {"Butterfly!", &sp_butterfly}, {"Grasshopper!", &sp_grasshopper}, {"Caterpillar!", &sp_caterpillar},
-        {"Spider!", &sp_spider},       {"Ladybug!", &sp_ladybug},         {"Bug!", &sp_bug},
-        {"Lice", &sp_lice},            {"Bee!", &sp_bee},                 {"Mantis!", &sp_mantis},
-        {"Shieldbug!", &sp_shieldbug}, {"Stag beetle!", &sp_stagbeetle},
-    };
-    // clang-format on
-    enemyImage = sp_bug;
-    for (const auto& [name, picture] : pictures)
-        if (t.TileContentNameOriginal() == name) enemyImage = *picture;
+    enemyImage = InsectPicture(t.TileContentNameOriginal());
     if (t.TileContentNameOriginal() == "Spider!") enemyImageScale = 2.f; // spiders loom large
 }
 
@@ -156,7 +155,8 @@ void LiveFightPopUp::StartFight() {
     // decides what the status reads and books), so they come from the game's generator.
     rt::Random& random = scene().random();
     const float spread = random.Range(-0.1f, 0.1f);
-    const FightTargets targets = FightTargets::Compute(kind_, Share(), spread, {t->SoldiersOnTile(), t->EnemyCount(), aiSoldiers, aiWorkers});
+    const FightTargets targets =
+        FightTargets::Compute(kind_, Share(), spread, {t->SoldiersOnTile(), t->EnemyCount(), aiSoldiers, aiWorkers});
     targetSoldiers = targets.targetSoldiers;
     targetAISoldiers = targets.targetAISoldiers;
     targetAIWorkers = targets.targetAIWorkers;
@@ -196,8 +196,7 @@ void LiveFightPopUp::FightStep() {
     const float t0 = startTime;
     current = rt::InverseLerp(t0, t0 + kFightSeconds, now);
     float* seconds[] = {&current1, &current2, &current3, &current4};
-    for (int k = 0; k < 4; ++k)
-        *seconds[k] = rt::InverseLerp(t0 + static_cast<float>(k), t0 + static_cast<float>(k + 1), now);
+    for (int k = 0; k < 4; ++k) *seconds[k] = rt::InverseLerp(t0 + static_cast<float>(k), t0 + static_cast<float>(k + 1), now);
 
     if (finished || Approximately(playerSlider, targetSliderValue)) {
         // A fight that ran its course stands exactly at its outcome, which the rewards ask for.

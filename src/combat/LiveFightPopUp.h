@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "combat/FightKind.h"
 #include "combat/Hooks/FightRivals.h"
@@ -113,6 +114,9 @@ public:
     // --- Operations ---------------------------------------------------------------------------
     // Opens the screen in the ready phase; `_linkToNest` only from the rival nest screen.
     void PrepareMenu(Tile* activetile, RivalNestScreen* _linkToNest = nullptr);
+    // The picture of an insect by its tile's original content name ("Bug!", "Spider!", ...); the
+    // map's cards show the same one, so an insect looks alike wherever it is met.
+    const rt::Picture& InsectPicture(std::string_view contentName) const;
     // The start control: the drums start and the opening phase runs. Ready phase only.
     void StartFight();
     // The flee control: the fight ends where it stands. Fighting phase only.

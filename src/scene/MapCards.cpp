@@ -1,5 +1,6 @@
 #include "scene/MapCards.h"
 
+#include "combat/LiveFightPopUp.h"
 #include "core/Terms.h"
 #include "map/GridBuilder.h"
 #include "map/Tile.h"
@@ -10,17 +11,22 @@
 #include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/CardBesideTile.h"
+#include "ui/MenuController.h"
 #include "ui/ModelBinding.h"
 
 namespace myrmica::mapcards {
 
 namespace {
 
-// A picture for what the tile holds.
-std::string TilePicture(const Tile* tile) {
+// A picture for what the tile holds; an insect as the fight will show it.
+std::string TilePicture(const rt::Scene& scene, const Tile* tile) {
     if (!tile) return "🗺️";
     if (tile->tileState() == TileState::Undiscovered || tile->tileState() == TileState::AINestrevealed) return "❔";
-    if (tile->TileHasEnemy()) return "🕷️";
+    if (tile->TileHasEnemy()) {
+        const MenuController* menus = MenuController::instance(scene);
+        const LiveFightPopUp* fight = menus ? menus->fightMenu.get() : nullptr;
+        return fight ? fight->InsectPicture(tile->TileContentNameOriginal()).name : "🕷️";
+    }
     if (tile->TileHasMushroom()) return "🍄";
     if (tile->TileHasLice()) return "🦟";
     if (tile->tileState() == TileState::Outpost || tile->tileState() == TileState::OutpostUpgrading) return "🛖";
@@ -34,8 +40,8 @@ std::string TilePicture(const Tile* tile) {
 
 } // namespace
 
-rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 position, rt::Vec2 size, float fontSize,
-                    rt::Color color, std::string term) {
+rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 position, rt::Vec2 size, float fontSize, rt::Color color,
+                    std::string term) {
     auto& o = kit::Box(parent, std::move(name), {0.f, 0.f}, position, size, {0.f, 0.f});
     rt::Label& label = term.empty() ? kit::Text(o, {}, fontSize, color) : kit::Term(o, std::move(term), fontSize, color);
     label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
@@ -69,7 +75,7 @@ void TileHeader(rt::SceneObject& body, ModelBinding& binding, std::function<cons
     auto& place = LeftText(body, "Place", {220.f, 190.f}, {560.f, 50.f}, 32.f, palette::kSand);
     binding.Text(content, [tile, &scene, &picture] {
         const Tile* t = tile();
-        picture.picture = rt::Picture::FromEmoji(TilePicture(t));
+        picture.picture = rt::Picture::FromEmoji(TilePicture(scene, t));
         if (!t) return std::string();
         if (t->tileState() == TileState::Undiscovered) return Term(scene, "Map/Unexplored");
         const std::string shown = TileTextUpdater::Localize(scene, t->TileContentName());
@@ -82,8 +88,8 @@ void TileHeader(rt::SceneObject& body, ModelBinding& binding, std::function<cons
     });
 }
 
-rt::Button& CardButton(rt::SceneObject& parent, std::string name, std::string term, rt::Vec2 position, rt::Vec2 size,
-                       bool primary, std::string_view emoji) {
+rt::Button& CardButton(rt::SceneObject& parent, std::string name, std::string term, rt::Vec2 position, rt::Vec2 size, bool primary,
+                       std::string_view emoji) {
     auto& o = kit::Box(parent, std::move(name), {0.f, 1.f}, position, size, {0.f, 1.f});
     return kit::Button(o, std::move(term), primary ? kit::PrimaryButton() : kit::SecondaryButton(), emoji);
 }

@@ -2,13 +2,17 @@
 
 #include "combat/FightPopUp.h"
 #include "combat/LiveFightPopUp.h"
+#include "map/GridBuilder.h"
 #include "map/MapWorld.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/Label.h"
 #include "scene/FightScreens.h"
 #include "scene/UiKit.h"
 #include "sim/PlayerControls.h"
 #include "sim/UiDump.h"
+#include "support/SimPlay.h"
+#include "ui/MenuController.h"
 
 namespace myrmica {
 namespace {
@@ -99,6 +103,36 @@ TEST(FightScreens, TheSendCaptionHasTheMainControlsSizeUnlessRefused) {
     popups.preparation.PrepareMenu(&t);
     EXPECT_LT(captionSize(), full);
     EXPECT_GT(captionSize(), 0.f);
+}
+
+// The set-up card shows the insect the fight will show, not one picture for every enemy.
+TEST(FightScreens, TheSetUpCardShowsTheInsectTheFightShows) {
+    testsupport::Session s(5);
+    s.Run("new-game workers=40 protein=300 material=40");
+    s.Run("map");
+    rt::Scene& scene = s.driver.scene();
+    const LiveFightPopUp* fight = MenuController::instance(scene)->fightMenu.get();
+    ASSERT_NE(fight, nullptr);
+    const std::pair<const char*, const rt::Picture*> insects[] = {
+        {"Bee!", &fight->sp_bee}, {"Spider!", &fight->sp_spider}, {"Bug!", &fight->sp_bug}};
+    for (const auto& [insect, expected] : insects) {
+        Tile& t = *GridBuilder::instance(scene)->TileAt(17 * 14 + 8);
+        TileContent c = t.Content();
+        c.tileState = TileState::HasEnemy;
+        c.tileHasEnemy = true;
+        c.tileEnemyDifficulty = 10;
+        c.tileEnemyCount = 1;
+        c.contentFallback = insect;
+        t.SetContent(c);
+        s.Run("tap 14 8");
+        s.Run("wait 0.1");
+        const rt::SceneObject* send = FindControl(scene, "FightPopUp", "sendSoldiersButton");
+        ASSERT_TRUE(send && send->activeInHierarchy()) << insect << s.err.str();
+        const rt::SceneObject* picture = send->parent()->Find("TilePicture/Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetComponent<rt::Image>()->picture, *expected) << insect;
+        s.Run("close");
+    }
 }
 
 } // namespace
