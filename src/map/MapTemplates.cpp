@@ -104,6 +104,9 @@ rt::Prefab MapTemplates::BaseCell() {
                 AddSprite(plate, rt::Picture::Hex(), diameter, {0.6f, 0.55f, 0.45f, 1.f}, 0);
                 plate.AddComponent<SnowCover>();
                 plate.SetActive(false); // shown when the tile is revealed
+                rt::SceneObject& rim = Child(plate, "RivalRim", {0.f, 0.f, -0.15f});
+                AddSprite(rim, HexRim(HexRadius - 15.f, 11.f), diameter, kWhite, 2);
+                rim.SetActive(false); // while a rival colony holds the tile, in its colour
 
                 rt::SceneObject& border = Child(root, "Border", {0.f, 0.f, -0.2f});
                 // Only the rim: the tile's outline colour is the line's colour.

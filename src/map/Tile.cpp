@@ -36,6 +36,7 @@ void Tile::Awake() {
     rt::SceneObject& self = gameObject();
     flathex_ = self.Find("flathex");
     border_ = self.Find("Border");
+    rivalRim_ = self.Find("flathex/RivalRim");
     shade_ = self.Find("Shade");
     greyShade_ = self.Find("Shade/Grey");
     frozenShade_ = self.Find("Shade/Frozen");
@@ -107,6 +108,7 @@ void Tile::SetWorkersOnTile(std::int32_t v) {
 
 void Tile::SetAIColor(std::int32_t v) {
     content_.aiColor = v;
+    ShowRivalRim();
     TileTextUpdater* text = tileTextUpdater();
     if (!text) return;
     if (v == -1) {
@@ -114,6 +116,17 @@ void Tile::SetAIColor(std::int32_t v) {
     } else if (MapRivals* rivals = GridBuilder::Rivals(scene())) {
         text->SetTextColor(rivals->GetAntColor(v));
     }
+}
+
+// Which tiles rivals hold must read at a glance on a small screen, not only from the text's
+// colour. The ring lies on the plate, so a covered tile keeps its secret.
+void Tile::ShowRivalRim() {
+    rt::SceneObject* rim = rivalRim();
+    if (!rim) return;
+    MapRivals* rivals = content_.aiColor == -1 ? nullptr : GridBuilder::Rivals(scene());
+    if (rivals)
+        if (auto* sprite = rim->GetComponent<rt::Sprite>()) sprite->color = rivals->GetAntColor(content_.aiColor);
+    rim->SetActive(rivals != nullptr);
 }
 
 void Tile::SetAIWorkersOnTile(std::int32_t v) {
@@ -383,6 +396,7 @@ void Tile::ReinitializeState() {
         unlock();
         TriggerTileTextChange("save", 0);
     };
+    ShowRivalRim();
     switch (content_.tileState) {
     case TileState::Undiscovered:
     case TileState::AINestrevealed: unlock(); break;

@@ -37,6 +37,8 @@ public:
     rt::SceneObject* antsprite() const { return antsprite_.get(); }
     rt::SceneObject* flathex() const { return flathex_.get(); }
     rt::SceneObject* border() const { return border_.get(); }
+    // The ring in a rival colony's colour on a tile its nest or its ants hold.
+    rt::SceneObject* rivalRim() const { return rivalRim_.get(); }
     rt::SceneObject* textMeshPro() const { return textMeshPro_.get(); }
     TileTextUpdater* tileTextUpdater() const;
     ClickHandler* clickHandler() const;
@@ -177,6 +179,7 @@ private:
     void PlaceScoutingMarker();
     void RemoveScoutingMarker();
     void ResetText();
+    void ShowRivalRim();
 
     rt::Weak<rt::SceneObject> biome_;
     rt::Weak<rt::SceneObject> shade_;
@@ -185,6 +188,7 @@ private:
     rt::Weak<rt::SceneObject> antsprite_;
     rt::Weak<rt::SceneObject> flathex_;
     rt::Weak<rt::SceneObject> border_;
+    rt::Weak<rt::SceneObject> rivalRim_;
     rt::Weak<rt::SceneObject> textMeshPro_;
     MarkerPicture markerPicture_ = MarkerPicture::Workers;
     TileContent content_;

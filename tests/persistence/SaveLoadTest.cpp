@@ -200,6 +200,27 @@ TEST(SaveLoad, ARoundTripRestoresEveryStoredFieldAndWritesTheSameBytes) {
     EXPECT_EQ(loaded.Errors(), std::vector<std::string>{});
 }
 
+// A game without rivals writes an empty list, as every save did before there were rivals:
+// it loads into a game without rivals and is written again byte for byte.
+TEST(SaveLoad, ASaveWithAnEmptyRivalListLoadsWithoutRivals) {
+    TempFolder folder;
+    std::string first;
+    {
+        GameSceneWorld w(folder.path());
+        w.logic().StartGame(false);
+        w.logic().Save();
+        first = folder.Read("ant.nest");
+    }
+    ASSERT_NE(first.find("\"activeAI\":[]"), std::string::npos);
+    GameSceneWorld loaded(folder.path());
+    loaded.logic().StartGame(true);
+    EXPECT_TRUE(loaded.scene.log().Contains("Game started; From save: True"));
+    EXPECT_TRUE(AIController::instance(loaded.scene)->ActiveAIs().empty());
+    loaded.logic().Save();
+    EXPECT_EQ(folder.Read("ant.nest"), first);
+    EXPECT_EQ(loaded.Errors(), std::vector<std::string>{});
+}
+
 TEST(SaveLoad, UnknownKeysAtEveryLevelAreSkipped) {
     // The same game twice, once with keys this version does not know at the top level, in
     // the colony, in a tile (and one element more in its fixed-size list), in a construction

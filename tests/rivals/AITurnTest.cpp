@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "core/GameLogic.h"
 #include "rivals/RivalWorld.h"
 
 namespace myrmica::testing {
@@ -19,6 +20,9 @@ Tile& Field(RivalWorld& w, int row, int column, TileState state, int chd, int pr
         c.contentFallback = "Fruits";
     });
 }
+
+// The turn cycle, whose event text override takes the rivals' lines for the end-of-turn panel.
+GameLogic& TurnCycle(RivalWorld& w) { return w.scene.CreateObject("GameLogic").AddComponent<GameLogic>(); }
 
 struct FeedCase {
     const char* what;
@@ -160,9 +164,12 @@ TEST_P(AITurnRaidOnHarvest, AThirdOfTheHarvestersMayDieTheRestComeHome) {
         t.SetAiID(colony.id);
         t.SetAISoldiersOnTile(10);
         t.SetTileHasAIAnts(true);
+        const GameLogic& logic = TurnCycle(w);
         const int home = w.colony.WorkerAnts(), dead = w.colony.DeadWorkerAnts();
         w.rivals.AITurn();
         const int killed = w.colony.DeadWorkerAnts() - dead;
+        EXPECT_EQ(logic.eventOverride, "<color=red>\nEventMainEvent/AI_YourAntsWereAttackedDuringHarvest " +
+                                           std::to_string(killed) + " EventMainEvent/lost</color>");
         EXPECT_GE(killed, 0);
         EXPECT_LE(killed, c.maxKilled);
         EXPECT_EQ(w.colony.WorkerAnts(), home + c.workers - killed);
@@ -297,8 +304,14 @@ TEST(AITurn, AColonyAtTheEndOfItsEnslavementRebelsNowAndThen) {
         RivalWorld w(seed);
         w.SetSeason(Season::Summer);
         w.Colony(AntRole::AIHoney, 8, 4).SetEnlsavedTimer(1);
+        w.At(8, 4).TriggerTileTextChange("Tile/AntColonyEnslaved", 2); // as the enslaving left it
+        const GameLogic& logic = TurnCycle(w);
         w.rivals.AITurn();
-        timers.insert(w.rivals.ActiveAIs()[0].EnlsavedTimer());
+        const int timer = w.rivals.ActiveAIs()[0].EnlsavedTimer();
+        timers.insert(timer);
+        // A revolt is told on the end-of-turn panel and renames the nest; staying enslaved is silent.
+        EXPECT_EQ(logic.eventOverride, timer == 0 ? "\n<color=Red>EventMainEvent/AI_AntColonyRebelled</color>" : "");
+        EXPECT_EQ(w.At(8, 4).TileText().starts_with("Honey Pot\nTile/AntColony"), timer == 0) << w.At(8, 4).TileText();
     }
     EXPECT_EQ(timers, (std::set<int>{0, 1}));
 }

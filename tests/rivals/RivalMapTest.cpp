@@ -48,6 +48,28 @@ TEST(RivalMap, ANestTakesItsColonysColourAndItsForagersWalkInIt) {
     EXPECT_TRUE(w.Spawner(12, 4).rivalAntObjects.empty());
 }
 
+// The ring in the colony's colour marks every tile it holds, on the plate that a covered tile
+// hides, and goes when its ants do.
+TEST(RivalMap, TheTilesAColonyHoldsWearItsRing) {
+    RivalMapWorld w;
+    AI& colony = w.Colony(AntRole::AIHoney, 8, 4);
+    const rt::Color own = w.rivals.GetAntColor(colony.colorIndex);
+    Tile& nest = w.At(8, 4);
+    Tile& field = w.At(12, 4);
+    ASSERT_NE(field.rivalRim(), nullptr);
+    EXPECT_FALSE(field.rivalRim()->activeSelf());
+    field.AddAIToTile(colony.id, colony.colorIndex, colony.AIDifficulty(), 20);
+    for (Tile* held : {&nest, &field}) {
+        EXPECT_TRUE(held->rivalRim()->activeSelf()) << held->name();
+        EXPECT_EQ(held->rivalRim()->GetComponent<rt::Sprite>()->color, own) << held->name();
+        EXPECT_EQ(held->rivalRim()->parent(), held->flathex()) << "hidden with the tile while it is covered";
+    }
+    field.RemoveAI();
+    EXPECT_FALSE(field.rivalRim()->activeSelf());
+    w.rivals.DestroyAI(colony);
+    EXPECT_FALSE(nest.rivalRim()->activeSelf()) << "a ruin belongs to nobody";
+}
+
 TEST(RivalMap, EachSpeciesHasAFigureOfItsOwn) {
     RivalMapWorld w;
     const MapFigures& figures = *w.grid.gameObject().GetComponent<MapFigures>();
