@@ -102,7 +102,8 @@ public:
     rt::Picture sp_stagbeetle = rt::Picture::FromEmoji("🪲");
     rt::Picture sp_worker = rt::Picture::FromEmoji("🐜");
     rt::Picture sp_ant = rt::Picture::FromEmoji("🐜");
-    rt::Picture sp_bugIcon = rt::Picture::FromEmoji("🐛");
+    // The map marks a tile with insects by a spider; their fights carry the same sign.
+    rt::Picture sp_bugIcon = rt::Picture::FromEmoji("🕷️");
     rt::Picture sp_nestIcon = rt::Picture::FromEmoji("⛰️");
     rt::Picture sp_antIcon = rt::Picture::FromEmoji("🐜");
 

@@ -140,7 +140,7 @@ LiveFightPopUp& BuildLiveFight(rt::SceneObject& canvas) {
     auto& card = kit::Box(root, "Card", {0.5f, 0.5f}, {0.f, 60.f}, {1560.f, 920.f});
     kit::RaisedCard(card, palette::kCard, palette::kCardRadius, palette::kCardEdge);
     auto& icon = kit::Box(card, "fightIcon", {0.f, 0.f}, {40.f, 30.f}, {90.f, 90.f}, {0.f, 0.f});
-    view.fightIcon = &kit::Emoji(icon, "🐛");
+    view.fightIcon = &kit::Emoji(icon, "🕷️");
     auto& title = kit::Box(card, "Title", {0.5f, 0.f}, {0.f, 30.f}, {900.f, 90.f}, {0.5f, 0.f});
     kit::Term(title, "Fight/LiveTitle", 56.f, palette::kSand, true);
 
