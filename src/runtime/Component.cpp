@@ -13,7 +13,7 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value || destroyed_) return;
     enabled_ = value;
     if (!owner_->activeInHierarchy()) return;
-    if (value) owner_->scene().NoteStartable();
+    if (value) owner_->scene().NoteStartable(*this);
     if (value && !callbacksEnabled_) {
         callbacksEnabled_ = true;
         OnEnable();

@@ -133,6 +133,7 @@ void Scene::FlushDestroyed() {
                 std::erase_if(instances_, [&](const auto& entry) { return entry.second == &c; });
             }
         for (TrackedKind& t : tracked_) std::erase_if(t.members, [](const Component* c) { return c->destroyed_; });
+        std::erase_if(waitingToStart_, [](const Component* c) { return c->destroyed_; });
         // Then free what had its last calls: dead components of live objects, and whole dead
         // branches. What a last call removed waits for the next round and its own last calls.
         const auto called = [](const auto& c) { return c->destroyed_ && !c->awoken_ && !c->callbacksEnabled_; };
@@ -265,12 +266,34 @@ void Scene::StartIfNeeded(Component& c) {
     c.Start();
 }
 
+void Scene::NoteStartable(Component& c) {
+    startsMayBePending_ = true;
+    if (c.started_ || c.waitsToStart_) return;
+    c.waitsToStart_ = true;
+    waitingToStart_.push_back(&c);
+}
+
+void Scene::DropUnstartable() {
+    std::erase_if(waitingToStart_, [](Component* c) {
+        if (!c->started_ && c->IsActiveAndEnabled()) return false;
+        c->waitsToStart_ = false;
+        return true;
+    });
+}
+
 void Scene::RunPendingStarts() {
     startsMayBePending_ = false; // a Start that wakes or switches on more says so again
-    frameComponents_.clear();
-    for (const auto& root : roots_) CollectComponents(*root, frameComponents_);
-    const auto snapshot = frameComponents_;
-    for (Component* c : snapshot) StartIfNeeded(*c);
+    DropUnstartable();
+    // They start in the order a walk of the scene meets them. Placing each one costs a look
+    // along its siblings, so when many wait (a new game, a loaded one) the walk is quicker.
+    constexpr std::size_t kPlacedAtMost = 64;
+    std::vector<Component*> ready;
+    if (waitingToStart_.size() > kPlacedAtMost) {
+        for (const auto& root : roots_) CollectComponents(*root, ready);
+    } else {
+        ready = InHierarchyOrder(waitingToStart_, false);
+    }
+    for (Component* c : ready) StartIfNeeded(*c);
 }
 
 void Scene::NotifyApplicationPause(bool paused) {
@@ -292,9 +315,14 @@ void Scene::Tick(float deltaTime) {
     deltaTime_ = deltaTime;
     time_ += deltaTime;
     timers_.BeginFrame(frame_, time_);
-    RunPendingStarts();
-    // Components created during this frame's updates wait for the next frame.
+    // Every component of the frame; those not started yet start first.
+    startsMayBePending_ = false; // a Start that wakes or switches on more says so again
+    frameComponents_.clear();
+    for (const auto& root : roots_) CollectComponents(*root, frameComponents_);
+    // Components created during this frame's Starts and Updates wait for the next frame.
     const auto snapshot = frameComponents_;
+    for (Component* c : snapshot) StartIfNeeded(*c);
+    DropUnstartable();
     for (Component* c : snapshot)
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
     if (triggerWorld_) triggerWorld_->Step();

@@ -67,9 +67,10 @@ public:
     void RunPendingStarts();
     // Whether a component may have become ready to start since RunPendingStarts last looked:
     // one woke up, or was switched on, or its object was. Without that, there is nothing for
-    // it to start, and the driver spares itself the walk over the whole scene.
+    // it to start, and the driver spares itself the look.
     bool StartsMayBePending() const { return startsMayBePending_; }
-    void NoteStartable() { startsMayBePending_ = true; }
+    // `c` woke up, or was switched on, or its object was: it may start now.
+    void NoteStartable(Component& c);
     float time() const { return static_cast<float>(time_); }
     double timeExact() const { return time_; }
     float deltaTime() const { return deltaTime_; }
@@ -113,6 +114,8 @@ private:
     friend class SceneObject;
     void CollectComponents(SceneObject& object, std::vector<Component*>& out) const;
     void StartIfNeeded(Component& c);
+    // Keeps in `waitingToStart_` only the components that may start now.
+    void DropUnstartable();
     void DestroyTree(SceneObject& object);
     // The objects that hold a removal since the last call, in the order their removals are
     // carried out; what lies outside their branches is left unvisited.
@@ -165,6 +168,10 @@ private:
     bool startsMayBePending_ = true;
     bool quitting_ = false;
     std::vector<Component*> frameComponents_; // reused between frames
+    // The awake components not started yet that were active and enabled when last looked at,
+    // in the order they came; one switched off leaves at the next look and comes back when it
+    // is switched on again. A Start outside a frame looks at these instead of the whole scene.
+    std::vector<Component*> waitingToStart_;
 };
 
 template <class T>

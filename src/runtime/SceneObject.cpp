@@ -52,15 +52,17 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::ActivateComponents() {
-    scene_->NoteStartable();
     // Index loop: a callback may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed_) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
+            scene_->NoteStartable(*c);
             c->Awake();
             if (!activeInHierarchy()) return; // Awake switched the object off again
+        } else {
+            scene_->NoteStartable(*c);
         }
         if (c->enabled_ && !c->callbacksEnabled_ && !c->destroyed_) {
             c->callbacksEnabled_ = true;
@@ -175,7 +177,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     }
     if (!activeInHierarchy()) return; // wakes up when the object first becomes active
     c->awoken_ = true;
-    scene_->NoteStartable();
+    scene_->NoteStartable(*c);
     c->Awake();
     if (c->enabled_ && !c->destroyed_ && activeInHierarchy()) {
         c->callbacksEnabled_ = true;
