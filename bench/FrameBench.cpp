@@ -12,23 +12,18 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "LateGame.h"
 #include "app/DrawList.h"
 #include "app/DrawListBuilder.h"
 #include "app/DrawListPainter.h"
-#include "app/FontLibrary.h"
-#include "app/ImageLibrary.h"
 #include "runtime/Log.h"
 #include "runtime/input/Input.h"
+#include "support/SoftwareCanvas.h"
 
 namespace {
 
@@ -40,60 +35,33 @@ constexpr double kBudgetSeconds = 0.25 * kFrameSeconds;
 // SDL's software renderer drawing into memory, with the game's fonts, pictures and painter.
 class SoftwareWindow {
 public:
-    SoftwareWindow(int width, int height) : width_(width), height_(height) {
-        if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-        IMG_Init(IMG_INIT_PNG);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        if (!renderer_) throw std::runtime_error(SDL_GetError());
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        fonts_ = std::make_unique<app::FontLibrary>(app::FontLibrary::SearchDirs(""), log_);
-        images_ = std::make_unique<app::ImageLibrary>(renderer_, std::vector<std::string>{MYRMICA_SOURCE_DATA_DIR}, log_);
-        painter_ = std::make_unique<app::DrawListPainter>(renderer_, *fonts_, *images_, log_);
-        builder_ = std::make_unique<app::DrawListBuilder>(*painter_);
-    }
-    ~SoftwareWindow() {
-        builder_.reset();
-        painter_.reset();
-        images_.reset();
-        fonts_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-        IMG_Quit();
-        TTF_Quit();
-    }
-    SoftwareWindow(const SoftwareWindow&) = delete;
-    SoftwareWindow& operator=(const SoftwareWindow&) = delete;
+    SoftwareWindow(int width, int height) : canvas_(width, height, log_), builder_(canvas_.painter()) {}
 
-    rt::Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    rt::Vec2 size() const { return {static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())}; }
 
-    void Build(rt::Scene& scene) { builder_->Build(scene, size(), list_); }
+    void Build(rt::Scene& scene) { builder_.Build(scene, size(), list_); }
     // What the app does with a frame that changed: the surface keeps the last frame, so only
     // where it changed is painted again.
     void Paint() {
-        painter_->PaintChanges(list_, {width_, height_});
-        painter_->EndFrame();
-        SDL_RenderPresent(renderer_);
+        canvas_.painter().PaintChanges(list_, {canvas_.width(), canvas_.height()});
+        canvas_.painter().EndFrame();
+        SDL_RenderPresent(canvas_.renderer());
     }
     // The least any frame costs: every pixel cleared and covered once.
     void PaintFloor() {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, 90, 60, 40, 200);
-        SDL_RenderFillRect(renderer_, nullptr);
-        SDL_RenderPresent(renderer_);
+        SDL_Renderer* renderer = canvas_.renderer();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawColor(renderer, 90, 60, 40, 200);
+        SDL_RenderFillRect(renderer, nullptr);
+        SDL_RenderPresent(renderer);
     }
-    bool Save(const std::filesystem::path& file) const { return IMG_SavePNG(surface_, file.c_str()) == 0; }
+    bool Save(const std::filesystem::path& file) const { return canvas_.SavePng(file); }
 
 private:
-    int width_, height_;
     rt::Log log_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<app::FontLibrary> fonts_;
-    std::unique_ptr<app::ImageLibrary> images_;
-    std::unique_ptr<app::DrawListPainter> painter_;
-    std::unique_ptr<app::DrawListBuilder> builder_;
+    testsupport::SoftwareCanvas canvas_;
+    app::DrawListBuilder builder_;
     app::DrawList list_;
 };
 

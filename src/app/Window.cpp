@@ -8,6 +8,11 @@ namespace myrmica::app {
 
 Window::Window(const std::string& title, int width, int height, rt::Log& log) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // When the frame is drawn in software, it goes to the window as it is: passed through a
+    // texture of a graphics driver that itself draws in software (a virtual display, a machine
+    // without a graphics card), each frame would cost more than drawing it. Accelerated
+    // renderers never use the window's own picture, so this changes nothing for them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("the window could not be opened: ") + SDL_GetError());
