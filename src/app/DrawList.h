@@ -50,6 +50,7 @@ public:
         bool bold = false;
         bool wordWrap = false;
         bool autoShrink = false;
+        std::uint64_t sizeGroup = 0; // not 0: the texts of the group share the smallest fitted size
         rt::Rect rect{}; // pixels; a zero-size rect anchors a single line at its point
         rt::Label::HorizontalAlignment horizontal = rt::Label::HorizontalAlignment::Center;
         rt::Label::VerticalAlignment vertical = rt::Label::VerticalAlignment::Middle;
@@ -80,6 +81,7 @@ public:
     const std::vector<rt::Vec2>& points() const { return points_; }
     const std::vector<rt::Vec2>& uvs() const { return uvs_; }
     const std::vector<Text>& texts() const { return texts_; }
+    std::vector<Text>& texts() { return texts_; }
     const std::vector<PictureRef>& pictures() const { return pictures_; }
 
     // A fingerprint of everything drawn: equal lists have equal hashes.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
 #include <optional>
+#include <string>
 
 #include "app/FillClipper.h"
 #include "app/PictureMetrics.h"
@@ -343,6 +346,15 @@ DrawList::Text DrawListBuilder::LabelText(const rt::UILayout::Node& node, const 
     t.bold = label.bold;
     t.wordWrap = label.wordWrap;
     t.autoShrink = label.autoShrink;
+    // Captions of a row of buttons read as one set: those of one role and size (the same
+    // name and font size, under buttons of one parent) are drawn at one size.
+    if (button && label.autoShrink && parent && parent->parent() && button == parent->GetComponent<rt::Button>()) {
+        std::uint64_t group = reinterpret_cast<std::uintptr_t>(parent->parent());
+        for (const std::uint64_t part : {static_cast<std::uint64_t>(std::hash<std::string>{}(node.object->name())),
+                                         static_cast<std::uint64_t>(std::lround(label.fontSize * 16.f))})
+            group = group * 0x100000001b3ull ^ part;
+        t.sizeGroup = group | 1u;
+    }
     t.rect = {node.rect.x * scale, node.rect.y * scale, node.rect.width * scale, node.rect.height * scale};
     t.horizontal = label.horizontalAlignment;
     t.vertical = label.verticalAlignment;

@@ -40,6 +40,9 @@ public:
     void Forget() { remembered_ = false; }
     // How a text of the list comes out when painted (see TextPainter::Measure).
     TextPainter::Fit MeasureText(const DrawList::Text& text) { return text_.Measure(text); }
+    // See TextPainter::ShareSizes; before the list is hashed or painted, so a change of one
+    // text of a group repaints the others too.
+    void ShareTextSizes(std::vector<DrawList::Text>& texts) { text_.ShareSizes(texts); }
     // Lets the caches forget what was not drawn lately.
     void EndFrame();
 

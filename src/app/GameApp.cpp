@@ -220,6 +220,7 @@ bool GameApp::Draw(bool screenshotDue) {
     const rt::Vec2 size{static_cast<float>(px.x), static_cast<float>(px.y)};
     builder_->Build(*scenes_.Current(), PortraitLetterbox::GameArea(size).size(), frame_);
     PortraitLetterbox::Frame(frame_, size, services_->localization());
+    painter_->ShareTextSizes(frame_.texts());
     const std::uint64_t hash = frame_.Hash();
     if (hash == shownHash_ && !redraw_ && !screenshotDue) return false;
     SDL_Renderer* renderer = window_->renderer();

@@ -223,6 +223,23 @@ TextPainter::Fit TextPainter::Measure(const DrawList::Text& text) {
     return {std::max(4, static_cast<int>(std::lround(text.fontSize * text.scale * layout.factor))), layout.width, layout.height};
 }
 
+void TextPainter::ShareSizes(std::vector<DrawList::Text>& texts) {
+    std::unordered_map<std::uint64_t, int> smallest;
+    for (const DrawList::Text& t : texts)
+        if (t.sizeGroup) {
+            const int size = Measure(t).pixelSize;
+            if (auto [entry, added] = smallest.try_emplace(t.sizeGroup, size); !added) entry->second = std::min(entry->second, size);
+        }
+    if (smallest.empty()) return;
+    for (DrawList::Text& t : texts) {
+        if (!t.sizeGroup) continue;
+        const float size = static_cast<float>(smallest[t.sizeGroup]) / t.scale;
+        if (size >= t.fontSize) continue;
+        t.fontSize = size;
+        t.minFontSize = std::min(t.minFontSize, size);
+    }
+}
+
 void TextPainter::EndFrame() {
     ++frame_;
     if (layouts_.size() < 256) return;

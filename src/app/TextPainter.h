@@ -31,6 +31,8 @@ public:
         float height = 0.f;
     };
     Fit Measure(const DrawList::Text& text);
+    // Brings the texts of each size group down to the size the tightest of them fits at.
+    void ShareSizes(std::vector<DrawList::Text>& texts);
     // Drops layouts that were not used for a while.
     void EndFrame();
 

@@ -106,8 +106,9 @@ void GameLogic::GameOverScreen(int reasonCode) {
     const std::string title = texts.title.empty() ? std::string() : Term(s, texts.title);
     if (auto* m = screen()) {
         m->gameOverScreenShown = true;
-        m->gameOverTitle = title + std::to_string(c.YearCounter()) + " " +
-                           Term(s, c.YearCounter() == 1 ? "GameOver/year" : "GameOver/years");
+        // Named by the year under way, as the season bar counts it: "after 0 years" read
+        // wrong for a colony that died in its first year.
+        m->gameOverTitle = title + std::to_string(c.YearCounter() + 1);
         if (texts.setsExplanation)
             m->gameOverAddDescribtion = texts.explanation.empty() ? std::string() : Term(s, texts.explanation);
     }

@@ -1,5 +1,6 @@
 #include "scene/MapScene.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
 #include "ui/GUILink.h"
+#include "ui/HidesWhileShown.h"
 #include "ui/MenuController.h"
 #include "ui/RTS_NewSyntaxe.h"
 
@@ -115,6 +117,16 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     menus.fightMenu = &fights.live;
     BuildMapEventFeed(screen, switcher, menus);
     BuildRivalScreens(screen, menus, link, switcher, fights.live);
+    // A card leaves no corner control peeking out from under it to be pressed through it (the
+    // back-to-nest control already goes while one is open).
+    for (rt::Component* card : std::initializer_list<rt::Component*>{
+             menus.exploreMenu.get(), menus.harvestMenu.get(), menus.prepareFightMenu.get(), menus.fightMenu.get(),
+             menus.aiFightMenu.get(), menus.outpostMenu.get(), menus.cancelHarvestMenu.get(), menus.scoutMenu.get()}) {
+        if (!card) continue;
+        auto& cover = card->gameObject().AddComponent<HidesWhileShown>();
+        cover.hidden.emplace_back(&centre);
+        cover.hidden.emplace_back(&scout);
+    }
     screen.SetActive(false);
 
     menus.backToNest = &back;

@@ -109,30 +109,39 @@ protected:
             int pixelSize;
         };
         std::map<std::tuple<const rt::SceneObject*, std::string, float>, std::vector<Caption>> rows;
+        // Laid out as a frame is: the texts of a size group share their size before drawing.
+        std::vector<const rt::SceneObject*> objects;
+        std::vector<app::DrawList::Text> texts;
         for (const rt::UILayout::Node& node : layout_.Resolve(scene, rt::Canvas::SizeFor(window))) {
             if (node.alpha <= 0.f || !node.object) continue;
             if (node.clipped && (node.clip.IsEmpty() || node.rect.Intersect(node.clip).IsEmpty())) continue;
             const rt::Label* label = node.object->GetComponent<rt::Label>();
             if (!label || !label->IsActiveAndEnabled() || label->text.find_first_not_of(" \n") == std::string::npos) continue;
             if (node.rect.width <= 0.f || node.rect.height <= 0.f) continue;
-            const app::DrawList::Text text = app::DrawListBuilder::LabelText(node, *label, scale);
+            objects.push_back(node.object);
+            texts.push_back(app::DrawListBuilder::LabelText(node, *label, scale));
+        }
+        canvas_->painter().ShareTextSizes(texts);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const rt::SceneObject& object = *objects[i];
+            const rt::Label& label = *object.GetComponent<rt::Label>();
+            const app::DrawList::Text& text = texts[i];
             const app::TextPainter::Fit fit = canvas_->painter().MeasureText(text);
             std::ostringstream fault;
             if (fit.pixelSize < smallest) fault << " drawn at " << fit.pixelSize << " px (at least " << smallest << ")";
             if (fit.width > text.rect.width + 0.5f || fit.height > text.rect.height + 0.5f)
                 fault << " takes " << std::lround(fit.width) << " x " << std::lround(fit.height) << " px of a box of "
                       << std::lround(text.rect.width) << " x " << std::lround(text.rect.height);
-            const rt::SceneObject* control = node.object->parent();
+            const rt::SceneObject* control = object.parent();
             if (control && control->parent() && control->GetComponent<rt::Button>())
-                rows[{control->parent(), node.object->name(), label->fontSize}].push_back({node.object, label->text, fit.pixelSize});
-            if (!fault.str().empty()) Report(*node.object, label->text, fault.str(), screen);
+                rows[{control->parent(), object.name(), label.fontSize}].push_back({&object, label.text, fit.pixelSize});
+            if (!fault.str().empty()) Report(object, label.text, fault.str(), screen);
         }
-        // The captions of a row of buttons alike read as one set: a few shrink steps apart, not a
-        // quarter smaller than their neighbours.
+        // The captions of a row of buttons alike read as one set: all at one size.
         for (const auto& [row, captions] : rows) {
             const auto [least, largest] = std::minmax_element(captions.begin(), captions.end(),
                                                                  [](const Caption& a, const Caption& b) { return a.pixelSize < b.pixelSize; });
-            if (least->pixelSize * 4 < largest->pixelSize * 3)
+            if (least->pixelSize < largest->pixelSize)
                 Report(*least->object, least->text,
                        " drawn at " + std::to_string(least->pixelSize) + " px beside \"" + largest->text + "\" at " +
                            std::to_string(largest->pixelSize) + " px",

@@ -119,7 +119,7 @@ TEST(KillAnts, KillingTheQueenEndsTheGameWithItsOwnReason) {
     EXPECT_EQ(w.GameOvers(), std::vector<std::string>{"3"});
     EXPECT_TRUE(w.logic.IsGameOver());
     EXPECT_TRUE(w.screen.gameOverScreenShown);
-    EXPECT_EQ(w.screen.gameOverTitle, "GameOver/QueenDied0 GameOver/years");
+    EXPECT_EQ(w.screen.gameOverTitle, "GameOver/QueenDied1");
     EXPECT_EQ(w.screen.gameOverAddDescribtion, "") << "the explanation line is emptied";
     EXPECT_EQ(w.outside->reports.front(), "DeleteFile");
     EXPECT_EQ(w.Now(), (CullWorld::Counts{3, 2, 1, 1, 4, 1})) << "the colony itself is left as it was";

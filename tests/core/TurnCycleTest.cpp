@@ -163,7 +163,7 @@ void PrintTo(const ReasonCase& c, std::ostream* os) { *os << "reason " << c.code
 
 class GameOverReasons : public ::testing::TestWithParam<ReasonCase> {};
 
-TEST_P(GameOverReasons, NameTheCauseAndTheYearsSurvived) {
+TEST_P(GameOverReasons, NameTheCauseAndTheYearUnderWay) {
     const ReasonCase p = GetParam();
     CoreWorld w;
     w.colony.SetYearCounter(p.years);
@@ -181,12 +181,12 @@ TEST_P(GameOverReasons, NameTheCauseAndTheYearsSurvived) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, GameOverReasons,
-                         ::testing::Values(ReasonCase{0, 0, "GameOver/Queenstarved0 GameOver/years", "GameOver/CHDInfo", "GameOver/Queenstarved"},
-                                           ReasonCase{1, 1, "GameOver/NestCollapsed1 GameOver/year", "GameOver/MaintenanceInfo",
+                         ::testing::Values(ReasonCase{0, 0, "GameOver/Queenstarved1", "GameOver/CHDInfo", "GameOver/Queenstarved"},
+                                           ReasonCase{1, 1, "GameOver/NestCollapsed2", "GameOver/MaintenanceInfo",
                                                       "GameOver/NestCollapsed"},
-                                           ReasonCase{2, 2, "GameOver/Lonliness2 GameOver/years", "GameOver/LonleynessInfo", "GameOver/Lonliness"},
-                                           ReasonCase{3, 0, "GameOver/QueenDied0 GameOver/years", "", "GameOver/QueenDied"},
-                                           ReasonCase{7, 0, "0 GameOver/years", "untouched", ""}));
+                                           ReasonCase{2, 2, "GameOver/Lonliness3", "GameOver/LonleynessInfo", "GameOver/Lonliness"},
+                                           ReasonCase{3, 0, "GameOver/QueenDied1", "", "GameOver/QueenDied"},
+                                           ReasonCase{7, 0, "1", "untouched", ""}));
 
 TEST(TurnCycle, AColonyDiesOnceAndPlaysNoFurtherTurn) {
     CoreWorld w;
@@ -198,7 +198,7 @@ TEST(TurnCycle, AColonyDiesOnceAndPlaysNoFurtherTurn) {
     w.logic.NextTurn();
     // The nest collapsed first; the queen starving later in the same turn changes nothing.
     EXPECT_EQ(w.GameOvers(), (std::vector<std::string>{"1"}));
-    EXPECT_EQ(w.screen.gameOverTitle, "GameOver/NestCollapsed0 GameOver/years");
+    EXPECT_EQ(w.screen.gameOverTitle, "GameOver/NestCollapsed1");
     EXPECT_EQ(w.outside->reports.size(), 2u);
     EXPECT_TRUE(w.logic.IsGameOver());
     // The rest of the turn ran, but the end-of-turn panel (whose closing saves) did not open.

@@ -85,7 +85,7 @@ TEST(PanelsScene, GameOverShowsCauseYearsAndANewBest) {
     w.logic->GameOverScreen(1);
     GameScreenView::RefreshIn(w.scene);
     ASSERT_TRUE(w.link->gameOverScreen->activeInHierarchy());
-    EXPECT_EQ(w.view->gameOverTitle->text, "GameOver/NestCollapsed0 GameOver/years");
+    EXPECT_EQ(w.view->gameOverTitle->text, "GameOver/NestCollapsed1");
     EXPECT_EQ(w.link->gameOverAddDescribtion->text, "GameOver/MaintenanceInfo");
     EXPECT_EQ(w.view->gameOverScore->text, "250\nEndScreen/NewBest");
     EXPECT_EQ(ScoreSaver::StoredScore(w.scene, 0), 250);
