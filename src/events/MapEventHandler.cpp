@@ -100,11 +100,17 @@ void MapEventHandler::AddEntry(Tile& tile, const std::string& term, int icon) {
     activeEvents.emplace_back(entry);
     // The camera sits at the top of the scene, so the tile's place in the world is where it glides.
     entry->PopulateItem(tile.gameObject().WorldPosition(), Term(scene(), term), icon, dynamic_cast<CameraGlide*>(mainCam.get()));
-    // An entry that comes while the feed is shown takes its row at once.
-    PlaceEntries();
+    // An entry that comes while the feed is shown takes its row at once; the rows above it stay.
+    PlaceList();
+    PlaceRow(activeEvents.size() - 1);
 }
 
 void MapEventHandler::PlaceEntries() {
+    PlaceList();
+    for (std::size_t i = 0; i < activeEvents.size(); ++i) PlaceRow(i);
+}
+
+void MapEventHandler::PlaceList() {
     const auto height = [this](std::size_t entries) {
         return (EntryHeight * static_cast<float>(entries) + ContentMargin) * unitScale;
     };
@@ -116,12 +122,13 @@ void MapEventHandler::PlaceEntries() {
     }
     if (rt::SceneObject* column = contentWindow.get())
         if (auto* rect = column->GetComponent<rt::RectTransform>()) rect->sizeDelta.y = headerHeight * unitScale + list;
+}
+
+void MapEventHandler::PlaceRow(std::size_t i) {
+    EventPanelItem* entry = activeEvents[i].get();
+    auto* rect = entry ? entry->gameObject().GetComponent<rt::RectTransform>() : nullptr;
     // Our canvas's y runs downward: entry i sits i rows below the first.
-    for (std::size_t i = 0; i < activeEvents.size(); ++i) {
-        EventPanelItem* entry = activeEvents[i].get();
-        auto* rect = entry ? entry->gameObject().GetComponent<rt::RectTransform>() : nullptr;
-        if (rect) rect->anchoredPosition.y = (EntryHeight / 2.f + EntryHeight * static_cast<float>(i)) * unitScale;
-    }
+    if (rect) rect->anchoredPosition.y = (EntryHeight / 2.f + EntryHeight * static_cast<float>(i)) * unitScale;
 }
 
 void MapEventHandler::HidePanel() {

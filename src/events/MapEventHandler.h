@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,8 @@ private:
     // The content's height and each entry's row; the list and the column as tall as the entries
     // in view.
     void PlaceEntries();
+    void PlaceList();
+    void PlaceRow(std::size_t i);
     void SetAnchoredPosition(rt::Vec2 units);
     void SetExpandLabel(bool expanded);
 };

@@ -48,11 +48,9 @@ void MapSpawner::KillDiscoveryAnts(rt::Scene& scene) {
     for (rt::SceneObject* figure : scene.FindGameObjectsWithTag(DiscoveryTag)) scene.Destroy(figure);
 }
 
-MapFigures* MapSpawner::Figures() const { return gameObject().GetComponentInParent<MapFigures>(); }
-
-bool MapSpawner::FiguresWalk() const {
-    const MapFigures* figures = Figures();
-    return figures && figures->qualityLevel > 0;
+const MapFigures* MapSpawner::WalkingFigures() const {
+    const auto* figures = gameObject().GetComponentInParent<MapFigures>();
+    return figures && figures->qualityLevel > 0 ? figures : nullptr;
 }
 
 rt::Vec3 MapSpawner::TilePosition() const { return gameObject().transform.localPosition; }
@@ -63,58 +61,60 @@ rt::Vec3 MapSpawner::HomePosition() const {
     return home ? home->gameObject().transform.localPosition : TilePosition();
 }
 
-rt::SceneObject& MapSpawner::MakeFigure(const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from,
-                                        bool kill, ResType load) {
+rt::SceneObject& MapSpawner::MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction,
+                                        rt::Vec3 from, bool kill, ResType load) {
     // Figures walk in the grid's space, beside the tiles, so that no tile's cover hides them.
     rt::SceneObject* parent = gameObject().parent();
     rt::SceneObject& ant = scene().Instantiate(figure, {at.x, at.y, kLift}, {}, parent);
     ant.SetLayer(gameObject().layer());
-    const MapFigures* figures = Figures();
-    const rt::Prefab* carried = load == ResType::Chd ? &figures->resCHD
-                                : load == ResType::Prot ? &figures->resProt
-                                : load == ResType::Mat ? &figures->resMat
-                                                       : nullptr;
+    const rt::Prefab* carried = load == ResType::Chd    ? &figures.resCHD
+                                : load == ResType::Prot ? &figures.resProt
+                                : load == ResType::Mat  ? &figures.resMat
+                                                        : nullptr;
     ant.AddComponent<MapMovement>().SetUp({tile.x, tile.y, kLift}, direction, from, kill, load, carried);
     return ant;
 }
 
-void MapSpawner::Walkers(const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
+void MapSpawner::Walkers(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
                          std::vector<rt::Weak<rt::SceneObject>>& into) {
     const rt::Vec3 tile = TilePosition();
     for (int i = 0; i < count; ++i) {
         const rt::Vec3 at = Lerp(from, tile, static_cast<float>(i) / static_cast<float>(count));
-        rt::SceneObject& ant = MakeFigure(figure, at, tile, i, from, false, load);
+        rt::SceneObject& ant = MakeFigure(figures, figure, at, tile, i, from, false, load);
         if (auto* movement = ant.GetComponent<MapMovement>()) movement->tint = tint;
         into.emplace_back(&ant);
     }
 }
 
 void MapSpawner::SpawnHarvestAnts(ResType load) {
-    if (!FiguresWalk()) return;
+    const MapFigures* figures = WalkingFigures();
+    if (!figures) return;
     const Tile* tile = gameObject().GetComponent<Tile>();
     const rt::Vec3 from = HomePosition();
     const float distance = rt::Distance(from, TilePosition());
     const int count = HarvestFigureCount(distance, tile ? tile->WorkersOnTile() : 0, tile ? tile->AIWorkersOnTile() : 0);
-    Walkers(Figures()->worker, from, count, load, {1.f, 1.f, 1.f, 1.f}, antObjects);
+    Walkers(*figures, figures->worker, from, count, load, {1.f, 1.f, 1.f, 1.f}, antObjects);
 }
 
 void MapSpawner::SpawnRivalForagers(const Tile& nest, int species) {
     // Shown again (a load, a second setting) they replace the ones walking.
     DestroyAll(scene(), rivalAntObjects);
-    if (!FiguresWalk()) return;
+    const MapFigures* figures = WalkingFigures();
+    if (!figures) return;
     const Tile* tile = gameObject().GetComponent<Tile>();
     if (!tile) return;
     const rt::Vec3 from = nest.gameObject().transform.localPosition;
     rt::Color tint{1.f, 1.f, 1.f, 1.f};
     if (MapRivals* rivals = GridBuilder::Rivals(scene())) tint = rivals->GetAntColor(tile->AIColor());
     const float distance = rt::Distance(from, TilePosition());
-    Walkers(Figures()->RivalFigure(species), from, HarvestFigureCount(distance, 5, tile->AIWorkersOnTile()), ResType::None, tint,
+    Walkers(*figures, figures->RivalFigure(species), from, HarvestFigureCount(distance, 5, tile->AIWorkersOnTile()), ResType::None, tint,
             rivalAntObjects);
 }
 
 void MapSpawner::ShowRivalSoldiers(int species, rt::Color tint) {
     KillRivalSoldiers();
-    if (!FiguresWalk()) return;
+    const MapFigures* figures = WalkingFigures();
+    if (!figures) return;
     const Tile* tile = gameObject().GetComponent<Tile>();
     rt::SceneObject* plate = tile ? tile->flathex() : nullptr;
     if (!plate) return;
@@ -125,7 +125,7 @@ void MapSpawner::ShowRivalSoldiers(int species, rt::Color tint) {
     for (int i = 0; i < kShown; ++i) {
         const float angle = 2.0944f * static_cast<float>(i) + 0.5f;
         rt::SceneObject& soldier =
-            scene().Instantiate(Figures()->RivalFigure(species), {kRing * std::cos(angle), kRing * std::sin(angle), -0.2f},
+            scene().Instantiate(figures->RivalFigure(species), {kRing * std::cos(angle), kRing * std::sin(angle), -0.2f},
                                 {0.f, 0.f, angle * 57.2958f + 90.f}, plate);
         soldier.SetName("RivalSoldier");
         soldier.transform.localScale = {1.3f, 1.3f, 1.f};
@@ -142,28 +142,29 @@ void MapSpawner::KillAnts() {
 }
 
 void MapSpawner::SpawnDiscoveryAnts(bool soldiers) {
-    if (!FiguresWalk()) return;
-    const MapFigures* figures = Figures();
+    const MapFigures* figures = WalkingFigures();
+    if (!figures) return;
     const rt::Vec3 home = HomePosition(), tile = TilePosition();
     const int count = rt::Distance(home, tile) > 200.f ? 5 : 3;
     for (int i = 0; i < count; ++i) {
-        rt::SceneObject& ant = MakeFigure(soldiers ? figures->soldier : figures->worker,
+        rt::SceneObject& ant = MakeFigure(*figures, soldiers ? figures->soldier : figures->worker,
                                           Lerp(home, tile, 0.2f * static_cast<float>(i)), tile, 0, home, true, ResType::None);
         ant.SetTag(DiscoveryTag);
     }
 }
 
 void MapSpawner::SpawnOutpostAnts(const std::vector<Tile*>& targets) {
-    if (!FiguresWalk()) return;
+    if (!WalkingFigures()) return;
     for (Tile* target : targets) {
         if (!target || target->AiID() > 0) continue;
         const float delay = scene().presentationRandom().Range(0.1f, 3.f);
         rt::Weak<Tile> weakTarget(target);
         scene().timers().After(*this, delay, [this, weakTarget] {
             const Tile* t = weakTarget.get();
-            if (!t || !FiguresWalk()) return;
+            const MapFigures* figures = WalkingFigures();
+            if (!t || !figures) return;
             const rt::Vec3 from = t->gameObject().transform.localPosition;
-            outpostAntObjects.emplace_back(&MakeFigure(Figures()->worker, from, TilePosition(), 0, from, false, ResType::None));
+            outpostAntObjects.emplace_back(&MakeFigure(*figures, figures->worker, from, TilePosition(), 0, from, false, ResType::None));
         });
     }
 }

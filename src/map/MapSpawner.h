@@ -53,14 +53,14 @@ public:
     static void KillDiscoveryAnts(rt::Scene& scene);
 
 private:
-    MapFigures* Figures() const;
-    bool FiguresWalk() const;
+    // The figure templates, or nullptr when no figure walks (none, or the lowest quality).
+    const MapFigures* WalkingFigures() const;
     rt::Vec3 TilePosition() const;
     rt::Vec3 HomePosition() const;
-    void Walkers(const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
+    void Walkers(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
                  std::vector<rt::Weak<rt::SceneObject>>& into);
-    rt::SceneObject& MakeFigure(const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from,
-                                bool kill, ResType load);
+    rt::SceneObject& MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction,
+                                rt::Vec3 from, bool kill, ResType load);
 };
 
 } // namespace myrmica

@@ -33,6 +33,7 @@ void TileTextManager::ClearIcons() {
         if (rt::SceneObject* o = icon->get()) scene().Destroy(o);
         *icon = nullptr;
     }
+    activeIconType_ = ResType::None;
 }
 
 rt::SceneObject& TileTextManager::MakeIcon(const rt::Prefab& icon, float x, float y) {
@@ -62,10 +63,14 @@ std::vector<rt::SceneObject*> TileTextManager::Icons() const {
 }
 
 void TileTextManager::SetTileText(ResType type, int value) {
-    ClearIcons();
     const Tile* tile = gameObject().GetComponentInParent<Tile>();
     const TileState state = tile ? tile->tileState() : TileState::Forbidden;
-    if (state == TileState::Outpost || state == TileState::OutpostUpgrading) {
+    const bool outpost = state == TileState::Outpost || state == TileState::OutpostUpgrading;
+    const rt::Prefab* icon = outpost ? nullptr : IconOf(type);
+    // The same single icon again stays as it is: rival trips refresh many tiles a turn.
+    const bool keep = icon && *icon && type == activeIconType_ && activeIcon.get();
+    if (!keep) ClearIcons();
+    if (outpost) {
         ShowNumber(0, false);
         std::vector<const rt::Prefab*> kinds;
         if (tile->TileContentCarbon() > 0) kinds.push_back(&chd);
@@ -79,8 +84,10 @@ void TileTextManager::SetTileText(ResType type, int value) {
         }
         return;
     }
-    if (const rt::Prefab* icon = IconOf(type); icon && *icon)
+    if (icon && *icon && !keep) {
         activeIcon = &MakeIcon(*icon, type == ResType::Enemy ? 0.f : -17.f, kIconY);
+        activeIconType_ = type;
+    }
     ShowNumber(value, type != ResType::Enemy && type != ResType::None);
 }
 

@@ -35,6 +35,9 @@ private:
     rt::SceneObject& MakeIcon(const rt::Prefab& icon, float x, float y);
     const rt::Prefab* IconOf(ResType type) const;
     void ShowNumber(int value, bool shown);
+
+    // Which icon `activeIcon` shows outside an outpost.
+    ResType activeIconType_ = ResType::None;
 };
 
 } // namespace myrmica

@@ -1,5 +1,7 @@
 #include "scene/MapEventFeed.h"
 
+#include <vector>
+
 #include "combat/LiveFightPopUp.h"
 #include "events/EventPanelItem.h"
 #include "events/EventToggler.h"
@@ -40,16 +42,21 @@ constexpr int kVisibleEntries = 7;
 constexpr float Px(float units) { return units * kUnit; }
 
 // The icons by the index the feed gives each message.
-const char* const kIcons[] = {"🧭", "🧺", "⚔️", "🐜", "🛖", "🏚️", "🏠", "🧊", "🥶", "🔍", "🌫️"};
+std::vector<rt::Picture> EntryIcons() {
+    std::vector<rt::Picture> pictures;
+    for (const char* icon : {"🧭", "🧺", "⚔️", "🐜", "🛖", "🏚️", "🏠", "🧊", "🥶", "🔍", "🌫️"})
+        pictures.push_back(rt::Picture::FromEmoji(icon));
+    return pictures;
+}
 
 // One entry: a card with the icon at the left and the text beside it; the whole card is the tap.
-void BuildEntry(rt::SceneObject& root) {
+void BuildEntry(rt::SceneObject& root, const std::vector<rt::Picture>& icons) {
     root.AddComponent<rt::RectTransform>().SetFixed({0.5f, 0.f}, {0.f, Px(MapEventHandler::EntryHeight / 2.f)},
                                                     {Px(kEntryWidth), Px(kEntryHeight)});
     kit::Card(root, palette::kEarth, Px(14.f), rt::Color{1, 1, 1, 0.12f});
     auto& button = root.AddComponent<rt::Button>();
     auto& item = root.AddComponent<EventPanelItem>();
-    for (const char* icon : kIcons) item.img_pool.push_back(rt::Picture::FromEmoji(icon));
+    item.img_pool = icons;
     auto& icon = kit::Box(root, "eImage", {0.f, 0.5f}, {Px(8.f), 0.f}, {Px(kIconSize), Px(kIconSize)}, {0.f, 0.5f});
     item.eImage = &kit::Emoji(icon, "📜");
     const float textLeft = 8.f + kIconSize + 8.f;
@@ -120,7 +127,8 @@ void BuildMapEventFeed(rt::SceneObject& mapScreen, BackToNest& switcher, MenuCon
     thumb.SetActive(false);
     scroll.handle = thumb.GetComponent<rt::RectTransform>();
     BuildTab(panel, feed);
-    feed.eventItem = rt::Prefab{"EventPanelItem", BuildEntry};
+    // The icons are made once for all entries: a busy turn brings many.
+    feed.eventItem = rt::Prefab{"EventPanelItem", [icons = EntryIcons()](rt::SceneObject& root) { BuildEntry(root, icons); }};
 
     panel.SetActive(false);
     switcher.mapEventHandler = &panel;
