@@ -87,8 +87,8 @@ void Frames(benchmark::State& state, const char* name, const char* screen) {
     window.Build(scene);
     window.Paint();
     if (const char* folder = std::getenv("MYRMICA_BENCH_FRAMES")) {
-        const auto file = std::filesystem::path(folder) / (std::string(name) + "-" + std::to_string(width) + "x" +
-                                                            std::to_string(height) + ".png");
+        const auto file =
+            std::filesystem::path(folder) / (std::string(name) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
         if (!window.Save(file)) state.SkipWithError(("cannot save " + file.string()).c_str());
     }
     const double floor = FloorSeconds(window);

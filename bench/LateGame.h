@@ -108,9 +108,9 @@ public:
 private:
     void BuildRooms() {
         BuildingGridLogic& grid = *BuildingGridLogic::instance(scene());
-        const RoomType kinds[] = {RoomType::workerbarracks, RoomType::soldierbarracks, RoomType::foodstorage,
-                                  RoomType::materialstorage, RoomType::nursery,        RoomType::licefarm,
-                                  RoomType::mushroomfarm,   RoomType::dronebarracks,   RoomType::cemetery};
+        const RoomType kinds[] = {RoomType::workerbarracks,  RoomType::soldierbarracks, RoomType::foodstorage,
+                                  RoomType::materialstorage, RoomType::nursery,         RoomType::licefarm,
+                                  RoomType::mushroomfarm,    RoomType::dronebarracks,   RoomType::cemetery};
         int kind = 0;
         for (int y = 0; y < NestHelper::kRows && static_cast<int>(grid.MBs.size()) < size_.rooms; ++y)
             for (int x = 0; x < NestHelper::kColumns && static_cast<int>(grid.MBs.size()) < size_.rooms; ++x) {

@@ -85,15 +85,14 @@ struct Game {
         BuildingGridLogic& nest = *BuildingGridLogic::instance(scene);
         BuildLogic& rooms = *BuildLogic::instance(scene);
         std::vector<BuildCell> constructions;
-        const RoomType kinds[] = {RoomType::workerbarracks, RoomType::soldierbarracks, RoomType::nursery, RoomType::licefarm,
+        const RoomType kinds[] = {RoomType::workerbarracks, RoomType::soldierbarracks, RoomType::nursery,    RoomType::licefarm,
                                   RoomType::mushroomfarm,   RoomType::materialstorage, RoomType::foodstorage};
         int n = 0;
         for (int y = 0; y < NestHelper::kRows; ++y)
             for (int x = 0; x < NestHelper::kColumns; ++x) {
                 BuildCell cell;
                 cell.name = NestHelper::CellName(x, y);
-                if (std::any_of(nest.MBs.begin(), nest.MBs.end(), [&](const BuildCell& b) { return b.name == cell.name; }))
-                    continue;
+                if (std::any_of(nest.MBs.begin(), nest.MBs.end(), [&](const BuildCell& b) { return b.name == cell.name; })) continue;
                 cell.roomType = kinds[n++ % std::size(kinds)];
                 // The last few cells are still being built.
                 cell.turnsUntilFinished = y == NestHelper::kRows - 1 && x >= NestHelper::kColumns - 4 ? 5 : 0;

@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto keys = myrmica::RemoteConfigManager::Keys();
     std::string why;
-    const auto values = rt::RemoteSettings::ParseDocument(std::string_view(reinterpret_cast<const char*>(data), size), keys, 16 * 1024, why);
+    const auto values =
+        rt::RemoteSettings::ParseDocument(std::string_view(reinterpret_cast<const char*>(data), size), keys, 16 * 1024, why);
     if (!values) {
         if (why.empty()) std::abort(); // a refusal always says why
         return 0;

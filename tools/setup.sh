@@ -22,8 +22,9 @@ play_packages=(
   fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei
   libsimdjson-dev rapidjson-dev libfmt-dev libcurl4-openssl-dev
 )
-# What the test suite and the benchmarks need besides (and file, for CPack's .deb).
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev appstream file)
+# What the test suite and the benchmarks need besides (file for CPack's .deb, clang-format for
+# the test that the tree keeps its layout).
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev appstream file clang-format)
 # The fuzzers need clang and its fuzzing runtime.
 fuzz_packages=(clang libclang-rt-14-dev)
 # The tidy preset and tools/format-check.sh.

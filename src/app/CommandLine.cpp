@@ -63,9 +63,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             r.action = Action::Version;
             return r;
         }
-        const bool takesValue = arg == "--data-dir" || arg == "--lang" || arg == "--seed" || arg == "--window" ||
-                                arg == "--screenshot" || arg == "--after" || arg == "--font-dir" || arg == "--remote-settings" ||
-                                arg == "--record";
+        const bool takesValue = arg == "--data-dir" || arg == "--lang" || arg == "--seed" || arg == "--window" || arg == "--screenshot" ||
+                                arg == "--after" || arg == "--font-dir" || arg == "--remote-settings" || arg == "--record";
         if (!takesValue) return fail("unknown option '" + arg + "'");
         const std::string* v = value();
         if (!v) return fail("option '" + arg + "' needs a value");
@@ -73,8 +72,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (v->empty()) return fail("--data-dir needs a folder");
             r.options.dataDir = *v;
         } else if (arg == "--lang") {
-            if (*v != "en" && *v != "de" && *v != "es" && *v != "keys")
-                return fail("--lang must be en, de, es or keys, not '" + *v + "'");
+            if (*v != "en" && *v != "de" && *v != "es" && *v != "keys") return fail("--lang must be en, de, es or keys, not '" + *v + "'");
             r.options.language = *v;
         } else if (arg == "--seed") {
             const auto seed = rt::ParseNumber<std::uint64_t>(*v);

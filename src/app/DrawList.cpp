@@ -108,8 +108,8 @@ void DrawList::Fill(const std::vector<rt::Vec2>& outline, rt::Vec2 center, rt::C
 
 void DrawList::FillPolygon(const std::vector<rt::Vec2>& outline, rt::Color color) { AddFill(outline, {}, color, true, false); }
 
-void DrawList::Texture(const PictureRef& picture, const std::vector<rt::Vec2>& outline, const std::vector<rt::Vec2>& uvs,
-                       rt::Vec2 center, rt::Vec2 centerUv, rt::Color color) {
+void DrawList::Texture(const PictureRef& picture, const std::vector<rt::Vec2>& outline, const std::vector<rt::Vec2>& uvs, rt::Vec2 center,
+                       rt::Vec2 centerUv, rt::Color color) {
     if (outline.size() < 3 || uvs.size() != outline.size() || color.a <= 0.f) return;
     Command c;
     c.kind = Kind::Texture;

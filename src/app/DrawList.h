@@ -18,26 +18,26 @@ namespace myrmica::app {
 class DrawList {
 public:
     enum class Kind {
-        Clip,     // later commands are clipped to `rect`; an empty rect lifts the clip
-        Fill,     // solid polygon through points[first..first+count): a fan around `center`,
-                  // or (fan false) any simple polygon
-        Texture,  // textured polygon like Fill, uvs alongside the points (0..1 of the picture)
-        Stroke,   // line through the points, `width` pixels wide
-        Text,     // texts[index]
+        Clip,    // later commands are clipped to `rect`; an empty rect lifts the clip
+        Fill,    // solid polygon through points[first..first+count): a fan around `center`,
+                 // or (fan false) any simple polygon
+        Texture, // textured polygon like Fill, uvs alongside the points (0..1 of the picture)
+        Stroke,  // line through the points, `width` pixels wide
+        Text,    // texts[index]
     };
     struct Command {
         Kind kind = Kind::Fill;
         rt::Color color{};
         std::uint32_t first = 0;
         std::uint32_t count = 0;
-        rt::Vec2 center{};   // Fill and Texture: the fan centre (inside the shape)
-        rt::Vec2 centerUv{}; // Texture
-        float width = 0.f;   // Stroke
-        bool closed = false; // Stroke
-        bool smooth = true;  // Fill: soft edge ring
-        bool fan = true;     // Fill
+        rt::Vec2 center{};       // Fill and Texture: the fan centre (inside the shape)
+        rt::Vec2 centerUv{};     // Texture
+        float width = 0.f;       // Stroke
+        bool closed = false;     // Stroke
+        bool smooth = true;      // Fill: soft edge ring
+        bool fan = true;         // Fill
         std::uint32_t index = 0; // Texture: pictures[index]; Text: texts[index]
-        rt::Rect rect{};     // Clip
+        rt::Rect rect{};         // Clip
     };
     // A text laid out by the painter, which has the font metrics.
     struct Text {
@@ -51,7 +51,7 @@ public:
         bool wordWrap = false;
         bool autoShrink = false;
         std::uint64_t sizeGroup = 0; // not 0: the texts of the group share the smallest fitted size
-        rt::Rect rect{}; // pixels; a zero-size rect anchors a single line at its point
+        rt::Rect rect{};             // pixels; a zero-size rect anchors a single line at its point
         rt::Label::HorizontalAlignment horizontal = rt::Label::HorizontalAlignment::Center;
         rt::Label::VerticalAlignment vertical = rt::Label::VerticalAlignment::Middle;
         std::optional<rt::Color> outline;
@@ -69,8 +69,8 @@ public:
     void Fill(const std::vector<rt::Vec2>& outline, rt::Vec2 center, rt::Color color, bool smooth = true);
     // Any simple polygon (concave ones too).
     void FillPolygon(const std::vector<rt::Vec2>& outline, rt::Color color);
-    void Texture(const PictureRef& picture, const std::vector<rt::Vec2>& outline, const std::vector<rt::Vec2>& uvs,
-                 rt::Vec2 center, rt::Vec2 centerUv, rt::Color color);
+    void Texture(const PictureRef& picture, const std::vector<rt::Vec2>& outline, const std::vector<rt::Vec2>& uvs, rt::Vec2 center,
+                 rt::Vec2 centerUv, rt::Color color);
     void Stroke(const std::vector<rt::Vec2>& points, float width, bool closed, rt::Color color);
     void AddText(Text text);
     // Shows a frame made for a screen of the area's size in that part of the window: everything

@@ -177,8 +177,8 @@ void DrawListBuilder::DrawSprite(const rt::Sprite& sprite, const Projector& proj
     if (sprite.outlineWidth > 0.f) out.Stroke(screen_, sprite.outlineWidth * ppu, true, sprite.outlineColor);
 }
 
-void DrawListBuilder::DrawWorldText(const WorldItem& item, const rt::Camera& camera, rt::Vec2 screenSize,
-                                    const rt::Rect& view, DrawList& out) {
+void DrawListBuilder::DrawWorldText(const WorldItem& item, const rt::Camera& camera, rt::Vec2 screenSize, const rt::Rect& view,
+                                    DrawList& out) {
     const rt::WorldText& text = *item.text;
     const rt::Vec3 s = camera.WorldToScreen(item.world.origin, screenSize);
     if (s.z < camera.nearClip || s.z > camera.farClip) return;
@@ -187,8 +187,7 @@ void DrawListBuilder::DrawWorldText(const WorldItem& item, const rt::Camera& cam
     if (pixels < 3.f) return;
     // Generous bounds: a caption centred just outside the view can still reach into it.
     const float margin = pixels * 40.f;
-    if (s.x < view.x - margin || s.x > view.xMax() + margin || s.y < view.y - pixels * 4.f || s.y > view.yMax() + pixels * 4.f)
-        return;
+    if (s.x < view.x - margin || s.x > view.xMax() + margin || s.y < view.y - pixels * 4.f || s.y > view.yMax() + pixels * 4.f) return;
     DrawList::Text t;
     t.text = text.text;
     t.color = text.color;
@@ -288,8 +287,8 @@ void DrawListBuilder::DrawSlider(const rt::UILayout::Node& node, const rt::Slide
     const rt::Rect r{node.rect.x * scale, node.rect.y * scale, node.rect.width * scale, node.rect.height * scale};
     if (r.width <= 0.f || r.height <= 0.f) return;
     const float alpha = node.alpha * (slider.IsInteractable() ? 1.f : 0.5f);
-    const bool horizontal = slider.direction == rt::Slider::Direction::LeftToRight ||
-                            slider.direction == rt::Slider::Direction::RightToLeft;
+    const bool horizontal =
+        slider.direction == rt::Slider::Direction::LeftToRight || slider.direction == rt::Slider::Direction::RightToLeft;
     const float thickness = horizontal ? r.height : r.width;
     // The bar is a rounded track; the filled part grows from the slider's start side, with a
     // handle to just past it.
@@ -298,8 +297,8 @@ void DrawListBuilder::DrawSlider(const rt::UILayout::Node& node, const rt::Slide
     const float start = horizontal ? r.x : r.y;
     const float along = horizontal ? handle.x : handle.y;
     const bool fromEnd = slider.direction == rt::Slider::Direction::RightToLeft || slider.direction == rt::Slider::Direction::BottomToTop;
-    const float filled = slider.showHandle ? (fromEnd ? start + length - along : along - start) + thickness * 0.5f
-                                           : length * slider.NormalizedValue();
+    const float filled =
+        slider.showHandle ? (fromEnd ? start + length - along : along - start) + thickness * 0.5f : length * slider.NormalizedValue();
     rt::Rect fill = r;
     (horizontal ? fill.width : fill.height) = filled;
     if (fromEnd) (horizontal ? fill.x : fill.y) = start + length - filled;

@@ -50,8 +50,7 @@ private:
     void Collect(rt::SceneObject& object, const rt::Affine& outer);
     void DrawCamera(const rt::Camera& camera, rt::Vec2 screenSize, DrawList& out);
     void DrawSprite(const rt::Sprite& sprite, const Projector& projector, DrawList& out);
-    void DrawWorldText(const WorldItem& item, const rt::Camera& camera, rt::Vec2 screenSize, const rt::Rect& view,
-                       DrawList& out);
+    void DrawWorldText(const WorldItem& item, const rt::Camera& camera, rt::Vec2 screenSize, const rt::Rect& view, DrawList& out);
     void DrawUi(rt::Scene& scene, rt::Vec2 screenSize, DrawList& out);
     void DrawImage(const rt::UILayout::Node& node, const rt::Image& image, float scale, DrawList& out);
     void DrawSlider(const rt::UILayout::Node& node, const rt::Slider& slider, float scale, DrawList& out);

@@ -25,8 +25,8 @@ constexpr rt::Color kPlaceholder{0.5f, 0.5f, 0.5f, 0.35f};
 } // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts, ImageLibrary& images, rt::Log& log)
-    : renderer_(renderer), fonts_(fonts), images_(images), batch_(renderer), textTextures_(renderer, fonts),
-      emoji_(renderer, fonts, log), text_(fonts, textTextures_, emoji_) {}
+    : renderer_(renderer), fonts_(fonts), images_(images), batch_(renderer), textTextures_(renderer, fonts), emoji_(renderer, fonts, log),
+      text_(fonts, textTextures_, emoji_) {}
 
 float DrawListPainter::Aspect(const rt::Picture& picture) {
     if (picture.kind == rt::Picture::Kind::Emoji) return emoji_.Aspect(picture.name);
@@ -144,8 +144,8 @@ void DrawListPainter::Clear(const SDL_Rect* region) {
 
 bool DrawListPainter::PaintChanges(const DrawList& list, SDL_Point size) {
     Measure(list, size, painting_);
-    const bool inPieces = remembered_ && shownSize_.x == size.x && shownSize_.y == size.y &&
-                          damage_.Compare(shown_, painting_, size, regions_);
+    const bool inPieces =
+        remembered_ && shownSize_.x == size.x && shownSize_.y == size.y && damage_.Compare(shown_, painting_, size, regions_);
     if (inPieces) {
         for (const SDL_Rect& region : regions_) {
             SDL_RenderSetClipRect(renderer_, &region);

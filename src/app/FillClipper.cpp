@@ -74,21 +74,14 @@ void FillClipper::Wedge(std::vector<rt::Vec2>& outline, rt::Vec2 center, float f
     outline = std::move(out);
 }
 
-bool FillClipper::Apply(rt::Image::FillMethod method, float amount, const rt::Rect& box, std::vector<rt::Vec2>& outline,
-                        rt::Vec2& center) {
+bool FillClipper::Apply(rt::Image::FillMethod method, float amount, const rt::Rect& box, std::vector<rt::Vec2>& outline, rt::Vec2& center) {
     if (!(amount > 0.f) || outline.size() < 3) return false;
     center = box.center();
     if (amount >= 1.f) return true;
     switch (method) {
-    case rt::Image::FillMethod::Horizontal:
-        ClipHalfPlane(outline, {box.x + box.width * amount, 0.f}, {1.f, 0.f});
-        break;
-    case rt::Image::FillMethod::Vertical:
-        ClipHalfPlane(outline, {0.f, box.yMax() - box.height * amount}, {0.f, -1.f});
-        break;
-    case rt::Image::FillMethod::Radial:
-        Wedge(outline, center, amount);
-        return true;
+    case rt::Image::FillMethod::Horizontal: ClipHalfPlane(outline, {box.x + box.width * amount, 0.f}, {1.f, 0.f}); break;
+    case rt::Image::FillMethod::Vertical: ClipHalfPlane(outline, {0.f, box.yMax() - box.height * amount}, {0.f, -1.f}); break;
+    case rt::Image::FillMethod::Radial: Wedge(outline, center, amount); return true;
     }
     if (outline.size() < 3) return false;
     center = Centroid(outline);

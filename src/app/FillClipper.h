@@ -15,8 +15,7 @@ public:
     // Keeps the filled part of `outline`, a shape inside `box` that is star-shaped around the
     // box centre. `center` receives a point the result is star-shaped around (for a fan).
     // Returns false when nothing is left to draw.
-    static bool Apply(rt::Image::FillMethod method, float amount, const rt::Rect& box, std::vector<rt::Vec2>& outline,
-                      rt::Vec2& center);
+    static bool Apply(rt::Image::FillMethod method, float amount, const rt::Rect& box, std::vector<rt::Vec2>& outline, rt::Vec2& center);
 
     // Keeps the part of a convex polygon where (p - point) . normal <= 0.
     static void ClipHalfPlane(std::vector<rt::Vec2>& polygon, rt::Vec2 point, rt::Vec2 normal);

@@ -21,8 +21,7 @@ std::vector<std::string> FontLibrary::SearchDirs(const std::string& configuredDi
 }
 
 FontLibrary::FontLibrary(std::vector<std::string> searchDirs, rt::Log& log) : dirs_(std::move(searchDirs)), log_(log) {
-    static const char* const kFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
-                                          "DejaVuSans-BoldOblique.ttf"};
+    static const char* const kFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
     for (int i = 0; i < 4; ++i) faces_[i] = Locate(kFiles[i]);
     if (faces_[0].empty()) {
         log_.Error("Text font DejaVuSans.ttf not found; texts are not drawn");

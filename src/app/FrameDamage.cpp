@@ -62,7 +62,8 @@ bool FrameDamage::Compare(const std::vector<Command>& before, const std::vector<
             const int start = x;
             while (x < columns_ && tiles_[static_cast<std::size_t>(y * columns_ + x)]) ++x;
             const SDL_Rect run{start * kTile, y * kTile, std::min(x * kTile, size.x) - start * kTile, std::min(kTile, size.y - y * kTile)};
-            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) { return rects[i].x == run.x && rects[i].w == run.w; });
+            const auto above =
+                std::find_if(open.begin(), open.end(), [&](std::size_t i) { return rects[i].x == run.x && rects[i].w == run.w; });
             if (above != open.end()) {
                 rects[*above].h += run.h;
                 reaching.push_back(*above);

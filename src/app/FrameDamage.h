@@ -20,8 +20,7 @@ public:
 
     // Fills `rects` (inside `size`, none when the frames look the same) and answers true, or
     // answers false when most of the frame changed and painting it all is cheaper.
-    bool Compare(const std::vector<Command>& before, const std::vector<Command>& after, SDL_Point size,
-                 std::vector<SDL_Rect>& rects);
+    bool Compare(const std::vector<Command>& before, const std::vector<Command>& after, SDL_Point size, std::vector<SDL_Rect>& rects);
 
 private:
     void Mark(const SDL_Rect& bounds);

@@ -9,7 +9,7 @@ namespace myrmica::app {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kFeather = 1.0f; // width of the soft ring, in pixels
-constexpr float kFar = 1e6f;      // pixels: beyond every window
+constexpr float kFar = 1e6f;     // pixels: beyond every window
 
 SDL_FPoint Sub(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
 SDL_FPoint Add(SDL_FPoint a, SDL_FPoint b) { return {a.x + b.x, a.y + b.y}; }
@@ -96,12 +96,10 @@ void GeometryBatch::EarClip(std::span<const SDL_FPoint> outline, int first, floa
             ++i;
         }
     }
-    if (remaining_.size() == 3)
-        indices_.insert(indices_.end(), {first + remaining_[0], first + remaining_[1], first + remaining_[2]});
+    if (remaining_.size() == 3) indices_.insert(indices_.end(), {first + remaining_[0], first + remaining_[1], first + remaining_[2]});
 }
 
-void GeometryBatch::FillPolygon(std::span<const SDL_FPoint> outline, const SDL_FPoint* center, SDL_Color color,
-                                bool smoothEdge) {
+void GeometryBatch::FillPolygon(std::span<const SDL_FPoint> outline, const SDL_FPoint* center, SDL_Color color, bool smoothEdge) {
     const std::size_t n = outline.size();
     if (n < 3 || color.a == 0) return;
     Use(nullptr);
@@ -187,8 +185,7 @@ void GeometryBatch::StrokePolyline(std::span<const SDL_FPoint> points, float wid
         AddVertex(Add(b, Mul(nrm, core)), body);
         AddVertex(Sub(b, Mul(nrm, core)), body);
         AddVertex(Sub(b, Mul(nrm, edge)), Transparent(color));
-        for (int k = 0; k < 3; ++k)
-            indices_.insert(indices_.end(), {v + k, v + k + 1, v + 4 + k, v + k + 1, v + 5 + k, v + 4 + k});
+        for (int k = 0; k < 3; ++k) indices_.insert(indices_.end(), {v + k, v + k + 1, v + 4 + k, v + k + 1, v + 5 + k, v + 4 + k});
     }
     // Round joins (and ends) close the gaps between the segment quads of a thick line.
     if (width >= 3.f)
@@ -205,8 +202,7 @@ void GeometryBatch::TexturedQuad(SDL_Texture* texture, const SDL_FPoint (&corner
     indices_.insert(indices_.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
 }
 
-void GeometryBatch::TexturedFan(SDL_Texture* texture, std::span<const SDL_FPoint> fan, std::span<const SDL_FPoint> uvs,
-                                SDL_Color color) {
+void GeometryBatch::TexturedFan(SDL_Texture* texture, std::span<const SDL_FPoint> fan, std::span<const SDL_FPoint> uvs, SDL_Color color) {
     if (fan.size() < 3 || uvs.size() != fan.size() || color.a == 0) return;
     Use(texture);
     const int c = static_cast<int>(vertices_.size());

@@ -25,8 +25,7 @@ public:
     // A textured quad: corners top-left, top-right, bottom-right, bottom-left, the whole texture.
     void TexturedQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_Color color);
     // A textured fan: `fan` and `uvs` start with the centre, then the outline.
-    void TexturedFan(SDL_Texture* texture, std::span<const SDL_FPoint> fan, std::span<const SDL_FPoint> uvs,
-                     SDL_Color color);
+    void TexturedFan(SDL_Texture* texture, std::span<const SDL_FPoint> fan, std::span<const SDL_FPoint> uvs, SDL_Color color);
 
     // Sends what is collected; call before any drawing that does not go through the batch.
     void Flush();

@@ -10,8 +10,7 @@ namespace myrmica::app {
 
 SDL_Surface* ImageLibrary::LoadSurface(const std::vector<std::string>& folders, const std::string& name, int svgSize) {
     // Names are plain words: nothing may climb out of the asset folders.
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name[0] == '.')
-        return nullptr;
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name[0] == '.') return nullptr;
     std::error_code ec;
     for (const std::string& folder : folders) {
         const std::filesystem::path base = std::filesystem::path(folder) / name;

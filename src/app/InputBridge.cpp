@@ -76,7 +76,7 @@ bool InputBridge::Handle(const SDL_Event& e, rt::Input& input) {
         const int number = FingerNumber(e.tfinger.fingerId, e.type == SDL_FINGERDOWN && InsideGame(at));
         if (number < 0) return false;
         fingerAt_[number] = at;
-        const rt::PointerPhase phase = e.type == SDL_FINGERDOWN   ? rt::PointerPhase::Down
+        const rt::PointerPhase phase = e.type == SDL_FINGERDOWN ? rt::PointerPhase::Down
                                        : e.type == SDL_FINGERUP ? rt::PointerPhase::Up
                                                                 : rt::PointerPhase::Move;
         input.PostPointer(number, phase, at);

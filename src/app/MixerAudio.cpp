@@ -33,7 +33,7 @@ void MixerAudio::Start(Handle source, Voice& voice) {
     }
     const int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
     if (channel < 0 || static_cast<std::size_t>(channel) >= owners_.size()) return; // every channel busy: not heard
-    owners_[static_cast<std::size_t>(channel)] = source; // whoever had it last has lost it
+    owners_[static_cast<std::size_t>(channel)] = source;                            // whoever had it last has lost it
     voice.channel = channel;
     Mix_Volume(channel, MixerVolume(voice.volume));
     if (voice.paused) Mix_Pause(channel);

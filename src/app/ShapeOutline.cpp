@@ -40,7 +40,8 @@ void ShapeOutline::RoundedRect(rt::Vec2 size, float radius, float pixelsPerUnit,
         return;
     }
     const int steps = std::clamp(static_cast<int>(0.5f * kPi * radius * pixelsPerUnit / kPixelsPerSegment), 2, 24);
-    const rt::Vec2 centers[4] = {{hw - radius, -hh + radius}, {hw - radius, hh - radius}, {-hw + radius, hh - radius}, {-hw + radius, -hh + radius}};
+    const rt::Vec2 centers[4] = {
+        {hw - radius, -hh + radius}, {hw - radius, hh - radius}, {-hw + radius, hh - radius}, {-hw + radius, -hh + radius}};
     // y down: the top-right corner spans -90..0 degrees, then bottom-right, bottom-left, top-left.
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -0.5f * kPi + static_cast<float>(corner) * 0.5f * kPi;
@@ -63,10 +64,8 @@ void ShapeOutline::Ellipse(rt::Vec2 size, float pixelsPerUnit, std::vector<rt::V
 
 void ShapeOutline::Hexagon(rt::Vec2 size, bool pointyTop, std::vector<rt::Vec2>& out) {
     const float hw = size.x * 0.5f, hh = size.y * 0.5f;
-    if (pointyTop)
-        out.insert(out.end(), {{0, -hh}, {hw, -hh * 0.5f}, {hw, hh * 0.5f}, {0, hh}, {-hw, hh * 0.5f}, {-hw, -hh * 0.5f}});
-    else
-        out.insert(out.end(), {{-hw * 0.5f, -hh}, {hw * 0.5f, -hh}, {hw, 0}, {hw * 0.5f, hh}, {-hw * 0.5f, hh}, {-hw, 0}});
+    if (pointyTop) out.insert(out.end(), {{0, -hh}, {hw, -hh * 0.5f}, {hw, hh * 0.5f}, {0, hh}, {-hw, hh * 0.5f}, {-hw, -hh * 0.5f}});
+    else out.insert(out.end(), {{-hw * 0.5f, -hh}, {hw * 0.5f, -hh}, {hw, 0}, {hw * 0.5f, hh}, {-hw * 0.5f, hh}, {-hw, 0}});
 }
 
 } // namespace myrmica::app

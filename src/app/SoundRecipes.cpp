@@ -32,8 +32,8 @@ SoundSynth RenderTune(const Tune& tune, int rate) {
     for (const Note& n : tune.chords)
         s.AddTone(n.beat * beat, n.beats * beat, SoundSynth::MidiToFrequency(n.midi), 0.07f, SoundSynth::Wave::Warm, pad);
     for (const Note& n : tune.melody)
-        s.AddTone(n.beat * beat, n.beats * beat * 0.9f, SoundSynth::MidiToFrequency(n.midi), 0.22f, tune.lead,
-                  tune.leadEnvelope, tune.vibrato);
+        s.AddTone(n.beat * beat, n.beats * beat * 0.9f, SoundSynth::MidiToFrequency(n.midi), 0.22f, tune.lead, tune.leadEnvelope,
+                  tune.vibrato);
     s.Normalize(0.6f);
     return s;
 }
@@ -124,10 +124,9 @@ SoundSynth Drums(int rate) {
         float amp;
         bool low;
     };
-    static constexpr Hit kHits[] = {{0.f, 1.f, true},      {1.f, .6f, false},    {1.5f, .45f, false}, {2.f, .85f, true},
-                                    {3.f, .6f, false},     {4.f, 1.f, true},     {4.75f, .5f, true},  {5.f, .6f, false},
-                                    {6.f, .85f, true},     {6.5f, .55f, false},  {7.f, .5f, false},   {7.25f, .5f, false},
-                                    {7.5f, .6f, false},    {7.75f, .65f, false}};
+    static constexpr Hit kHits[] = {{0.f, 1.f, true},  {1.f, .6f, false},   {1.5f, .45f, false}, {2.f, .85f, true},   {3.f, .6f, false},
+                                    {4.f, 1.f, true},  {4.75f, .5f, true},  {5.f, .6f, false},   {6.f, .85f, true},   {6.5f, .55f, false},
+                                    {7.f, .5f, false}, {7.25f, .5f, false}, {7.5f, .6f, false},  {7.75f, .65f, false}};
     for (const Hit& h : kHits) {
         if (h.low) s.AddDrum(h.at * beat, h.amp, 130.f, 55.f, 0.6f);
         else s.AddDrum(h.at * beat, h.amp * 0.8f, 260.f, 140.f, 0.3f);
@@ -139,8 +138,7 @@ SoundSynth Drums(int rate) {
 } // namespace
 
 const std::vector<std::string>& SoundRecipes::Names() {
-    static const std::vector<std::string> kNames{"bg_nest", "bg_map", "bg_winter", "interF",
-                                                 "interFDeathBell", "antsdied", "drums"};
+    static const std::vector<std::string> kNames{"bg_nest", "bg_map", "bg_winter", "interF", "interFDeathBell", "antsdied", "drums"};
     return kNames;
 }
 

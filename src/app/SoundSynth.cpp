@@ -71,8 +71,7 @@ void SoundSynth::Add(std::int64_t index, float value) {
     samples_[static_cast<std::size_t>(index)] += value;
 }
 
-void SoundSynth::AddTone(float start, float held, float frequency, float amplitude, Wave wave, const Envelope& envelope,
-                         float vibrato) {
+void SoundSynth::AddTone(float start, float held, float frequency, float amplitude, Wave wave, const Envelope& envelope, float vibrato) {
     const float rate = static_cast<float>(rate_);
     const auto first = static_cast<std::int64_t>(start * rate);
     const auto count = static_cast<std::int64_t>((held + envelope.release) * rate);

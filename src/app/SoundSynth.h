@@ -29,8 +29,7 @@ public:
     const std::vector<float>& samples() const { return samples_; }
 
     // A note held for `held` seconds (the release follows), optionally with a gentle vibrato.
-    void AddTone(float start, float held, float frequency, float amplitude, Wave wave, const Envelope& envelope,
-                 float vibrato = 0.f);
+    void AddTone(float start, float held, float frequency, float amplitude, Wave wave, const Envelope& envelope, float vibrato = 0.f);
     // A tone over the whole buffer with a slow swell, tuned to fit a whole number of cycles.
     void AddDrone(float frequency, float amplitude, float swellCycles);
     // An inharmonic struck bell that rings out over `ring` seconds.

@@ -98,7 +98,12 @@ float TextFlow::Width(const Line& line, const std::vector<float>& widths) {
 }
 
 std::vector<TextFlow::Line> TextFlow::Wrap(const std::vector<Token>& tokens, const std::vector<float>& widths, float maxWidth) {
-    return Wrap(tokens, [&widths](std::size_t begin, std::size_t end) { return Width({begin, end}, widths); }, maxWidth);
+    return Wrap(
+        tokens,
+        [&widths](std::size_t begin, std::size_t end) {
+            return Width({begin, end}, widths);
+        },
+        maxWidth);
 }
 
 std::vector<TextFlow::Line> TextFlow::Wrap(const std::vector<Token>& tokens, const std::function<float(std::size_t, std::size_t)>& measure,

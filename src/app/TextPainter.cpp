@@ -117,7 +117,8 @@ TextPainter::Layout TextPainter::Arrange(const DrawList::Text& text, float facto
                 last->italic == run.style.italic && last->color == run.style.color) {
                 last->text += t.text;
                 int w = 0, h = 0;
-                if (TTF_Font* font = fonts_.TextFor(last->text, px, run.style.bold, run.style.italic)) TTF_SizeUTF8(font, last->text.c_str(), &w, &h);
+                if (TTF_Font* font = fonts_.TextFor(last->text, px, run.style.bold, run.style.italic))
+                    TTF_SizeUTF8(font, last->text.c_str(), &w, &h);
                 last->width = static_cast<float>(w);
                 x = last->x + last->width;
                 continue;
@@ -169,8 +170,7 @@ const TextPainter::Layout& TextPainter::LayoutFor(const DrawList::Text& text) {
     return layouts_.insert_or_assign(key, std::move(layout)).first->second;
 }
 
-void TextPainter::DrawPieces(const DrawList::Text& text, const Layout& layout, float dx, float dy, bool outline,
-                             GeometryBatch& batch) {
+void TextPainter::DrawPieces(const DrawList::Text& text, const Layout& layout, float dx, float dy, bool outline, GeometryBatch& batch) {
     const rt::Rect& r = text.rect;
     float top = r.y;
     if (r.height > 0.f) {

@@ -19,8 +19,7 @@ class TextTextureCache;
 // drawn from cached textures at whole pixels, so text stays crisp.
 class TextPainter {
 public:
-    TextPainter(FontLibrary& fonts, TextTextureCache& textures, EmojiCache& emoji)
-        : fonts_(fonts), textures_(textures), emoji_(emoji) {}
+    TextPainter(FontLibrary& fonts, TextTextureCache& textures, EmojiCache& emoji) : fonts_(fonts), textures_(textures), emoji_(emoji) {}
 
     void Draw(const DrawList::Text& text, GeometryBatch& batch);
     // How a text comes out when drawn: the pixel size of its letters after shrink-to-fit, and
@@ -67,8 +66,7 @@ private:
     Layout Arrange(const DrawList::Text& text, float factor);
     const Layout& LayoutFor(const DrawList::Text& text);
     // Draws every piece shifted by (dx, dy); `outline` draws the text's outline colour instead.
-    void DrawPieces(const DrawList::Text& text, const Layout& layout, float dx, float dy, bool outline,
-                    GeometryBatch& batch);
+    void DrawPieces(const DrawList::Text& text, const Layout& layout, float dx, float dy, bool outline, GeometryBatch& batch);
 
     FontLibrary& fonts_;
     TextTextureCache& textures_;

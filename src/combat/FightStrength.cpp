@@ -6,9 +6,7 @@ namespace myrmica {
 
 long long FightStrength::Player(int soldiers, int soldierStrength) { return static_cast<long long>(soldiers) * soldierStrength; }
 
-long long FightStrength::Insects(int enemyDifficulty, int enemyCount) {
-    return static_cast<long long>(enemyDifficulty) * enemyCount;
-}
+long long FightStrength::Insects(int enemyDifficulty, int enemyCount) { return static_cast<long long>(enemyDifficulty) * enemyCount; }
 
 long long FightStrength::Rivals(int aiDifficulty, int soldiers, int workers) {
     return static_cast<long long>(aiDifficulty) * soldiers + static_cast<long long>(aiDifficulty) * workers / 4;

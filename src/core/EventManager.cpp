@@ -38,8 +38,7 @@ void EventManager::StartListening(rt::Scene& scene, std::string_view eventName, 
     EventManager* bus = instance(scene);
     if (!bus) return;
     auto it = bus->genericEventDictionary->find(eventName);
-    if (it == bus->genericEventDictionary->end())
-        it = bus->genericEventDictionary->emplace(std::string(eventName), GenericEvent{}).first;
+    if (it == bus->genericEventDictionary->end()) it = bus->genericEventDictionary->emplace(std::string(eventName), GenericEvent{}).first;
     it->second.AddListener(key, std::move(listener));
 }
 

@@ -109,8 +109,7 @@ void GameLogic::GameOverScreen(int reasonCode) {
         // Named by the year under way, as the season bar counts it: "after 0 years" read
         // wrong for a colony that died in its first year.
         m->gameOverTitle = title + std::to_string(c.YearCounter() + 1);
-        if (texts.setsExplanation)
-            m->gameOverAddDescribtion = texts.explanation.empty() ? std::string() : Term(s, texts.explanation);
+        if (texts.setsExplanation) m->gameOverAddDescribtion = texts.explanation.empty() ? std::string() : Term(s, texts.explanation);
     }
     if (auto* panel = eventPanel.Get(s)) panel->HidePanel();
     s.log().Message("GameOver, Reason: " + std::to_string(reasonCode));

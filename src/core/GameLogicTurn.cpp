@@ -130,8 +130,7 @@ void GameLogic::CountTheFed(const FeedingResult& fed) {
 }
 
 bool GameLogic::IsLonely(const FeedingInput& in, const FeedingResult& fed) {
-    if (fed.workersEating != 0 || in.soldiersAtHome != 0 || in.workersOut != 0 || in.soldiersOut != 0 || fed.queenStarved)
-        return false;
+    if (fed.workersEating != 0 || in.soldiersAtHome != 0 || in.workersOut != 0 || in.soldiersOut != 0 || fed.queenStarved) return false;
     rt::Scene& s = scene();
     PlayerColonyController& c = colony();
     auto* rooms = buildLogic.Get(s);

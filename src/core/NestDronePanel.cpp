@@ -12,9 +12,7 @@ namespace myrmica {
 namespace {
 int Round(float v) { return rt::RoundToInt(v); }
 
-std::string Span(int low, int high) {
-    return low == high ? std::to_string(low) : std::to_string(low) + "-" + std::to_string(high);
-}
+std::string Span(int low, int high) { return low == high ? std::to_string(low) : std::to_string(low) + "-" + std::to_string(high); }
 } // namespace
 
 std::array<std::string, 4> NestDronePanel::Odds(int d) {

@@ -25,9 +25,7 @@ void PlayerColonyController::SetPlayerColony(PlayerColony record) {
     TriggerValueLogic();
 }
 
-void PlayerColonyController::NotifyUI() {
-    EventManager::TriggerEvent(scene(), Constants::GenericEventMessages::ResourceValuesChanged);
-}
+void PlayerColonyController::NotifyUI() { EventManager::TriggerEvent(scene(), Constants::GenericEventMessages::ResourceValuesChanged); }
 
 void PlayerColonyController::RequestTutorial(std::string_view place) {
     if (auto* tutorial = tutorials.Get(scene())) tutorial->ShowTutorial(place);

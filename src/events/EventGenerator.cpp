@@ -86,8 +86,7 @@ std::string RandomOutcome(rt::Scene& scene, int r) {
     }
     case 6: {
         const int n = random.Between(1, 3);
-        if (static_cast<long long>(c.ConstructionMaterial()) + n > c.ConstructionMaterialMax())
-            return Main(scene, "Dontforgettoexpand");
+        if (static_cast<long long>(c.ConstructionMaterial()) + n > c.ConstructionMaterialMax()) return Main(scene, "Dontforgettoexpand");
         c.SetConstructionMaterial(c.ConstructionMaterial() + n);
         return Main(scene, "Yourantsfoundadepot", n);
     }
@@ -112,8 +111,7 @@ std::string RandomOutcome(rt::Scene& scene, int r) {
         return Main(scene, "queenfeelslonely");
     }
     case 17:
-        if (static_cast<long long>(c.WorkerMax()) < static_cast<long long>(c.WorkerAnts()) + 1)
-            return Main(scene, "makeroomforworkers");
+        if (static_cast<long long>(c.WorkerMax()) < static_cast<long long>(c.WorkerAnts()) + 1) return Main(scene, "makeroomforworkers");
         c.SetWorkerAnts(c.WorkerAnts() + 1);
         return Main(scene, "antjoined");
     case 18: {

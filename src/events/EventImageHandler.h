@@ -19,9 +19,9 @@ class EventImageHandler : public rt::Component, public ControlSource {
 public:
     // The captions' term keys, in the order of the pictures.
     static constexpr std::array<std::string_view, 12> kCaptionKeys{
-        "EventImage/field",  "EventImage/forest1", "EventImage/forest2",   "EventImage/forest3",
-        "EventImage/grass1", "EventImage/grass2",  "EventImage/grass3",    "EventImage/house1",
-        "EventImage/mountain1", "EventImage/house2", "EventImage/emptytile", "EventImage/nothing",
+        "EventImage/field",     "EventImage/forest1", "EventImage/forest2",   "EventImage/forest3",
+        "EventImage/grass1",    "EventImage/grass2",  "EventImage/grass3",    "EventImage/house1",
+        "EventImage/mountain1", "EventImage/house2",  "EventImage/emptytile", "EventImage/nothing",
     };
 
     rt::Weak<rt::Image> currentImage;

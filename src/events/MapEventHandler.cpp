@@ -111,9 +111,7 @@ void MapEventHandler::PlaceEntries() {
 }
 
 void MapEventHandler::PlaceList() {
-    const auto height = [this](std::size_t entries) {
-        return (EntryHeight * static_cast<float>(entries) + ContentMargin) * unitScale;
-    };
+    const auto height = [this](std::size_t entries) { return (EntryHeight * static_cast<float>(entries) + ContentMargin) * unitScale; };
     if (rt::RectTransform* content = contentPanel.get()) content->sizeDelta.y = height(activeEvents.size());
     const float list = height(std::min(activeEvents.size(), static_cast<std::size_t>(std::max(visibleEntries, 0))));
     if (rt::ScrollRect* scroll = scrollView.get()) {

@@ -18,11 +18,10 @@ void ExploreHandler::Setup() {
 
 void ExploreHandler::SetupMenu(const std::array<std::int32_t, 6>& resOnTile, bool soldiersToo, bool outpostcalls) {
     PlayerColonyController* colony = PlayerColonyController::Instance(scene());
-    sendWorkers = colony->WorkerAnts() < 10 ? ButtonModel{false, "Button/NotEnoughWorkers"}
-                                            : ButtonModel{true, "Button/Send 10 Workers"};
+    sendWorkers = colony->WorkerAnts() < 10 ? ButtonModel{false, "Button/NotEnoughWorkers"} : ButtonModel{true, "Button/Send 10 Workers"};
     if (soldiersToo)
-        sendSoldiers = colony->SoldierAnts() < 5 ? ButtonModel{false, "Button/NotenoughSoldiers"}
-                                                 : ButtonModel{true, "Button/Send 5 Soldiers"};
+        sendSoldiers =
+            colony->SoldierAnts() < 5 ? ButtonModel{false, "Button/NotenoughSoldiers"} : ButtonModel{true, "Button/Send 5 Soldiers"};
     gameObject().SetActive(true);
     statBackgroundPosition = {-313.f, -162.f};
     statBackgroundSize = {360.f, 160.f};

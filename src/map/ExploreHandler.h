@@ -36,6 +36,7 @@ public:
     int PanelsShown() const;
 
     bool Call(std::string_view operation, std::optional<int> number) override;
+
 private:
     void FillPanels(const std::array<std::int32_t, 6>& resOnTile, bool outpostcalls);
 };

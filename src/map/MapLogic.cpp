@@ -231,15 +231,14 @@ bool MapLogic::Winter(Tile& t, GridBuilder& grid, PlayerColonyController& colony
     const TileState state = t.tileState();
     bool freeze = false;
     if (grid.IsInFreezingRange(t.name(), season)) {
-        const bool spared = state == TileState::Outpost || state == TileState::OutpostConstruction ||
-                            state == TileState::AINestFight || (state == TileState::AINestexplored && t.SoldiersOnTile() > 0);
+        const bool spared = state == TileState::Outpost || state == TileState::OutpostConstruction || state == TileState::AINestFight ||
+                            (state == TileState::AINestexplored && t.SoldiersOnTile() > 0);
         if (spared) return false;
         freeze = true;
     } else {
         const auto v = static_cast<int>(state);
         // The draw happens only for a tile that could freeze this way.
-        freeze = season == Season::Winter && v >= 1 && v <= 13 && s.random().Between(0, 10) >= 9 &&
-                 grid.IsNotNeighborOfHome(t.name());
+        freeze = season == Season::Winter && v >= 1 && v <= 13 && s.random().Between(0, 10) >= 9 && grid.IsNotNeighborOfHome(t.name());
     }
     if (freeze) {
         if (HasColonyAnts(t) && !lastTurn) RaiseTileEvent(Messages::TE_tileAntsInFreezingDanger, t);
@@ -442,8 +441,7 @@ void MapLogic::SettleCapture(Tile& t, PlayerColonyController& colony) {
         t.SetIsDone(true);
         // At least one dies, never more than went.
         k = std::min(std::max(k, 1), std::max(t.SoldiersOnTile(), 0));
-        t.TriggerTileTextChange(Term(s, "Tile/Failed") + "\n" + std::to_string(k) + " " + word + " " + Term(s, "Tile/Returning"),
-                                2);
+        t.TriggerTileTextChange(Term(s, "Tile/Failed") + "\n" + std::to_string(k) + " " + word + " " + Term(s, "Tile/Returning"), 2);
         t.SetLiberated(false);
         t.SetSoldiersOnTile(t.SoldiersOnTile() - k);
         colony.SetDeadSoldierAnts(Add(colony.DeadSoldierAnts(), k));

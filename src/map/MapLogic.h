@@ -2,9 +2,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Hooks/ConstructionNews.h"
 #include "core/Hooks/MapTurn.h"
 #include "core/SceneHook.h"
-#include "core/Hooks/ConstructionNews.h"
 #include "map/TutorialHints.h"
 #include "runtime/MonoSingleton.h"
 #include "runtime/Weak.h"

@@ -36,8 +36,7 @@ struct MapOperation {
 
 // Runs the row named `operation`; false when there is none or its number is missing.
 template <class PopUp, std::size_t N>
-bool RunMapOperation(PopUp& popUp, const MapOperation<PopUp> (&table)[N], std::string_view operation,
-                     std::optional<int> number) {
+bool RunMapOperation(PopUp& popUp, const MapOperation<PopUp> (&table)[N], std::string_view operation, std::optional<int> number) {
     for (const MapOperation<PopUp>& row : table) {
         if (row.name != operation) continue;
         if (row.takesNumber && !number) return false;

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "map/ClickHandler.h"
 #include "map/GridBuilder.h"
@@ -148,11 +148,11 @@ rt::Prefab MapTemplates::BaseCell() {
                 number.SetActive(false);
                 auto& icons = text.AddComponent<TileTextManager>();
                 icons.tmpRes = &number;
-                icons.chd = Icon("\xF0\x9F\x8D\xAF");       // honey pot
-                icons.prot = Icon("\xF0\x9F\x8D\x96");      // meat
-                icons.conM = Icon("\xF0\x9F\xAA\xB5");      // wood
+                icons.chd = Icon("\xF0\x9F\x8D\xAF");  // honey pot
+                icons.prot = Icon("\xF0\x9F\x8D\x96"); // meat
+                icons.conM = Icon("\xF0\x9F\xAA\xB5"); // wood
                 icons.mushroom = Icon("\xF0\x9F\x8D\x84");
-                icons.lice = Icon("\xF0\x9F\xAA\xB2");      // beetle: the lice a fight brings
+                icons.lice = Icon("\xF0\x9F\xAA\xB2"); // beetle: the lice a fight brings
                 icons.bug = Icon("\xF0\x9F\x95\xB7\xEF\xB8\x8F");
                 text.SetActive(false);
 
@@ -178,8 +178,8 @@ rt::Prefab MapTemplates::Biome(int number, std::shared_ptr<rt::Material> plants)
                 float rank = 0.75f;
                 for (std::size_t i = 0; i < look.plants.size(); ++i) {
                     if (look.plants[i].empty()) continue;
-                    rt::Sprite& plant = AddSprite(Child(root, "Plant", spots[i]),
-                                                  rt::Picture::FromEmoji(std::string(look.plants[i])), 55.f, kWhite, 1);
+                    rt::Sprite& plant =
+                        AddSprite(Child(root, "Plant", spots[i]), rt::Picture::FromEmoji(std::string(look.plants[i])), 55.f, kWhite, 1);
                     // The first plants thin out under light snow, the last one under heavy snow.
                     plant.material = plants;
                     plant.cutoffRank = rank;
@@ -192,8 +192,7 @@ rt::Prefab MapTemplates::Nest() {
     return {"Nest", [](rt::SceneObject& root) {
                 root.SetLayer(MapLayer);
                 AddSprite(root, rt::Picture::FromEmoji("\xE2\x9B\xB0"), 90.f, {0.72f, 0.52f, 0.33f, 1.f}, 1);
-                AddSprite(Child(root, "Rotating Sprite", {0.f, 0.f, -0.1f}), rt::Picture::FromEmoji("\xF0\x9F\x90\x9C"), 40.f,
-                          kWhite, 2);
+                AddSprite(Child(root, "Rotating Sprite", {0.f, 0.f, -0.1f}), rt::Picture::FromEmoji("\xF0\x9F\x90\x9C"), 40.f, kWhite, 2);
             }};
 }
 
@@ -207,24 +206,24 @@ rt::Prefab MapTemplates::Figure(std::string emoji, float size) { return EmojiMar
 // A rival species' ant: the ant in its colony's colour (the figure's tint) with the species'
 // mark beside it, drawn as it is.
 rt::Prefab MapTemplates::RivalFigure(std::string mark, float size) {
-    return {"MapAnt", [mark = std::move(mark), size](rt::SceneObject& root) {
-                root.SetLayer(MapLayer);
-                AddSprite(root, rt::Picture::FromEmoji("\xF0\x9F\x90\x9C"), size, kWhite, 2);
-                if (!mark.empty())
-                    AddSprite(Child(root, "Badge", {0.35f * size, 0.35f * size, -0.05f}), rt::Picture::FromEmoji(mark), 0.6f * size,
-                              kWhite, 3);
-            }};
+    return {
+        "MapAnt", [mark = std::move(mark), size](rt::SceneObject& root) {
+            root.SetLayer(MapLayer);
+            AddSprite(root, rt::Picture::FromEmoji("\xF0\x9F\x90\x9C"), size, kWhite, 2);
+            if (!mark.empty())
+                AddSprite(Child(root, "Badge", {0.35f * size, 0.35f * size, -0.05f}), rt::Picture::FromEmoji(mark), 0.6f * size, kWhite, 3);
+        }};
 }
 
 void MapTemplates::ConfigureFigures(MapFigures& figures) {
     const std::string ant = "\xF0\x9F\x90\x9C";
     figures.worker = Figure(ant, 30.f);
     figures.soldier = Figure(ant, 40.f);
-    figures.rivalFireAnt = RivalFigure("\xF0\x9F\x94\xA5", 30.f);     // fire
-    figures.rivalHoney = RivalFigure("\xF0\x9F\x9F\xA1", 32.f);       // a golden belly
-    figures.rivalDriver = RivalFigure("\xF0\x9F\x97\xA1", 38.f);      // a dagger: the big raiders
-    figures.rivalCarpenter = RivalFigure("\xF0\x9F\xAA\x9A", 32.f);   // a saw
-    figures.rivalOther = RivalFigure("", 32.f);                          // the drones' daughters
+    figures.rivalFireAnt = RivalFigure("\xF0\x9F\x94\xA5", 30.f);   // fire
+    figures.rivalHoney = RivalFigure("\xF0\x9F\x9F\xA1", 32.f);     // a golden belly
+    figures.rivalDriver = RivalFigure("\xF0\x9F\x97\xA1", 38.f);    // a dagger: the big raiders
+    figures.rivalCarpenter = RivalFigure("\xF0\x9F\xAA\x9A", 32.f); // a saw
+    figures.rivalOther = RivalFigure("", 32.f);                     // the drones' daughters
     figures.resCHD = Figure("\xF0\x9F\x8D\xAF", 16.f);
     figures.resProt = Figure("\xF0\x9F\x8D\x96", 16.f);
     figures.resMat = Figure("\xF0\x9F\xAA\xB5", 16.f);

@@ -129,9 +129,8 @@ void OutpostPopUp::HarvestButton() {
     HarvestPopup* chooser = harvestpopup.get();
     if (!chooser) return;
     chooser->PrepareMenu(t);
-    sendToHarvestButton = PlayerColonyController::Instance(scene())->WorkerAnts() <= 0
-                              ? ButtonModel{false, "Button/NotEnoughWorkers"}
-                              : ButtonModel{true, "Button/Send"};
+    sendToHarvestButton = PlayerColonyController::Instance(scene())->WorkerAnts() <= 0 ? ButtonModel{false, "Button/NotEnoughWorkers"}
+                                                                                       : ButtonModel{true, "Button/Send"};
     chooser->sendWorkersButton = sendToHarvestButton;
 }
 

@@ -63,6 +63,7 @@ public:
     MapMenu* OpenOver() const override;
 
     bool Call(std::string_view operation, std::optional<int> number) override;
+
 private:
     void SetupConstructionMenu();
     void SetupManagementPanel();

@@ -32,6 +32,7 @@ public:
     void ButtonPress(int decision);
 
     bool Call(std::string_view operation, std::optional<int> number) override;
+
 private:
     void ShowAmount();
 };

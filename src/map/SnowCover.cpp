@@ -8,8 +8,7 @@ namespace myrmica {
 
 rt::Color SnowCover::Tint(rt::Color bare, SnowLevel level) {
     const float share = level == SnowLevel::Heavy ? HeavyShare : level == SnowLevel::Light ? LightShare : 0.f;
-    return {rt::Lerp(bare.r, Snow.r, share), rt::Lerp(bare.g, Snow.g, share),
-            rt::Lerp(bare.b, Snow.b, share), bare.a};
+    return {rt::Lerp(bare.r, Snow.r, share), rt::Lerp(bare.g, Snow.g, share), rt::Lerp(bare.b, Snow.b, share), bare.a};
 }
 
 void SnowCover::Update() {

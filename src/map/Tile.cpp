@@ -315,8 +315,7 @@ void Tile::ResetAfterWinter() {
         CreateContentFile();
     }
     if (content_.tileState == TileState::Scouting) SetTileState(TileState::Depleted);
-    if (content_.tileState == TileState::AINestrevealed || content_.tileState == TileState::AINestexplored)
-        SetTileState(TileState::AINest);
+    if (content_.tileState == TileState::AINestrevealed || content_.tileState == TileState::AINestexplored) SetTileState(TileState::AINest);
 }
 
 void Tile::TurnIntoAINest(int id, const std::string& aiName, int colorindex) {
@@ -357,8 +356,7 @@ void Tile::EnableAntSprite(std::string_view type) {
     // The pictures are the map controller's, shared by every tile.
     const MapLogic* map = scene().Instance<MapLogic>();
     rt::Sprite* sprite = marker ? marker->GetComponent<rt::Sprite>() : nullptr;
-    if (map && sprite)
-        sprite->picture = markerPicture_ == MarkerPicture::Workers ? map->workerAntsOnField : map->soldierAntsOnField;
+    if (map && sprite) sprite->picture = markerPicture_ == MarkerPicture::Workers ? map->workerAntsOnField : map->soldierAntsOnField;
 }
 
 void Tile::SpawnFightSign() {
@@ -529,8 +527,8 @@ void Tile::OutpostHarvesting() {
     };
     for (Tile* n : grid ? grid->DiscoverNeighbours(*this, 1, 99) : std::vector<Tile*>{}) {
         const bool noRivalWorkers = n->AIWorkersOnTile() <= 0;
-        if ((n->TileContentCarbon() > 0 || n->TileContentProt() > 0) && !n->TileHasMushroom() && !n->TileHasEnemy() &&
-            !n->TileHasLice() && noRivalWorkers) {
+        if ((n->TileContentCarbon() > 0 || n->TileContentProt() > 0) && !n->TileHasMushroom() && !n->TileHasEnemy() && !n->TileHasLice() &&
+            noRivalWorkers) {
             gatheredAny = true;
             n->SetTileContentCarbon(take(n->TileContentCarbon(), chdRate, content_.chd));
             n->SetTileContentProt(take(n->TileContentProt(), protRate, content_.proteine));

@@ -79,7 +79,10 @@ constexpr std::array<BiomeTable, 14> kBiomes{{
        {10, "Caterpillar!", Yield::LightInsect, 0}}},
      {30, 0, 0, 0, 10, 60}},
     {"house2wgrain",
-     {{{4, "\nBread crumbs\n", Yield::Carbohydrate, 50}, {7, "Cookies", Yield::Carbohydrate, 100}, {10, "Bug!", Yield::LightInsect, 0}, kNone}},
+     {{{4, "\nBread crumbs\n", Yield::Carbohydrate, 50},
+       {7, "Cookies", Yield::Carbohydrate, 100},
+       {10, "Bug!", Yield::LightInsect, 0},
+       kNone}},
      {70, 0, 0, 0, 0, 30}},
     {"Empty",
      {{{3, "Sugarcubes", Yield::Carbohydrate, 20}, {6, "Nuts", Yield::Protein, 20}, {10, "Empty", Yield::Nothing, 0}, kNone}},
@@ -89,8 +92,7 @@ constexpr std::array<BiomeTable, 14> kBiomes{{
 
 } // namespace
 
-TileContent::TileContent(std::string_view biomeName, int arg_biomeNr, TileState tile_State, rt::Random& random,
-                         int yearCounter)
+TileContent::TileContent(std::string_view biomeName, int arg_biomeNr, TileState tile_State, rt::Random& random, int yearCounter)
     : biomeNr(arg_biomeNr), tileState(tile_State) {
     CreateEventFromTileType(biomeName, random, yearCounter);
 }

@@ -65,8 +65,7 @@ struct TileContent {
     TileContent() = default;
     // A fresh record whose content is drawn for the biome (or landscape object) of that name.
     // The year counter raises the carbohydrate of later years; `random` is the game generator.
-    TileContent(std::string_view biomeName, int arg_biomeNr, TileState tile_State, rt::Random& random,
-                int yearCounter);
+    TileContent(std::string_view biomeName, int arg_biomeNr, TileState tile_State, rt::Random& random, int yearCounter);
 
     // 1 in the first ten years, then one more for every five years, at most 10.
     static int YearYieldModifier(int yearCounter);

@@ -14,8 +14,8 @@ ResType TileHelper::GetResourceType(const Tile& tile) {
 }
 
 bool TileHelper::IsTileEmpty(const Tile& tile) {
-    return tile.TileContentProt() == 0 && tile.TileContentCarbon() == 0 && tile.TileContentMaterial() == 0 &&
-           !tile.TileHasLice() && !tile.TileHasEnemy() && !tile.TileHasMushroom();
+    return tile.TileContentProt() == 0 && tile.TileContentCarbon() == 0 && tile.TileContentMaterial() == 0 && !tile.TileHasLice() &&
+           !tile.TileHasEnemy() && !tile.TileHasMushroom();
 }
 
 bool TileHelper::ATCOutpost(const Tile& tile) {

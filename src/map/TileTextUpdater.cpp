@@ -44,7 +44,7 @@ constexpr std::array<ContentKey, 31> kContentKeys{{
     {false, "Shieldbug", "Tile/Shieldbug"},   {false, "Grain", "Tile/Grain"},
     {false, "Sugarcubes", "Tile/Sugarcubes"}, {false, "Nuts", "Tile/Nuts"},
     {false, "Empty", "Tile/Empty"},
-// clang-format on
+    // clang-format on
 }};
 
 } // namespace
@@ -159,12 +159,9 @@ void TileTextUpdater::ShowTileText(const std::string& evName) {
         composed = text + "\n";
     } else if (tile->TileHasAIAnts()) {
         const bool rivalSoldiers = tile->AISoldiersOnTile() > 0;
-        if (rivalSoldiers && tile->WorkersOnTile() <= 0)
-            composed = tile->GetNameOfAI() + "\n" + Term(scene(), "Tile/AntsFighting");
-        else if (rivalSoldiers && tile->tileState() != TileState::Discovering)
-            composed = Term(scene(), "Tile/YouAreUnderAttack");
-        else
-            composed = tile->AIWorkersOnTile() > 0 ? text + "\n" : Term(scene(), "Tile/Contains") + "\n";
+        if (rivalSoldiers && tile->WorkersOnTile() <= 0) composed = tile->GetNameOfAI() + "\n" + Term(scene(), "Tile/AntsFighting");
+        else if (rivalSoldiers && tile->tileState() != TileState::Discovering) composed = Term(scene(), "Tile/YouAreUnderAttack");
+        else composed = tile->AIWorkersOnTile() > 0 ? text + "\n" : Term(scene(), "Tile/Contains") + "\n";
     } else if (tile->tileState() != TileState::OutpostConstruction) {
         const std::string empty = Term(scene(), "Tile/Empty");
         composed = tile->TileText() == empty + "\n" ? empty : text + "\n";

@@ -71,7 +71,7 @@ rt::SceneObject* Ant::SpawnAnt(AntRole role) {
     case AntRole::AIDriver:
     case AntRole::AICarpenter: {
         if (aiSpawn.empty()) return nullptr;
-        const rt::Prefab& figure = role == AntRole::standard  ? workerFigure
+        const rt::Prefab& figure = role == AntRole::standard    ? workerFigure
                                    : role == AntRole::AIFireAnt ? fireAntFigure
                                    : role == AntRole::AIHoney   ? honeyAntFigure
                                    : role == AntRole::AIDriver  ? driverAntFigure
@@ -101,8 +101,8 @@ void Ant::Sync(const rt::Weak<rt::SceneObject>& folderRef, long long target, Ant
 
 void Ant::SyncAnts() {
     PlayerColonyController& c = *PlayerColonyController::Instance(scene());
-    const long long workers = static_cast<long long>(c.WorkerAnts()) + (c.NM_remove() ? kOrderGroup : 0) +
-                              (c.NM_repair() ? kOrderGroup : 0);
+    const long long workers =
+        static_cast<long long>(c.WorkerAnts()) + (c.NM_remove() ? kOrderGroup : 0) + (c.NM_repair() ? kOrderGroup : 0);
     Sync(workerAntFolder, workers, AntRole::Worker);
     Sync(soldierAntFolder, c.SoldierAnts(), AntRole::Soldier);
     if (c.DronesLeaving()) {

@@ -188,8 +188,7 @@ void BuildLogic::CompleteRoom(RoomType kind) {
 }
 
 bool BuildLogic::AreRoomsinConstruction() const {
-    return std::any_of(roomsWithCounter.begin(), roomsWithCounter.end(),
-                       [](const BuildCell& r) { return r.turnsUntilFinished > 0; });
+    return std::any_of(roomsWithCounter.begin(), roomsWithCounter.end(), [](const BuildCell& r) { return r.turnsUntilFinished > 0; });
 }
 
 void BuildLogic::RoomEffects() {

@@ -10,9 +10,9 @@
 #include "runtime/Scene.h"
 #include "runtime/input/Input.h"
 #include "runtime/physics/Physics.h"
-#include "runtime/render/LayerMask.h"
 #include "runtime/physics/TriggerArea.h"
 #include "runtime/render/Camera.h"
+#include "runtime/render/LayerMask.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/render/WorldText.h"
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/SceneHook.h"
 #include "core/Hooks/ConstructionNews.h"
+#include "core/SceneHook.h"
 #include "runtime/Component.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Weak.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/PlayerColonyController.h"
-#include "nest/DroneMovement.h"
 #include "nest/Ant.h"
+#include "nest/DroneMovement.h"
 #include "runtime/Scene.h"
 
 namespace myrmica {

@@ -29,8 +29,8 @@ const std::array<std::vector<N::Waypoint>, 4> kInbound = {{
 }};
 
 // The stroll's candidates; the last, botLeft, is never drawn.
-const std::array<N::Waypoint, 8> kWanderPoints = {&N::topLeft, &N::exitLeft, &N::botRight, &N::topRight,
-                                                  &N::exitTop, &N::exitRight, &N::botMid, &N::botLeft};
+const std::array<N::Waypoint, 8> kWanderPoints = {&N::topLeft, &N::exitLeft,  &N::botRight, &N::topRight,
+                                                  &N::exitTop, &N::exitRight, &N::botMid,   &N::botLeft};
 
 const std::vector<N::Waypoint> kNoRoute;
 
@@ -52,9 +52,7 @@ void NavPointManager::LinkRoutes(Direction direction, NavPointManager* neighbour
     availableRoutes[Slot(direction)] = true;
 }
 
-void NavPointManager::AddNeighbour(Direction direction, NavPointManager* neighbour) {
-    LinkRoutes(Opposite(direction), neighbour);
-}
+void NavPointManager::AddNeighbour(Direction direction, NavPointManager* neighbour) { LinkRoutes(Opposite(direction), neighbour); }
 
 void NavPointManager::ClearConnections() {
     neighbours = {};

@@ -91,8 +91,8 @@ void Cells(SaveVerdict& v, std::string_view list, const std::vector<BuildCell>& 
     for (const BuildCell& cell : cells) {
         // A record without a name stands for no cell and is left out when the nest is restored.
         const auto at = NestHelper::ParseCellName(cell.name);
-        if (!cell.name.empty() && (!at || at->first < 0 || at->first >= NestHelper::kColumns || at->second < 0 || at->second >= NestHelper::kRows ||
-            NestHelper::CellName(at->first, at->second) != cell.name))
+        if (!cell.name.empty() && (!at || at->first < 0 || at->first >= NestHelper::kColumns || at->second < 0 ||
+                                   at->second >= NestHelper::kRows || NestHelper::CellName(at->first, at->second) != cell.name))
             v.Fail(std::string(list) + " names no cell of the nest: \"" + cell.name + "\"");
         v.InRange(list, " room kind", cell.roomType, RoomType::scouts);
         v.Count(list, " turnsUntilFinished", cell.turnsUntilFinished);

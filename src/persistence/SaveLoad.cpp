@@ -153,8 +153,8 @@ std::string KeepBackup(const fs::path& save) {
         if (renamed) return {};
     }
     const rt::TextFile::Result old = rt::TextFile::Read(save);
-    const rt::AtomicFile::Result copied = old.status == rt::TextFile::Status::Read ? rt::AtomicFile::Write(backup, old.text)
-                                                                                    : rt::AtomicFile::Result{false, old.error};
+    const rt::AtomicFile::Result copied =
+        old.status == rt::TextFile::Status::Read ? rt::AtomicFile::Write(backup, old.text) : rt::AtomicFile::Result{false, old.error};
     return copied ? std::string() : copied.error;
 }
 

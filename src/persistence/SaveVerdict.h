@@ -21,10 +21,12 @@ public:
     // holds thousands of values, and nearly always all of them are fine.
     void Within(std::string_view where, std::string_view field, std::int64_t value, std::int64_t least, std::int64_t most) {
         if (ok() && (value < least || value > most))
-            Fail(std::string(where) + std::string(field) + " is " + std::to_string(value) + ", outside " + std::to_string(least) +
-                 " to " + std::to_string(most));
+            Fail(std::string(where) + std::string(field) + " is " + std::to_string(value) + ", outside " + std::to_string(least) + " to " +
+                 std::to_string(most));
     }
-    void Within(std::string_view where, std::int64_t value, std::int64_t least, std::int64_t most) { Within(where, {}, value, least, most); }
+    void Within(std::string_view where, std::int64_t value, std::int64_t least, std::int64_t most) {
+        Within(where, {}, value, least, most);
+    }
     void Count(std::string_view where, std::string_view field, std::int64_t value, std::int64_t max = SaveInvariants::kMaxCount) {
         Within(where, field, value, 0, max);
     }

@@ -18,9 +18,8 @@ constexpr int kGridRows = 5;
 // The rooms a colony without a drone chamber to build picks from; storage, upkeep and guard
 // rooms come up twice as often.
 constexpr std::array<RoomType, 10> kRandomRooms = {
-    RoomType::cemetery,    RoomType::materialstorage, RoomType::mushroomfarm, RoomType::licefarm,
-    RoomType::maintenance, RoomType::guardpost,       RoomType::nursery,      RoomType::materialstorage,
-    RoomType::maintenance, RoomType::guardpost,
+    RoomType::cemetery,  RoomType::materialstorage, RoomType::mushroomfarm,    RoomType::licefarm,    RoomType::maintenance,
+    RoomType::guardpost, RoomType::nursery,         RoomType::materialstorage, RoomType::maintenance, RoomType::guardpost,
 };
 
 struct Species {
@@ -63,9 +62,7 @@ std::array<int, 2> CellCoordinates(std::string_view name) {
 
 } // namespace
 
-AI::AI() {
-    roomList = {{"7 3", RoomType::queen}, {"7 4", RoomType::foodstorage}, {"6 4", RoomType::soldierbarracks}};
-}
+AI::AI() { roomList = {{"7 3", RoomType::queen}, {"7 4", RoomType::foodstorage}, {"6 4", RoomType::soldierbarracks}}; }
 
 AI::AI(int cIndex, AntRole aRole, rt::Random& random, const IdTaken& idTaken) : AI() {
     colorIndex = cIndex;

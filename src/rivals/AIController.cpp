@@ -37,9 +37,7 @@ constexpr int kFirstNestRow = 7, kLastNestRow = 23;
 
 } // namespace
 
-AIController* AIController::instance(rt::Scene& scene) {
-    return dynamic_cast<AIController*>(scene.Instance<SavedRivals>());
-}
+AIController* AIController::instance(rt::Scene& scene) { return dynamic_cast<AIController*>(scene.Instance<SavedRivals>()); }
 
 bool AIController::OnAttach() {
     scene().SetInstance<SavedRivals>(this);
@@ -123,8 +121,7 @@ Tile* AIController::PickNest(AI& colony, int sx, int sy) {
     if (!grid) return nullptr;
     Tile* tile = nullptr;
     if (colony.y >= 0 && colony.x >= 0 && colony.y < grid->rows && colony.x < grid->cols)
-        tile = grid->TileAt(static_cast<std::size_t>(colony.y) * static_cast<std::size_t>(grid->cols) +
-                            static_cast<std::size_t>(colony.x));
+        tile = grid->TileAt(static_cast<std::size_t>(colony.y) * static_cast<std::size_t>(grid->cols) + static_cast<std::size_t>(colony.x));
     return tile && tile->name() == HexGrid::TileName(colony.y, colony.x) ? tile : nullptr;
 }
 
@@ -286,8 +283,8 @@ std::optional<RivalForces> AIController::FightForces(int id) {
 
 AI* AIController::FindAIByTile(std::string_view tileName) {
     if (tileName.empty()) return nullptr;
-    const auto it = std::find_if(activeAIs.begin(), activeAIs.end(),
-                                 [tileName](const AI& c) { return HexGrid::TileName(c.y, c.x) == tileName; });
+    const auto it =
+        std::find_if(activeAIs.begin(), activeAIs.end(), [tileName](const AI& c) { return HexGrid::TileName(c.y, c.x) == tileName; });
     return it == activeAIs.end() ? nullptr : &*it;
 }
 

@@ -31,13 +31,9 @@ AI* AIFightPopup::currentAI() const {
     return rivals ? rivals->GetAIColonyDescribtion(currentAIId_) : nullptr;
 }
 
-int AIFightPopup::ColonySoldiers() const {
-    return PlayerColonyController::Instance(scene())->SoldierAnts();
-}
+int AIFightPopup::ColonySoldiers() const { return PlayerColonyController::Instance(scene())->SoldierAnts(); }
 
-int AIFightPopup::ColonyWorkers() const {
-    return PlayerColonyController::Instance(scene())->WorkerAnts();
-}
+int AIFightPopup::ColonyWorkers() const { return PlayerColonyController::Instance(scene())->WorkerAnts(); }
 
 // --- Opening and the summary -------------------------------------------------------------
 
@@ -91,8 +87,7 @@ float AIFightPopup::Share(int soldiers) const {
 std::string AIFightPopup::BandText(float share) const {
     const OutcomeBand band = OutcomeBands::For(share);
     const bool defeat = band.term == "Description/SureDefeat" || band.term == "Description/LikelyDefeat";
-    return std::string(defeat ? std::string_view("<color=red> ") : band.prefix) +
-           Term(scene(), band.term) + "</color>";
+    return std::string(defeat ? std::string_view("<color=red> ") : band.prefix) + Term(scene(), band.term) + "</color>";
 }
 
 void AIFightPopup::ShowOdds() {

@@ -346,8 +346,7 @@ bool AINestPopUp::Call(std::string_view operation, std::optional<int> number) {
     const bool option = operation == "TakeFood" || operation == "Enslave" || operation == "Destroy" || operation.starts_with("Ask");
     if ((option && !OptionsOpen()) || (operation == "SetupKillMenu" && !attackShown) ||
         (operation == "PlusWasPressed" && !kill_plusButton.interactable) ||
-        (operation == "MinusWasPressed" && !kill_minusButton.interactable) ||
-        (operation == "Attack" && !kill_sendSoldiers.interactable))
+        (operation == "MinusWasPressed" && !kill_minusButton.interactable) || (operation == "Attack" && !kill_sendSoldiers.interactable))
         return false;
     if (mainPanel && RunMapOperation(*this, kMain, operation, number)) return true;
     return killMenu && RunMapOperation(*this, kAttack, operation, number);

@@ -29,15 +29,15 @@ std::string TileName(std::size_t index) {
 }
 
 void Rooms(SaveVerdict& v, const std::string& who, const std::vector<AIRoom>& rooms) {
-    v.Within(who + "'s number of rooms", static_cast<std::int64_t>(rooms.size()), 0, std::int64_t{NestHelper::kColumns} * NestHelper::kRows);
+    v.Within(who + "'s number of rooms", static_cast<std::int64_t>(rooms.size()), 0,
+             std::int64_t{NestHelper::kColumns} * NestHelper::kRows);
     std::set<std::string_view> cells;
     for (const AIRoom& room : rooms) {
         const auto at = NestHelper::ParseCellName(room.name);
         if (!at || at->first < 0 || at->first >= NestHelper::kColumns || at->second < 0 || at->second >= NestHelper::kRows ||
             NestHelper::CellName(at->first, at->second) != room.name)
             v.Fail(who + " has a room on no cell of its nest: \"" + room.name + "\"");
-        else if (!cells.insert(room.name).second)
-            v.Fail(who + " has two rooms on cell " + room.name);
+        else if (!cells.insert(room.name).second) v.Fail(who + " has two rooms on cell " + room.name);
         v.Within(who + "'s room kind", static_cast<std::int64_t>(room.rType), 0, static_cast<std::int64_t>(RoomType::scouts));
     }
 }
@@ -91,8 +91,7 @@ std::string RivalRecords::Problem(const std::vector<AI>& colonies, const std::ve
         v.Within("a rival colony's id", c.id, 1000, kMaxCount);
         if (!ids.insert(c.id).second) v.Fail("two rival colonies have id " + std::to_string(c.id));
         Colony(v, c);
-        if (!nests.insert({c.y, c.x}).second)
-            v.Fail("two rival colonies nest on tile " + std::to_string(c.y) + " " + std::to_string(c.x));
+        if (!nests.insert({c.y, c.x}).second) v.Fail("two rival colonies nest on tile " + std::to_string(c.y) + " " + std::to_string(c.x));
     }
     for (std::size_t i = 0; v.ok() && i < tiles.size(); ++i) {
         const TileContent& t = tiles[i];

@@ -53,7 +53,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool waitsToStart_ = false; // in the scene's list of components that may start
+    bool waitsToStart_ = false;     // in the scene's list of components that may start
     bool callbacksEnabled_ = false; // OnEnable has run without a matching OnDisable
     bool destroyed_ = false;
     std::shared_ptr<const char> life_ = std::make_shared<const char>('c');

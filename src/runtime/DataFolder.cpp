@@ -54,8 +54,7 @@ DataFolder DataFolder::Open(std::string_view explicitPath, const EnvLookup& env,
         folder.readable_ = std::filesystem::is_directory(folder.path_, ec);
         if (!folder.readable_ && made)
             folder.problem_ = "cannot create the data folder \"" + folder.path_.string() + "\": " + made.message();
-        else if (!folder.readable_)
-            folder.problem_ = "the data folder \"" + folder.path_.string() + "\" is not a folder";
+        else if (!folder.readable_) folder.problem_ = "the data folder \"" + folder.path_.string() + "\" is not a folder";
         else if (std::string why = WriteProblem(folder.path_); !why.empty())
             folder.problem_ = "cannot write into the data folder \"" + folder.path_.string() + "\": " + why;
     }

@@ -48,8 +48,9 @@ public:
     void Submit(const std::filesystem::path& file, Job job, Done done) {
         using Result = decltype(job());
         auto result = std::make_shared<std::optional<Result>>();
-        Enqueue(file, [job = std::move(job), result]() mutable { result->emplace(job()); },
-                [done = std::move(done), result]() mutable { done(std::move(**result)); });
+        Enqueue(
+            file, [job = std::move(job), result]() mutable { result->emplace(job()); },
+            [done = std::move(done), result]() mutable { done(std::move(**result)); });
     }
     // Submit on `writer`, or at once without one.
     template <class Job, class Done>

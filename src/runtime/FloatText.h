@@ -36,8 +36,8 @@ bool PortableTextToFloat(std::string_view text, F& out) {
     errno = 0;
     const F value = std::is_same_v<F, float> ? std::strtof(copy.c_str(), &end) : static_cast<F>(std::strtod(copy.c_str(), &end));
     // strtod says ERANGE for a tiny (subnormal) value too, which from_chars takes.
-    const bool outOfRange = errno == ERANGE && (value == F{0} || value == std::numeric_limits<F>::infinity() ||
-                                                value == -std::numeric_limits<F>::infinity());
+    const bool outOfRange =
+        errno == ERANGE && (value == F{0} || value == std::numeric_limits<F>::infinity() || value == -std::numeric_limits<F>::infinity());
     if (outOfRange || end != copy.c_str() + copy.size()) return false;
     out = value;
     return true;

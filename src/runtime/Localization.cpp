@@ -20,8 +20,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kColumns{
 }};
 
 std::string ReplaceAll(std::string text, std::string_view what, std::string_view with) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
     return text;
 }
 

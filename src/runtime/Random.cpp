@@ -61,9 +61,7 @@ int Random::Between(int a, int b) {
     return Range(a, b + 1);
 }
 
-float Random::Value() {
-    return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0);
-}
+float Random::Value() { return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0); }
 
 float Random::Range(float min, float max) {
     return static_cast<float>(min + (static_cast<double>(max) - min) * (static_cast<double>(NextUInt()) / 4294967295.0));

@@ -11,8 +11,8 @@
 #include "runtime/Log.h"
 #include "runtime/Prefab.h"
 #include "runtime/Random.h"
-#include "runtime/Scheduler.h"
 #include "runtime/SceneObject.h"
+#include "runtime/Scheduler.h"
 #include "runtime/TypeKey.h"
 
 namespace rt {
@@ -97,7 +97,9 @@ public:
     template <class I>
     I* Service() const;
     template <class I>
-    void SetService(I* service) { services_[TypeKeyOf<I>::key] = service; }
+    void SetService(I* service) {
+        services_[TypeKeyOf<I>::key] = service;
+    }
 
     bool IsQuitting() const { return quitting_; }
 
@@ -193,8 +195,7 @@ template <class T>
 std::vector<T*> Scene::TrackedObjectsOfType(bool includeInactive) const {
     const auto isOfKind = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     std::vector<T*> result;
-    for (Component* c : InHierarchyOrder(Tracked(TypeKeyOf<T>::key, isOfKind), includeInactive))
-        result.push_back(dynamic_cast<T*>(c));
+    for (Component* c : InHierarchyOrder(Tracked(TypeKeyOf<T>::key, isOfKind), includeInactive)) result.push_back(dynamic_cast<T*>(c));
     return result;
 }
 

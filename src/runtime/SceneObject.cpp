@@ -20,9 +20,7 @@ Rotation SceneObject::WorldRotation() const {
     return parent_ ? parent_->WorldRotation() * local : local;
 }
 
-Vec3 SceneObject::WorldScale() const {
-    return parent_ ? parent_->WorldScale() * transform.localScale : transform.localScale;
-}
+Vec3 SceneObject::WorldScale() const { return parent_ ? parent_->WorldScale() * transform.localScale : transform.localScale; }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {
     const Vec3 inParent = Rotation::FromEuler(transform.localEulerAngles).Apply(local * transform.localScale) + transform.localPosition;

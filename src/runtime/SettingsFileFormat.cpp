@@ -86,10 +86,8 @@ SettingsFileFormat::Decoded SettingsFileFormat::Decode(std::string_view text) {
         }
         for (std::size_t m = 0; m < members.Size(); ++m) {
             const std::string_view key = members.MemberKey(m);
-            if (auto value = ReadEntry(group, members.MemberValue(m)))
-                result.entries.insert_or_assign(std::string(key), std::move(*value));
-            else
-                result.problems.push_back(fmt::format("\"{}\" is not a valid {}", key, group));
+            if (auto value = ReadEntry(group, members.MemberValue(m))) result.entries.insert_or_assign(std::string(key), std::move(*value));
+            else result.problems.push_back(fmt::format("\"{}\" is not a valid {}", key, group));
         }
     }
     return result;

@@ -39,8 +39,8 @@ rt::SceneObject& BuildBackdrop(rt::SceneObject& canvas) {
 
     // Chambers dug into the soil, clear of the menu's buttons.
     const rt::Color hollow = rt::Color::Rgb(30, 20, 14, 0.85f);
-    for (const auto& [x, y, w, h] : {std::tuple{0.14f, 0.63f, 300.f, 130.f}, std::tuple{0.32f, 0.70f, 260.f, 110.f},
-                                     std::tuple{0.51f, 0.75f, 240.f, 110.f}}) {
+    for (const auto& [x, y, w, h] :
+         {std::tuple{0.14f, 0.63f, 300.f, 130.f}, std::tuple{0.32f, 0.70f, 260.f, 110.f}, std::tuple{0.51f, 0.75f, 240.f, 110.f}}) {
         auto& chamber = kit::Box(root, "Chamber", {x, y}, {}, {w, h});
         chamber.AddComponent<rt::Image>(hollow, rt::Picture::Rounded(h * 0.5f)).raycastTarget = false;
     }

@@ -134,11 +134,11 @@ rt::SceneObject& BuildStatistics(rt::SceneObject& canvas, EndScreenView& view) {
         auto& row = Row(*card, std::string(r.field) + "Row", y, 80.f);
         kit::Card(row, palette::kEarthDeep.WithAlpha(0.6f), 18.f).raycastTarget = false;
         kit::Emoji(kit::Box(row, "Icon", {0.f, 0.5f}, {20.f, 0.f}, {56.f, 56.f}, {0.f, 0.5f}), r.emoji);
-        auto& caption = kit::Term(kit::Box(row, "Caption", {0.f, 0.5f}, {96.f, 0.f}, {560.f, 70.f}, {0.f, 0.5f}), r.term, 36.f,
-                                  palette::kCream);
+        auto& caption =
+            kit::Term(kit::Box(row, "Caption", {0.f, 0.5f}, {96.f, 0.f}, {560.f, 70.f}, {0.f, 0.5f}), r.term, 36.f, palette::kCream);
         caption.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
-        auto& value = kit::Text(kit::Box(row, r.field, {1.f, 0.5f}, {-24.f, 0.f}, {220.f, 70.f}, {1.f, 0.5f}), {}, 42.f,
-                                palette::kAmber, true);
+        auto& value =
+            kit::Text(kit::Box(row, r.field, {1.f, 0.5f}, {-24.f, 0.f}, {220.f, 70.f}, {1.f, 0.5f}), {}, 42.f, palette::kAmber, true);
         value.horizontalAlignment = rt::Label::HorizontalAlignment::Right;
         view.*r.label = &value;
         screen.AddComponent<TextMirror>(&value, [&stats, text = r.text] { return stats.*text; });
@@ -156,7 +156,8 @@ void BuildMenuEntries(GUILink& link, rt::SceneObject& scoreBoard, rt::SceneObjec
     auto& row = kit::Box(*menu, "EndScreenEntries", {0.f, 1.f}, {90.f, -60.f}, {760.f, 110.f}, {0.f, 1.f});
     kit::ButtonStyle style = kit::SecondaryButton();
     style.fontSize = 36.f;
-    auto entry = [&](std::string name, std::string term, std::string_view emoji, rt::Vec2 anchor, rt::SceneObject& screen) -> rt::SceneObject& {
+    auto entry = [&](std::string name, std::string term, std::string_view emoji, rt::Vec2 anchor,
+                     rt::SceneObject& screen) -> rt::SceneObject& {
         auto& o = kit::Box(row, std::move(name), anchor, {}, {370.f, 110.f}, anchor);
         wiring::Wire(kit::Button(o, std::move(term), style, emoji), [&screen] { screen.SetActive(true); });
         return o;

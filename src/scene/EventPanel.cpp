@@ -39,8 +39,7 @@ void BuildEventPicture(rt::SceneObject& card, EventPanelHandler& panel) {
     panel.eventDescribtion = &label;
 }
 
-rt::Label& Line(rt::SceneObject& card, std::string name, float y, float height, float size, rt::Color color, bool bold,
-                std::string text) {
+rt::Label& Line(rt::SceneObject& card, std::string name, float y, float height, float size, rt::Color color, bool bold, std::string text) {
     auto& o = kit::Box(card, std::move(name), {0.f, 0.f}, {kInset, y}, {kTextWidth, height}, {0.f, 0.f});
     auto& label = kit::Text(o, std::move(text), size, color, bold);
     label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
@@ -66,11 +65,10 @@ void BuildEventPanel(rt::Scene& scene, GUILink& link, int sortingOrder) {
     // The lines start as a closed panel leaves them.
     panel.seasonText = &Line(card, "seasonText", 40.f, 80.f, 46.f, palette::kCream, true, Term(scene, "Season/Season_term"));
     BuildEventPicture(card, panel);
-    panel.storageText =
-        &Line(card, "storageText", 488.f, 62.f, 38.f, palette::kSand, true, Term(scene, "EventPanel/StorageUnchanged"));
+    panel.storageText = &Line(card, "storageText", 488.f, 62.f, 38.f, palette::kSand, true, Term(scene, "EventPanel/StorageUnchanged"));
     panel.starvedText = &Line(card, "starvedText", 552.f, 56.f, 34.f, palette::kCream, true, "");
-    panel.buildingText = &Line(card, "buildingText", 614.f, 62.f, 36.f, palette::kCream, false,
-                               Term(scene, "ConstructionEvent/ConstructionNoEvent"));
+    panel.buildingText =
+        &Line(card, "buildingText", 614.f, 62.f, 36.f, palette::kCream, false, Term(scene, "ConstructionEvent/ConstructionNoEvent"));
 
     auto& close = kit::Box(card, "endTurnButton", {0.5f, 1.f}, {0.f, -44.f}, {560.f, 120.f}, {0.5f, 1.f});
     auto& button = kit::Button(close, "EventPanel/Continue", kit::PrimaryButton(), "🐜");

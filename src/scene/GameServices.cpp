@@ -51,16 +51,14 @@ std::string RemoteSettingsAddress(const GameServices::Options& options, const rt
 GameServices::GameServices(const Options& options)
     : log_(MakeLog(options.logListener)),
       dataFolder_(rt::DataFolder::Open(options.dataDir.value_or(""), rt::ProcessEnvironment(), log_.get())),
-      writer_(std::make_unique<rt::FileWriter>()),
-      localization_(std::make_unique<rt::Localization>()),
+      writer_(std::make_unique<rt::FileWriter>()), localization_(std::make_unique<rt::Localization>()),
       recorded_(std::make_unique<rt::MemoryAnalyticsSink>()) {
     // A folder that cannot be written to still holds the player's settings: the tutorials seen
     // stay seen, and only the flushes fail (logged once).
     if (dataFolder_.readable())
-        settings_ = std::make_unique<rt::FileSettingsStore>(dataFolder_.File(rt::FileSettingsStore::kFileName), log_.get(),
-                                                            [this] { dataFolder_.NoteChanged(); }, writer_.get());
-    else
-        settings_ = std::make_unique<rt::MemorySettingsStore>();
+        settings_ = std::make_unique<rt::FileSettingsStore>(
+            dataFolder_.File(rt::FileSettingsStore::kFileName), log_.get(), [this] { dataFolder_.NoteChanged(); }, writer_.get());
+    else settings_ = std::make_unique<rt::MemorySettingsStore>();
 
     auto fanOut = std::make_unique<rt::AnalyticsFanOut>();
     fanOut->Add(*recorded_);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "runtime/DataFolder.h"
-#include "runtime/analytics/AnalyticsSink.h"
 #include "runtime/Log.h"
 #include "runtime/Scene.h"
+#include "runtime/analytics/AnalyticsSink.h"
 
 namespace rt {
 class FileWriter;
@@ -32,9 +32,9 @@ namespace myrmica {
 class GameServices {
 public:
     struct Options {
-        std::optional<std::string> dataDir;  // else the usual data folder
-        std::optional<std::string> language; // en, de, es or keys; else the remembered one
-        std::string localizationFile;        // empty: the installed or source data folder
+        std::optional<std::string> dataDir;                   // else the usual data folder
+        std::optional<std::string> language;                  // en, de, es or keys; else the remembered one
+        std::string localizationFile;                         // empty: the installed or source data folder
         std::function<void(const rt::LogEntry&)> logListener; // hears every log line from the start
         // The remote settings address given on the command line (empty: none). When absent it
         // comes from the configuration if `remoteSettingsFromConfiguration`: the environment
@@ -42,8 +42,8 @@ public:
         // was built with; otherwise there are no remote settings.
         std::optional<std::string> remoteSettings;
         bool remoteSettingsFromConfiguration = false;
-        rt::HttpFetcher* fetcher = nullptr;  // the network; none: no remote settings
-        rt::UrlOpener* urlOpener = nullptr;  // the browser; none: links are only recorded
+        rt::HttpFetcher* fetcher = nullptr; // the network; none: no remote settings
+        rt::UrlOpener* urlOpener = nullptr; // the browser; none: links are only recorded
     };
     static constexpr char kRemoteSettingsVariable[] = "MYRMICA_REMOTE_SETTINGS";
 

@@ -30,15 +30,15 @@ Card MakeCard(rt::SceneObject& screen, std::string name, std::string titleKey, f
 
 // A left-aligned label at a position from the parent's top-left: a literal text, or a term
 // when `term` is given.
-rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 position, rt::Vec2 size, float fontSize,
-                    rt::Color color, std::string term = {});
+rt::Label& LeftText(rt::SceneObject& parent, std::string name, rt::Vec2 position, rt::Vec2 size, float fontSize, rt::Color color,
+                    std::string term = {});
 
 // The tile's picture and what it holds, under the title.
 void TileHeader(rt::SceneObject& body, ModelBinding& binding, std::function<const Tile*()> tile);
 
 // A button pinned at its bottom-left corner, `position` from the parent's bottom-left.
-rt::Button& CardButton(rt::SceneObject& parent, std::string name, std::string term, rt::Vec2 position, rt::Vec2 size,
-                       bool primary, std::string_view emoji = {});
+rt::Button& CardButton(rt::SceneObject& parent, std::string name, std::string term, rt::Vec2 position, rt::Vec2 size, bool primary,
+                       std::string_view emoji = {});
 
 // The number chooser: minus, the chosen number, plus.
 struct Chooser {

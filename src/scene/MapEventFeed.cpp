@@ -60,8 +60,8 @@ void BuildEntry(rt::SceneObject& root, const std::vector<rt::Picture>& icons) {
     auto& icon = kit::Box(root, "eImage", {0.f, 0.5f}, {Px(8.f), 0.f}, {Px(kIconSize), Px(kIconSize)}, {0.f, 0.5f});
     item.eImage = &kit::Emoji(icon, "📜");
     const float textLeft = 8.f + kIconSize + 8.f;
-    auto& text = kit::Box(root, "eText", {0.f, 0.5f}, {Px(textLeft), 0.f}, {Px(kEntryWidth - textLeft - 6.f), Px(kEntryHeight - 6.f)},
-                          {0.f, 0.5f});
+    auto& text =
+        kit::Box(root, "eText", {0.f, 0.5f}, {Px(textLeft), 0.f}, {Px(kEntryWidth - textLeft - 6.f), Px(kEntryHeight - 6.f)}, {0.f, 0.5f});
     auto& label = kit::Text(text, {}, Px(19.f), palette::kCream);
     label.horizontalAlignment = rt::Label::HorizontalAlignment::Left;
     item.eText = &label;
@@ -92,8 +92,8 @@ void BuildMapEventFeed(rt::SceneObject& mapScreen, BackToNest& switcher, MenuCon
     if (rt::Camera* camera = switcher.mapCamera.get()) feed.mainCam = camera->gameObject().GetComponent<RTS_NewSyntaxe>();
 
     // Under everything else on the map screen: the pop-ups and the fight draw over it.
-    auto& panel = kit::Box(mapScreen, "MapEventFeed", {0.f, 0.f}, feed.collapsedPos * kUnit, {Px(kPanelWidth), Px(kTabHeight)},
-                           {0.5f, 0.f});
+    auto& panel =
+        kit::Box(mapScreen, "MapEventFeed", {0.f, 0.f}, feed.collapsedPos * kUnit, {Px(kPanelWidth), Px(kTabHeight)}, {0.5f, 0.f});
     panel.SetAsFirstSibling();
     feed.mainPanel = &panel;
     feed.mainPanelRec = panel.GetComponent<rt::RectTransform>();
@@ -106,8 +106,7 @@ void BuildMapEventFeed(rt::SceneObject& mapScreen, BackToNest& switcher, MenuCon
     feed.contentWindow = &window;
     auto& backdrop = kit::Fill(window, "Backdrop");
     kit::RaisedCard(backdrop, palette::kCard.WithAlpha(0.94f), Px(18.f), palette::kCardEdge);
-    auto& title = kit::Box(window, "Title", {0.f, 0.f}, {Px(12.f), Px(4.f)}, {Px(kColumnWidth - 24.f), Px(kTitleHeight - 8.f)},
-                           {0.f, 0.f});
+    auto& title = kit::Box(window, "Title", {0.f, 0.f}, {Px(12.f), Px(4.f)}, {Px(kColumnWidth - 24.f), Px(kTitleHeight - 8.f)}, {0.f, 0.f});
     kit::Term(title, "MapEventMenu/Title", Px(22.f), palette::kSand, true).horizontalAlignment = rt::Label::HorizontalAlignment::Left;
     auto& viewport = kit::Box(window, "Viewport", {0.f, 0.f}, {0.f, Px(kTitleHeight)},
                               {Px(kColumnWidth), Px(MapEventHandler::ContentMargin)}, {0.f, 0.f});
@@ -117,8 +116,8 @@ void BuildMapEventFeed(rt::SceneObject& mapScreen, BackToNest& switcher, MenuCon
     auto& scroll = viewport.AddComponent<rt::ScrollRect>();
     scroll.wheelStep = Px(MapEventHandler::EntryHeight);
     feed.scrollView = &scroll;
-    auto& content = kit::Box(viewport, "contentPanel", {0.5f, 0.f}, {}, {Px(kColumnWidth), Px(MapEventHandler::ContentMargin)},
-                             {0.5f, 0.f});
+    auto& content =
+        kit::Box(viewport, "contentPanel", {0.5f, 0.f}, {}, {Px(kColumnWidth), Px(MapEventHandler::ContentMargin)}, {0.5f, 0.f});
     feed.contentPanel = content.GetComponent<rt::RectTransform>();
     scroll.content = feed.contentPanel;
     // A slim thumb in the right margin says how much more the list holds, and where.

@@ -23,8 +23,7 @@ void BuildExploreCard(rt::SceneObject& screen, MenuController& menus) {
     kit::Term(chances, "Map/Chances", 30.f, palette::kSand);
     ChancePanels(card.body, binding, popUp, 305.f);
     rt::Button& workers = CardButton(card.body, "sendWorkers", "Button/Send 10 Workers", {40.f, -40.f}, {360.f, 120.f}, true, "🐜");
-    rt::Button& soldiers =
-        CardButton(card.body, "sendSoldiers", "Button/Send 5 Soldiers", {420.f, -40.f}, {360.f, 120.f}, false, "⚔️");
+    rt::Button& soldiers = CardButton(card.body, "sendSoldiers", "Button/Send 5 Soldiers", {420.f, -40.f}, {360.f, 120.f}, false, "⚔️");
     for (rt::Button* b : {&workers, &soldiers}) b->gameObject().Find("Text")->GetComponent<rt::Label>()->fontSize = 34.f;
     binding.Button(workers, [&popUp] { return popUp.sendWorkers; });
     binding.Button(soldiers, [&popUp] { return popUp.sendSoldiers; });

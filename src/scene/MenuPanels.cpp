@@ -68,16 +68,31 @@ void BuildNewGamePanel(rt::SceneObject& menu, rt::Button& opener) {
         rt::Weak<rt::Slider> StartGamePanelController::*field;
     };
     const Entry entries[] = {
-        {"workerSlider", "NewGame/Workers", {5.f, 100.f, static_cast<float>(controller.workerStartValue)},
-         &StartGamePanelController::SetWorkerStart, &StartGamePanelController::workerSlider},
-        {"chdSlider", "NewGame/Carbohydrates", {0.f, 500.f, static_cast<float>(controller.chdStartValue)},
-         &StartGamePanelController::SetCHDStart, &StartGamePanelController::chdSlider},
-        {"protSlider", "NewGame/Protein", {0.f, 200.f, static_cast<float>(controller.protStartValue)},
-         &StartGamePanelController::SetProtStart, &StartGamePanelController::protSlider},
-        {"materialSlider", "NewGame/Material", {0.f, 100.f, static_cast<float>(controller.materialStartValue)},
-         &StartGamePanelController::SetMaterialStart, &StartGamePanelController::materialSlider},
-        {"aiSlider", "NewGame/Rivals", {0.f, static_cast<float>(StartGamePanelController::kMaxRivals), static_cast<float>(controller.aiStartValue)},
-         &StartGamePanelController::SetAIStart, &StartGamePanelController::aiSlider},
+        {"workerSlider",
+         "NewGame/Workers",
+         {5.f, 100.f, static_cast<float>(controller.workerStartValue)},
+         &StartGamePanelController::SetWorkerStart,
+         &StartGamePanelController::workerSlider},
+        {"chdSlider",
+         "NewGame/Carbohydrates",
+         {0.f, 500.f, static_cast<float>(controller.chdStartValue)},
+         &StartGamePanelController::SetCHDStart,
+         &StartGamePanelController::chdSlider},
+        {"protSlider",
+         "NewGame/Protein",
+         {0.f, 200.f, static_cast<float>(controller.protStartValue)},
+         &StartGamePanelController::SetProtStart,
+         &StartGamePanelController::protSlider},
+        {"materialSlider",
+         "NewGame/Material",
+         {0.f, 100.f, static_cast<float>(controller.materialStartValue)},
+         &StartGamePanelController::SetMaterialStart,
+         &StartGamePanelController::materialSlider},
+        {"aiSlider",
+         "NewGame/Rivals",
+         {0.f, static_cast<float>(StartGamePanelController::kMaxRivals), static_cast<float>(controller.aiStartValue)},
+         &StartGamePanelController::SetAIStart,
+         &StartGamePanelController::aiSlider},
     };
     float y = 150.f;
     for (const Entry& e : entries) {
@@ -241,8 +256,8 @@ void BuildMenuPanels(GUILink& link) {
     auto& newGame = entry("newGameButton", "Menu/NewGame", "🌱", mainMenu->newGameButton);
     auto& options = entry("optionsButton", "Menu/Options", "🔊", mainMenu->optionsButton);
     auto& language = entry("languageButton", "Menu/Language", "🌐", mainMenu->languageButton);
-    LayOutEntries(*card, {&newGame.gameObject(), &load->gameObject(), &options.gameObject(), &language.gameObject(),
-                          mainMenu->quitButton.get()});
+    LayOutEntries(*card,
+                  {&newGame.gameObject(), &load->gameObject(), &options.gameObject(), &language.gameObject(), mainMenu->quitButton.get()});
 
     // Continuing starts from the save; the menu decides whether there is one.
     wiring::Wire(*load, [&scene] {

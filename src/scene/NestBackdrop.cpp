@@ -14,13 +14,13 @@ namespace {
 
 using namespace nestcells;
 
-
 // The colony's sign beside the entrance: a board with the ant on it, turning on its post.
 void BuildAntSign(rt::SceneObject& ground) {
     constexpr float kX = kMiddleX + 11.f;
     const rt::Color wood = rt::Color::Rgb(122, 84, 50);
     Piece(ground, "SignPost", {kX, kSurfaceZ + 4.f}, rt::Picture::Box(), {0.8f, 8.f}, wood.WithAlpha(1.f), kDecorOrder + 1);
-    auto& board = Piece(ground, "AntSign", {kX, kSurfaceZ + 9.5f}, rt::Picture::Rounded(1.2f), {8.f, 5.6f}, palette::kSand, kDecorOrder + 2);
+    auto& board =
+        Piece(ground, "AntSign", {kX, kSurfaceZ + 9.5f}, rt::Picture::Rounded(1.2f), {8.f, 5.6f}, palette::kSand, kDecorOrder + 2);
     board.outlineColor = wood;
     board.outlineWidth = 0.5f;
     board.gameObject().AddComponent<RoatingAntSign>();
@@ -43,8 +43,8 @@ void BuildZombie(rt::SceneObject& ground) {
     auto& body = Piece(zombie, "Body", {}, rt::Picture::FromEmoji("🐜"), {3.8f, 3.8f}, rt::Color{0.66f, 0.86f, 0.5f, 1.f}, kDecorOrder + 3);
     body.flipX = true;
     body.gameObject().transform.localEulerAngles = {180.f, 0.f, 0.f};
-    auto& fungus = Piece(body.gameObject(), "Fungus", {1.1f, 1.9f}, rt::Picture::FromEmoji("🌱"), {2.2f, 2.2f}, rt::Color{},
-                         kDecorOrder + 4);
+    auto& fungus =
+        Piece(body.gameObject(), "Fungus", {1.1f, 1.9f}, rt::Picture::FromEmoji("🌱"), {2.2f, 2.2f}, rt::Color{}, kDecorOrder + 4);
     auto& frames = fungus.gameObject().AddComponent<ZombieAnimator>();
     frames.sprites = {rt::Picture::FromEmoji("🌱"), rt::Picture::FromEmoji("🌿"), rt::Picture::FromEmoji("🍄")};
     frames.framesPerSecond = 1.5f;

@@ -18,8 +18,7 @@ namespace myrmica::nestcells {
 float ColumnX(int column) { return kMiddleX + (static_cast<float>(column) - 6.5f) * kCellWidth; }
 float RowZ(int row) { return kTopRowZ - static_cast<float>(row) * kCellHeight; }
 
-rt::Sprite& Piece(rt::SceneObject& parent, std::string name, rt::Vec2 at, rt::Picture picture, rt::Vec2 size, rt::Color color,
-                  int order) {
+rt::Sprite& Piece(rt::SceneObject& parent, std::string name, rt::Vec2 at, rt::Picture picture, rt::Vec2 size, rt::Color color, int order) {
     auto& o = parent.scene().CreateObject(std::move(name), &parent);
     o.transform.localPosition = {at.x, at.y, 0.f};
     auto& sprite = o.AddComponent<rt::Sprite>(std::move(picture), size);
@@ -100,12 +99,12 @@ struct Waypoint {
 // greater x, so the "left" ways lead to +x and the "right" ones to -x; every way out ends on
 // the cell's edge, where the way in of the room beyond begins.
 const Waypoint kWaypoints[] = {
-    {&N::botLeft, {4.f, -3.5f}},        {&N::botRight, {-4.f, -3.5f}},      {&N::botMid, {0.f, -4.f}},
-    {&N::exitLeft, {6.5f, -3.f}},       {&N::exitRight, {-6.5f, -3.f}},     {&N::exitTop, {0.f, 3.5f}},
-    {&N::topLeft, {4.f, 2.5f}},         {&N::topRight, {-4.f, 2.5f}},       {&N::linkDownTop, {0.f, -5.5f}},
-    {&N::linkDownMid, {0.f, -7.f}},     {&N::linkDownExit, {0.f, -kHalfH}}, {&N::linkUpExit, {0.f, kHalfH}},
-    {&N::linkUpMid, {0.f, 7.f}},        {&N::linkUpBot, {0.f, 5.5f}},       {&N::linkRightLeft, {-8.f, -3.f}},
-    {&N::linkRightExit, {-kHalfW, -3.f}}, {&N::linkLeftRight, {8.f, -3.f}}, {&N::linkLeftExit, {kHalfW, -3.f}},
+    {&N::botLeft, {4.f, -3.5f}},          {&N::botRight, {-4.f, -3.5f}},      {&N::botMid, {0.f, -4.f}},
+    {&N::exitLeft, {6.5f, -3.f}},         {&N::exitRight, {-6.5f, -3.f}},     {&N::exitTop, {0.f, 3.5f}},
+    {&N::topLeft, {4.f, 2.5f}},           {&N::topRight, {-4.f, 2.5f}},       {&N::linkDownTop, {0.f, -5.5f}},
+    {&N::linkDownMid, {0.f, -7.f}},       {&N::linkDownExit, {0.f, -kHalfH}}, {&N::linkUpExit, {0.f, kHalfH}},
+    {&N::linkUpMid, {0.f, 7.f}},          {&N::linkUpBot, {0.f, 5.5f}},       {&N::linkRightLeft, {-8.f, -3.f}},
+    {&N::linkRightExit, {-kHalfW, -3.f}}, {&N::linkLeftRight, {8.f, -3.f}},   {&N::linkLeftExit, {kHalfW, -3.f}},
 };
 
 void BuildNavPoints(rt::SceneObject& parts) {

@@ -44,8 +44,8 @@ void AddFigureBody(rt::SceneObject& root, const FigureLook& look, rt::Vec3 bodyA
     sprite.color = look.tint;
     sprite.sortingOrder = kFigureOrder;
     if (look.wings) {
-        auto& wings = Piece(body, "Wings", {0.3f, look.size * 0.32f}, rt::Picture::FromEmoji("🪽"), {look.size * 0.55f, look.size * 0.55f},
-                            rt::Color{1.f, 1.f, 1.f, 0.85f}, kFigureOrder + 1);
+        auto& wings = Piece(body, "Wings", {0.3f, look.size * 0.32f}, rt::Picture::FromEmoji("🪽"),
+                            {look.size * 0.55f, look.size * 0.55f}, rt::Color{1.f, 1.f, 1.f, 0.85f}, kFigureOrder + 1);
         wings.gameObject().transform.localPosition.z = -0.1f;
     }
 }

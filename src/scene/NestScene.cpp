@@ -39,7 +39,9 @@ rt::Camera& BuildCamera(rt::Scene& scene, GUILink& link) {
     // Every cell and the strip of ground above them, kept clear of the resource bar (104
     // reference pixels) and the action bar (190 and its margin of 16).
     zoom.extent = PinchZoom::Extent{{ColumnX(0) - kHalfW, RowZ(NestHelper::kRows - 1) - kHalfH},
-                                    {ColumnX(NestHelper::kColumns - 1) + kHalfW, kSurfaceZ + 12.f}, 104.f, 206.f};
+                                    {ColumnX(NestHelper::kColumns - 1) + kHalfW, kSurfaceZ + 12.f},
+                                    104.f,
+                                    206.f};
     auto& control = eye.AddComponent<CameraControl>();
     control.cam = &camera;
     control.DeactivateBuildView();

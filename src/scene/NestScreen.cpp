@@ -5,8 +5,8 @@
 #include "core/NestMaintenance.h"
 #include "nest/BuildingGridLogic.h"
 #include "runtime/Scene.h"
-#include "scene/CullPanel.h"
 #include "scene/ControlWiring.h"
+#include "scene/CullPanel.h"
 #include "scene/Palette.h"
 #include "scene/PanelKit.h"
 #include "scene/UiKit.h"
@@ -16,9 +16,9 @@
 #include "ui/HidesWhileShown.h"
 #include "ui/MaintenancePanelView.h"
 #include "ui/OverlayPanel.h"
-#include "ui/UIManager.h"
-#include "ui/TutorialControl.h"
 #include "ui/TurningPicture.h"
+#include "ui/TutorialControl.h"
+#include "ui/UIManager.h"
 
 namespace myrmica {
 

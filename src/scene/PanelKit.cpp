@@ -32,8 +32,7 @@ rt::Button& CloseButton(rt::SceneObject& card) {
     return button;
 }
 
-rt::Button& TileButton(rt::SceneObject& parent, std::string name, float x, float width, std::string captionKey,
-                       std::string_view emoji) {
+rt::Button& TileButton(rt::SceneObject& parent, std::string name, float x, float width, std::string captionKey, std::string_view emoji) {
     auto& o = kit::Box(parent, std::move(name), {0.f, 0.5f}, {x, 0.f}, {width, 150.f}, {0.f, 0.5f});
     kit::Card(o, palette::kEarthLight, palette::kButtonRadius, rt::Color{1, 1, 1, 0.18f});
     auto& button = o.AddComponent<rt::Button>();

@@ -26,8 +26,7 @@ Overlay MakeOverlay(rt::SceneObject& parent, std::string name, std::string title
 rt::Button& CloseButton(rt::SceneObject& card);
 
 // A square bar button: an emoji over a short caption. Returns the button.
-rt::Button& TileButton(rt::SceneObject& parent, std::string name, float x, float width, std::string captionKey,
-                       std::string_view emoji);
+rt::Button& TileButton(rt::SceneObject& parent, std::string name, float x, float width, std::string captionKey, std::string_view emoji);
 
 // The caption label of a button made by kit::Button or TileButton.
 rt::Label& CaptionOf(rt::Button& button);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "runtime/Scene.h"
-#include "scene/Palette.h"
 #include "scene/ControlWiring.h"
+#include "scene/Palette.h"
 #include "scene/UiKit.h"
 #include "ui/ActionBar.h"
 #include "ui/ResourceTip.h"

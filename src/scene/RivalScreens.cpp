@@ -19,9 +19,9 @@
 #include "scene/UiKit.h"
 #include "ui/BackToNest.h"
 #include "ui/GUILink.h"
-#include "ui/MenuController.h"
 #include "ui/HidesWhileShown.h"
 #include "ui/LiveFightPopUpView.h"
+#include "ui/MenuController.h"
 #include "ui/ModelBinding.h"
 
 #ifndef MYRMICA_SUPPORT_ADDRESS
@@ -212,8 +212,8 @@ void BuildForagerMenu(rt::SceneObject& screen, MenuController& menus) {
 
 // A confirmation over the card: the question, the option itself and a way back.
 void ConfirmPanel(rt::SceneObject& card, ModelBinding& binding, AINestPopUp& popUp, std::string name, bool AINestPopUp::*shown,
-                  const char* emoji, std::string question, std::string confirmName, std::string confirmTerm,
-                  void (AINestPopUp::*confirm)(), std::string cancelName) {
+                  const char* emoji, std::string question, std::string confirmName, std::string confirmTerm, void (AINestPopUp::*confirm)(),
+                  std::string cancelName) {
     auto& panel = CoverPanel(card, std::move(name));
     binding.Shown(panel, [&popUp, shown] { return popUp.*shown; });
     kit::Emoji(kit::Box(panel, "Icon", {0.5f, 0.f}, {0.f, 150.f}, {150.f, 150.f}, {0.5f, 0.f}), emoji);
@@ -259,8 +259,10 @@ void BuildNestScreen(rt::SceneObject& screen, MenuController& menus, GUILink& li
         std::string AINestPopUp::*value;
     };
     static const Row kRows[] = {
-        {"c_chd", "🍯", "AINest/Carbohydrate", &AINestPopUp::c_chd},   {"c_prot", "🍖", "AINest/Protein", &AINestPopUp::c_prot},
-        {"c_workers", "🐜", "AINest/Workers", &AINestPopUp::c_workers}, {"c_soldiers", "⚔️", "AINest/Soldiers", &AINestPopUp::c_soldiers},
+        {"c_chd", "🍯", "AINest/Carbohydrate", &AINestPopUp::c_chd},
+        {"c_prot", "🍖", "AINest/Protein", &AINestPopUp::c_prot},
+        {"c_workers", "🐜", "AINest/Workers", &AINestPopUp::c_workers},
+        {"c_soldiers", "⚔️", "AINest/Soldiers", &AINestPopUp::c_soldiers},
         {"c_threat", "😠", "AINest/Threat", &AINestPopUp::c_threat},
     };
     float y = 112.f;

@@ -44,8 +44,7 @@ Outcome Cull(Driver& driver, const Args& args) {
 
     rt::Scene& scene = driver.scene();
     // The game-over screen covers the nest: a dead colony has nothing left to cull.
-    if (const GameLogic* logic = GameLogic::instance(scene); logic && logic->IsGameOver())
-        return Outcome::Refused("the game is over");
+    if (const GameLogic* logic = GameLogic::instance(scene); logic && logic->IsGameOver()) return Outcome::Refused("the game is over");
     const bool opened = !CullPanelOnTop(scene);
     // Decided before the panel opens: opening it changes what it shows.
     if (const KillAnts* cull = scene.FindObjectOfType<KillAnts>(true); opened && cull && !cull->CanKill(static_cast<int>(kind)))
@@ -60,8 +59,8 @@ Outcome Cull(Driver& driver, const Args& args) {
     if (button && !button->IsInteractable()) {
         // Refused: the screen stays as it was, so the panel this command opened closes again.
         if (OverlayPanel* panel = CullPanelOnTop(scene); panel && opened) panel->Close();
-        return Outcome::Refused(std::string(kPanel) + "." + std::string(field) + " cannot be pressed: " +
-                                std::string(kKinds[kind].nothingToKill));
+        return Outcome::Refused(std::string(kPanel) + "." + std::string(field) +
+                                " cannot be pressed: " + std::string(kKinds[kind].nothingToKill));
     }
     return PressControl(scene, kPanel, field);
 }

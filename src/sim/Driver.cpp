@@ -10,11 +10,11 @@
 #include "sim/BuiltinCommands.h"
 #include "sim/CullCommands.h"
 #include "sim/ExpectCommands.h"
-#include "sim/GameCommands.h"
-#include "sim/TutorialCommands.h"
-#include "sim/NestCommands.h"
-#include "sim/MapCommands.h"
 #include "sim/FeedCommands.h"
+#include "sim/GameCommands.h"
+#include "sim/MapCommands.h"
+#include "sim/NestCommands.h"
+#include "sim/TutorialCommands.h"
 
 namespace myrmica::sim {
 
@@ -87,7 +87,8 @@ void Driver::Settle() {
 
 void Driver::NoteOrder(const Command& command) {
     lastOrder_ = command.text.substr(0, command.text.find('#'));
-    while (!lastOrder_.empty() && (lastOrder_.back() == ' ' || lastOrder_.back() == '\t' || lastOrder_.back() == '\r')) lastOrder_.pop_back();
+    while (!lastOrder_.empty() && (lastOrder_.back() == ' ' || lastOrder_.back() == '\t' || lastOrder_.back() == '\r'))
+        lastOrder_.pop_back();
     lastOrder_.erase(0, lastOrder_.find_first_not_of(" \t"));
     lastOrderLine_ = command.line;
     lastOrderLog_ = services_->log().Entries().size();
@@ -102,7 +103,8 @@ void Driver::Execute(const Command& command) {
     if (!scenes_.QuitRequested()) Settle();
     if (outcome.kind == Outcome::Kind::Done) return;
     ++problems_;
-    err_ << "line " << command.line << ": " << (outcome.kind == Outcome::Kind::Refused ? "refused: " : "malformed: ") << outcome.why << '\n';
+    err_ << "line " << command.line << ": " << (outcome.kind == Outcome::Kind::Refused ? "refused: " : "malformed: ") << outcome.why
+         << '\n';
 }
 
 int Driver::Run(std::istream& in) {

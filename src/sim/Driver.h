@@ -1,6 +1,6 @@
 #pragma once
-#include <fstream>
 #include <cstddef>
+#include <fstream>
 #include <iosfwd>
 #include <map>
 #include <memory>

@@ -7,12 +7,12 @@
 namespace myrmica::sim {
 
 struct DriverOptions {
-    std::optional<std::string> dataDir; // --data-dir; else the usual data folder
-    std::uint64_t seed = 1;             // --seed: the game generator
-    std::optional<std::string> language; // --lang en|de|es|keys
-    std::optional<std::string> logFile; // --log: every debug log line as it happens
+    std::optional<std::string> dataDir;        // --data-dir; else the usual data folder
+    std::uint64_t seed = 1;                    // --seed: the game generator
+    std::optional<std::string> language;       // --lang en|de|es|keys
+    std::optional<std::string> logFile;        // --log: every debug log line as it happens
     std::optional<std::string> remoteSettings; // --remote-settings: the address of the document
-    std::optional<std::string> script;  // a command file; standard input when absent
+    std::optional<std::string> script;         // a command file; standard input when absent
     bool help = false;
     bool version = false;
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/ControlSource.h"
-#include "runtime/ui/Button.h"
 #include "persistence/SaveInvariants.h"
+#include "runtime/ui/Button.h"
 #include "sim/Driver.h"
 #include "sim/MapCommands.h"
 #include "sim/PlayerControls.h"
@@ -96,7 +96,8 @@ Outcome ReleaseDrones(Driver& driver, const Args& args) {
 }
 
 Outcome Maintenance(Driver& driver, const Args& args) {
-    const auto field = Choice(args, {{"repair", "repairButton"}, {"remove", "removeButton"}, {"expand", "expandButton"}, {"hibernate", ""}});
+    const auto field =
+        Choice(args, {{"repair", "repairButton"}, {"remove", "removeButton"}, {"expand", "expandButton"}, {"hibernate", ""}});
     if (!field) return Outcome::Malformed("maintenance takes repair, remove, expand or hibernate");
     if (!TopPanelIs(driver, "NestMaintenance")) return Outcome::Refused("the maintenance panel is not open");
     if (field->empty()) return PressControl(driver.scene(), "GUILink", "NM_HibernateButton");
@@ -186,7 +187,8 @@ Outcome Press(Driver& driver, const Args& args) {
 // replays for a click that no other command names.
 Outcome Click(Driver& driver, const Args& args) {
     const std::size_t dot = args.size() == 1 ? args[0].find('.') : std::string::npos;
-    if (dot == std::string::npos || dot == 0 || dot + 1 == args[0].size()) return Outcome::Malformed("click takes a control as Class.field");
+    if (dot == std::string::npos || dot == 0 || dot + 1 == args[0].size())
+        return Outcome::Malformed("click takes a control as Class.field");
     return PressControl(driver.scene(), std::string_view(args[0]).substr(0, dot), std::string_view(args[0]).substr(dot + 1));
 }
 

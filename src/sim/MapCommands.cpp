@@ -23,8 +23,7 @@ bool Shown(const rt::Weak<rt::SceneObject>& o) { return o && o->activeInHierarch
 
 // A control of the switch that the player must be able to see and press.
 // A control of the map switch, given by where it lies.
-Outcome PressSwitchControl(Driver& driver, const Args& args, const char* name,
-                           rt::SceneObject* (*controlOf)(const BackToNest&)) {
+Outcome PressSwitchControl(Driver& driver, const Args& args, const char* name, rt::SceneObject* (*controlOf)(const BackToNest&)) {
     if (!args.empty()) return Outcome::Malformed(std::string(name) + " takes no arguments");
     BackToNest* switcher = BackToNest::instance(driver.scene());
     if (!switcher) return Outcome::Refused("there is no map in this scene");
@@ -82,7 +81,8 @@ Outcome Call(Driver& driver, const Args& args) {
     }
     MapMenu* popUp = OpenPopUp(driver);
     if (!popUp) return Outcome::Refused("no map pop-up is open");
-    if (!popUp->Call(args[0], number)) return Outcome::Refused("the open pop-up has no operation " + args[0] + (number ? "" : " without a number"));
+    if (!popUp->Call(args[0], number))
+        return Outcome::Refused("the open pop-up has no operation " + args[0] + (number ? "" : " without a number"));
     driver.AdvanceFrames(1);
     return Outcome::Done();
 }

@@ -17,9 +17,9 @@ constexpr float kGreyedAlpha = 0.55f;
 
 const std::vector<RoomType>& BuildPanel::OfferedKinds() {
     static const std::vector<RoomType> kinds = {
-        RoomType::workerbarracks, RoomType::soldierbarracks, RoomType::foodstorage, RoomType::materialstorage,
+        RoomType::workerbarracks, RoomType::soldierbarracks, RoomType::foodstorage,  RoomType::materialstorage,
         RoomType::dronebarracks,  RoomType::nursery,         RoomType::mushroomfarm, RoomType::licefarm,
-        RoomType::cemetery,       RoomType::maintenance,     RoomType::guardpost,   RoomType::scouts,
+        RoomType::cemetery,       RoomType::maintenance,     RoomType::guardpost,    RoomType::scouts,
     };
     return kinds;
 }
@@ -29,7 +29,7 @@ std::string BuildPanel::CostText(RoomType kind) {
     // The resource bar's icons, so that a cost reads in every language and fits one line.
     const std::pair<int, const char*> parts[] = {
         {cost.material, "🪵"}, {cost.workers, "🐜"},   {cost.soldiers, "🛡️"}, {cost.carbon, "🍯"},
-        {cost.protein, "🍖"},  {cost.mushrooms, "🍄"}, {cost.lice, "🦟"},
+        {cost.protein, "🍖"},     {cost.mushrooms, "🍄"}, {cost.lice, "🦟"},
     };
     std::string text;
     for (const auto& [amount, icon] : parts) {

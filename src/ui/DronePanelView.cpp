@@ -27,8 +27,8 @@ void DronePanelView::Refresh() {
 
 std::vector<NamedControl> DronePanelView::Controls() const {
     return {
-        {"outcome_Stage1", ObjectOf(outcome_Stage1)}, {"outcome_Stage2", ObjectOf(outcome_Stage2)},
-        {"outcome_Stage3", ObjectOf(outcome_Stage3)}, {"outcome_Stage4", ObjectOf(outcome_Stage4)},
+        {"outcome_Stage1", ObjectOf(outcome_Stage1)},           {"outcome_Stage2", ObjectOf(outcome_Stage2)},
+        {"outcome_Stage3", ObjectOf(outcome_Stage3)},           {"outcome_Stage4", ObjectOf(outcome_Stage4)},
         {"releaseDronesButton", ObjectOf(releaseDronesButton)}, {"closeButton", ObjectOf(closeButton)},
     };
 }

@@ -45,12 +45,9 @@ void EndScreenView::CloseWinScreen() {
 
 std::vector<NamedControl> EndScreenView::Controls() const {
     std::vector<NamedControl> controls{
-        {"gameOverTitle", ObjectOf(gameOverTitle)},
-        {"gameOverScore", ObjectOf(gameOverScore)},
-        {"winScore", ObjectOf(winScore)},
-        {"continueButton", ObjectOf(continueButton)},
-        {"menuButton", ObjectOf(menuButton)},
-        {"highScoresButton", ObjectOf(highScoresButton)},
+        {"gameOverTitle", ObjectOf(gameOverTitle)}, {"gameOverScore", ObjectOf(gameOverScore)},
+        {"winScore", ObjectOf(winScore)},           {"continueButton", ObjectOf(continueButton)},
+        {"menuButton", ObjectOf(menuButton)},       {"highScoresButton", ObjectOf(highScoresButton)},
     };
     for (std::size_t i = 0; i < hscores.size(); ++i) controls.push_back({"hscores" + std::to_string(i), ObjectOf(hscores[i])});
     const std::pair<const char*, const rt::Weak<rt::Label>*> stats[] = {

@@ -2,21 +2,34 @@
 
 #include <array>
 
-#include "runtime/Scene.h"
 #include "core/Terms.h"
+#include "runtime/Scene.h"
 
 namespace myrmica {
 
 namespace {
 // Index -> term key; empty where no text exists (16).
 constexpr std::array<std::string_view, 20> kTermKeys{
-    "ErrorPopup/Drones",      "ErrorPopup/Eggs",        "ErrorPopup/Larva",
-    "ErrorPopup/Workers",     "ErrorPopup/Soldiers",    "ErrorPopup/Proteins",
-    "ErrorPopup/Carbohydrate", "ErrorPopup/Materials",  "ErrorPopup/Lice",
-    "ErrorPopup/Mushrooms",   "ErrorPopup/Space",       "ErrorPopup/ComeBackLater",
-    "ErrorPopup/AIBattleInProgress", "ErrorPopup/PreparingForBattle", "ErrorPopup/AntsReturning",
-    "ErrorPopup/UnderConstruction", "",                 "ErrorPopup/TileFreezing",
-    "ErrorPopup/TileHasFrozen", "ErrorPopup/Water",
+    "ErrorPopup/Drones",
+    "ErrorPopup/Eggs",
+    "ErrorPopup/Larva",
+    "ErrorPopup/Workers",
+    "ErrorPopup/Soldiers",
+    "ErrorPopup/Proteins",
+    "ErrorPopup/Carbohydrate",
+    "ErrorPopup/Materials",
+    "ErrorPopup/Lice",
+    "ErrorPopup/Mushrooms",
+    "ErrorPopup/Space",
+    "ErrorPopup/ComeBackLater",
+    "ErrorPopup/AIBattleInProgress",
+    "ErrorPopup/PreparingForBattle",
+    "ErrorPopup/AntsReturning",
+    "ErrorPopup/UnderConstruction",
+    "",
+    "ErrorPopup/TileFreezing",
+    "ErrorPopup/TileHasFrozen",
+    "ErrorPopup/Water",
 };
 
 void ShowLabel(const rt::Weak<rt::Label>& label, bool shown) {
@@ -25,8 +38,7 @@ void ShowLabel(const rt::Weak<rt::Label>& label, bool shown) {
 } // namespace
 
 std::optional<std::string_view> ErrorPopUpControl::TermKey(int type) {
-    if (type < 0 || type >= static_cast<int>(kTermKeys.size()) || kTermKeys[static_cast<std::size_t>(type)].empty())
-        return std::nullopt;
+    if (type < 0 || type >= static_cast<int>(kTermKeys.size()) || kTermKeys[static_cast<std::size_t>(type)].empty()) return std::nullopt;
     return kTermKeys[static_cast<std::size_t>(type)];
 }
 

@@ -1,7 +1,7 @@
 #include "ui/GUILink.h"
 
-#include "core/PlayerColonyController.h"
 #include "core/GameScreenModel.h"
+#include "core/PlayerColonyController.h"
 #include "nest/UnlockedControls.h"
 #include "runtime/Scene.h"
 #include "runtime/ui/Button.h"
@@ -63,8 +63,7 @@ void GUILink::UnlockButtons(RoomType type) {
         rt::SceneObject* control = find(field);
         if (!control || !shown) return;
         control->SetActive(true);
-        if (auto* button = control->GetComponent<rt::Button>(); button && !unlocked.droneControlsInteractable)
-            button->interactable = false;
+        if (auto* button = control->GetComponent<rt::Button>(); button && !unlocked.droneControlsInteractable) button->interactable = false;
     };
     show("hatchDroneButton", unlocked.showHatchDrone);
     show("releaseDroneButton", unlocked.showReleaseDrone);

@@ -25,7 +25,8 @@ void GameMenu::QuitGame() {
 }
 
 std::vector<NamedControl> GameMenu::Controls() const {
-    return {{"resumeButton", resumeButton}, {"optionsButton", optionsButton}, {"mainMenuButton", mainMenuButton}, {"quitButton", quitButton}};
+    return {
+        {"resumeButton", resumeButton}, {"optionsButton", optionsButton}, {"mainMenuButton", mainMenuButton}, {"quitButton", quitButton}};
 }
 
 } // namespace myrmica

@@ -17,11 +17,11 @@ class InfoBox : public rt::MonoSingleton<InfoBox>, public ControlSource {
 public:
     static constexpr float kFadeSeconds = 2.f;
 
-    rt::Weak<rt::SceneObject> infoBoxCanvas;       // the box itself, a button
-    rt::Weak<rt::CanvasGroup> infoBoxCanvasGroup;  // its transparency
-    rt::Weak<rt::Label> buttonText;                // the message
-    rt::Weak<rt::Button> infoButton;               // the card, pressed to open the link
-    rt::Weak<rt::SceneObject> linkHint;            // "read more", shown when the link can be opened
+    rt::Weak<rt::SceneObject> infoBoxCanvas;      // the box itself, a button
+    rt::Weak<rt::CanvasGroup> infoBoxCanvasGroup; // its transparency
+    rt::Weak<rt::Label> buttonText;               // the message
+    rt::Weak<rt::Button> infoButton;              // the card, pressed to open the link
+    rt::Weak<rt::SceneObject> linkHint;           // "read more", shown when the link can be opened
     std::string buttonurl;
 
     // Opens the link unless it is empty; only web links (http, https) are opened.

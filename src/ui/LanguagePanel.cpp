@@ -58,7 +58,10 @@ void LanguagePanel::RefreshButtons() {
 }
 
 std::vector<NamedControl> LanguagePanel::Controls() const {
-    return {{"en_Button", ObjectOf(en_Button)}, {"de_Button", ObjectOf(de_Button)}, {"es_Button", ObjectOf(es_Button)}, {"backButton", backButton}};
+    return {{"en_Button", ObjectOf(en_Button)},
+            {"de_Button", ObjectOf(de_Button)},
+            {"es_Button", ObjectOf(es_Button)},
+            {"backButton", backButton}};
 }
 
 } // namespace myrmica

@@ -18,8 +18,8 @@ void MainMenu::Start() {
 }
 
 std::vector<NamedControl> MainMenu::Controls() const {
-    return {{"newGameButton", newGameButton}, {"optionsButton", optionsButton}, {"languageButton", languageButton}, {"quitButton", quitButton},
-            {"highScoresButton", highScoresButton}, {"statisticsButton", statisticsButton}};
+    return {{"newGameButton", newGameButton}, {"optionsButton", optionsButton},       {"languageButton", languageButton},
+            {"quitButton", quitButton},       {"highScoresButton", highScoresButton}, {"statisticsButton", statisticsButton}};
 }
 
 } // namespace myrmica

@@ -13,8 +13,9 @@ void MaintenancePanelView::Refresh() {
 
 std::vector<NamedControl> MaintenancePanelView::Controls() const {
     return {
-        {"repairButton", ObjectOf(repairButton)}, {"removeButton", ObjectOf(removeButton)}, {"expandButton", ObjectOf(expandButton)},
-        {"gears", gears},                         {"closeButton", ObjectOf(closeButton)},
+        {"repairButton", ObjectOf(repairButton)}, {"removeButton", ObjectOf(removeButton)},
+        {"expandButton", ObjectOf(expandButton)}, {"gears", gears},
+        {"closeButton", ObjectOf(closeButton)},
     };
 }
 

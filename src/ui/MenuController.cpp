@@ -67,8 +67,8 @@ void MenuController::ToggleBackToNestButton(bool state) {
 }
 
 MapMenu* MenuController::OpenPopUp() const {
-    for (const rt::Weak<MapMenu>* menu : {&exploreMenu, &harvestMenu, &prepareFightMenu, &aiFightMenu,
-                                          &aiNestMenu, &outpostMenu, &cancelHarvestMenu, &scoutMenu})
+    for (const rt::Weak<MapMenu>* menu :
+         {&exploreMenu, &harvestMenu, &prepareFightMenu, &aiFightMenu, &aiNestMenu, &outpostMenu, &cancelHarvestMenu, &scoutMenu})
         if (MapMenu* m = menu->get(); m && m->gameObject().activeInHierarchy()) {
             MapMenu* over = m->OpenOver();
             return over ? over : m;

@@ -7,15 +7,11 @@
 
 namespace myrmica {
 
-void ModelBinding::Button(rt::Button& button, std::function<ButtonModel()> model) {
-    buttons_.push_back({&button, std::move(model)});
-}
+void ModelBinding::Button(rt::Button& button, std::function<ButtonModel()> model) { buttons_.push_back({&button, std::move(model)}); }
 
 void ModelBinding::Text(rt::Label& label, std::function<std::string()> text) { texts_.push_back({&label, std::move(text)}); }
 
-void ModelBinding::Shown(rt::SceneObject& object, std::function<bool()> shown) {
-    shown_.push_back({&object, std::move(shown)});
-}
+void ModelBinding::Shown(rt::SceneObject& object, std::function<bool()> shown) { shown_.push_back({&object, std::move(shown)}); }
 
 void ModelBinding::Apply(std::function<void()> apply) { applied_.push_back(std::move(apply)); }
 

@@ -40,7 +40,9 @@ void Options::ResetTutorial() {
 }
 
 std::vector<NamedControl> Options::Controls() const {
-    return {{"backgroundSlider", ObjectOf(backgroundSlider)}, {"interfaceSlider", ObjectOf(interfaceSlider)}, {"closeButton", closeButton},
+    return {{"backgroundSlider", ObjectOf(backgroundSlider)},
+            {"interfaceSlider", ObjectOf(interfaceSlider)},
+            {"closeButton", closeButton},
             {"resetTutorialButton", resetTutorialButton}};
 }
 

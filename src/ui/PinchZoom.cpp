@@ -82,10 +82,8 @@ void PinchZoom::Update() {
         const float before = ((a - touches[0].delta) - (b - touches[1].delta)).Length();
         const float now = (a - b).Length();
         // About the fingers' middle, as the wheel zooms about the mouse.
-        if (const float wheel = input.WheelDelta().y; wheel != 0.f)
-            Zoom(*camera, wheel);
-        else
-            ZoomAbout(*camera, before - now, (a + b) * 0.5f);
+        if (const float wheel = input.WheelDelta().y; wheel != 0.f) Zoom(*camera, wheel);
+        else ZoomAbout(*camera, before - now, (a + b) * 0.5f);
         wasPinching_ = true;
         return;
     }

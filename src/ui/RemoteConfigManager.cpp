@@ -6,7 +6,8 @@ namespace myrmica {
 
 std::vector<rt::RemoteSettings::Key> RemoteConfigManager::Keys() {
     using Kind = rt::RemoteSettings::Kind;
-    return {{std::string(kInfoBoxKey), Kind::Bool}, {std::string(kDescriptionKey), Kind::String}, {std::string(kButtonUrlKey), Kind::String}};
+    return {
+        {std::string(kInfoBoxKey), Kind::Bool}, {std::string(kDescriptionKey), Kind::String}, {std::string(kButtonUrlKey), Kind::String}};
 }
 
 void RemoteConfigManager::Awake() {

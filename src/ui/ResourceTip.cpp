@@ -30,8 +30,6 @@ void ResourceTip::Update() {
     if (shown && shown->activeSelf() && scene().timeExact() - shownAt_ >= kShownSeconds) Hide();
 }
 
-std::vector<NamedControl> ResourceTip::Controls() const {
-    return {{"title", ObjectOf(title)}, {"description", ObjectOf(description)}};
-}
+std::vector<NamedControl> ResourceTip::Controls() const { return {{"title", ObjectOf(title)}, {"description", ObjectOf(description)}}; }
 
 } // namespace myrmica

@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/ControlSource.h"
 #include "runtime/Component.h"
 #include "runtime/Weak.h"
 #include "runtime/ui/Label.h"
-#include "core/ControlSource.h"
 
 namespace myrmica {
 

@@ -62,8 +62,8 @@ void ResourcebarController::ValuesChanged() {
 
 void ResourcebarController::AskForOverflow() {
     const PlayerColonyController& c = *PlayerColonyController::Instance(scene());
-    for (const bool over : {c.FoodCarbon() > c.CarbonMax(), c.FoodProtein() > c.ProteinMax(),
-                            c.ConstructionMaterial() > c.ConstructionMaterialMax()})
+    for (const bool over :
+         {c.FoodCarbon() > c.CarbonMax(), c.FoodProtein() > c.ProteinMax(), c.ConstructionMaterial() > c.ConstructionMaterialMax()})
         if (over)
             if (auto* t = tutorials.Get(scene())) t->ShowTutorial("overflow");
 }
@@ -117,8 +117,8 @@ void ResourcebarController::UpdateResourceLabels() {
     const bool warn = shortage.carbohydrate || shortage.protein;
     if (auto* warning = foodWarning.get()) warning->SetActive(warn);
     if (auto* text = foodWarningText.get()) {
-        const char* key = shortage.carbohydrate ? (shortage.protein ? "Nest/FoodShortBoth" : "Nest/FoodShortCarbohydrate")
-                                                : "Nest/FoodShortProtein";
+        const char* key =
+            shortage.carbohydrate ? (shortage.protein ? "Nest/FoodShortBoth" : "Nest/FoodShortCarbohydrate") : "Nest/FoodShortProtein";
         SetText(*text, warn ? Term(scene(), key) : std::string());
     }
     ShowStore(constructionMaterial, c.ConstructionMaterial(), c.ConstructionMaterialMax());

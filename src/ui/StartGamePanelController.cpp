@@ -31,9 +31,8 @@ void StartGamePanelController::StartGame() {
 
 std::vector<NamedControl> StartGamePanelController::Controls() const {
     return {
-        {"workerSlider", ObjectOf(workerSlider)},     {"chdSlider", ObjectOf(chdSlider)},
-        {"protSlider", ObjectOf(protSlider)},         {"materialSlider", ObjectOf(materialSlider)},
-        {"aiSlider", ObjectOf(aiSlider)},             {"startButton", ObjectOf(startButton)},
+        {"workerSlider", ObjectOf(workerSlider)},     {"chdSlider", ObjectOf(chdSlider)}, {"protSlider", ObjectOf(protSlider)},
+        {"materialSlider", ObjectOf(materialSlider)}, {"aiSlider", ObjectOf(aiSlider)},   {"startButton", ObjectOf(startButton)},
         {"closeButton", ObjectOf(closeButton)},
     };
 }

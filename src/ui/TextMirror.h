@@ -13,8 +13,7 @@ namespace myrmica {
 // it copies the text when shown, after the rule has run, and every frame while shown.
 class TextMirror : public rt::Component {
 public:
-    TextMirror(rt::Weak<rt::Label> target, std::function<std::string()> source)
-        : target_(std::move(target)), source_(std::move(source)) {}
+    TextMirror(rt::Weak<rt::Label> target, std::function<std::string()> source) : target_(std::move(target)), source_(std::move(source)) {}
 
 protected:
     void OnEnable() override { Copy(); }

@@ -18,20 +18,13 @@ struct TutorialControl::Place {
 };
 
 const TutorialControl::Place TutorialControl::kPlaces[] = {
-    {Prefs::Tutorial_start, 0, &TutorialControl::seenStartTut},
-    {Prefs::Tutorial_scout, 1, &TutorialControl::seenScoutingTut},
-    {Prefs::Tutorial_enemy, 2, &TutorialControl::seenEnemyTut},
-    {Prefs::Tutorial_harvest, 3, &TutorialControl::seenHarvestingTut},
-    {Prefs::Tutorial_build, 4, &TutorialControl::seenBuildTut},
-    {Prefs::Tutorial_eggs, 5, &TutorialControl::seenEggsTut},
-    {Prefs::Tutorial_dead, 7, &TutorialControl::seenDeadAntsTut},
-    {Prefs::Tutorial_health, 8, &TutorialControl::seenHealthTut},
-    {Prefs::Tutorial_winter, 9, &TutorialControl::seenWinterTut},
-    {Prefs::Tutorial_drones, 10, &TutorialControl::seenDronesTut},
-    {Prefs::Tutorial_food, 11, &TutorialControl::seenFoodTut},
-    {Prefs::Tutorial_saving, 12, &TutorialControl::seenSaving},
-    {Prefs::Tutorial_empty, 13, &TutorialControl::seenOutpost},
-    {Prefs::Tutorial_overflow, 14, &TutorialControl::seenOverflow},
+    {Prefs::Tutorial_start, 0, &TutorialControl::seenStartTut},   {Prefs::Tutorial_scout, 1, &TutorialControl::seenScoutingTut},
+    {Prefs::Tutorial_enemy, 2, &TutorialControl::seenEnemyTut},   {Prefs::Tutorial_harvest, 3, &TutorialControl::seenHarvestingTut},
+    {Prefs::Tutorial_build, 4, &TutorialControl::seenBuildTut},   {Prefs::Tutorial_eggs, 5, &TutorialControl::seenEggsTut},
+    {Prefs::Tutorial_dead, 7, &TutorialControl::seenDeadAntsTut}, {Prefs::Tutorial_health, 8, &TutorialControl::seenHealthTut},
+    {Prefs::Tutorial_winter, 9, &TutorialControl::seenWinterTut}, {Prefs::Tutorial_drones, 10, &TutorialControl::seenDronesTut},
+    {Prefs::Tutorial_food, 11, &TutorialControl::seenFoodTut},    {Prefs::Tutorial_saving, 12, &TutorialControl::seenSaving},
+    {Prefs::Tutorial_empty, 13, &TutorialControl::seenOutpost},   {Prefs::Tutorial_overflow, 14, &TutorialControl::seenOverflow},
 };
 
 const TutorialControl::Place* TutorialControl::FindPlace(std::string_view key) {

@@ -16,10 +16,7 @@ namespace myrmica {
 // ...) and shown at most once per device: the key is written to the settings store when the
 // screen shows and survives new games. One screen at a time; a request that comes while a
 // screen is open is dropped, and the same request may succeed later.
-class TutorialControl : public rt::MonoSingleton<TutorialControl>,
-                        public TutorialRequests,
-                        public TutorialHints,
-                        public ControlSource {
+class TutorialControl : public rt::MonoSingleton<TutorialControl>, public TutorialRequests, public TutorialHints, public ControlSource {
 public:
     rt::Weak<rt::SceneObject> tutMaster;
     // Indexed by screen number; 6 belongs to no place key.

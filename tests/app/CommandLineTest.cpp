@@ -8,8 +8,8 @@ using myrmica::app::CommandLine;
 using Action = CommandLine::Action;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto r = CommandLine::Parse({"--data-dir", "/tmp/ants", "--lang", "de", "--seed", "42", "--window", "1600x900",
-                                       "--screenshot", "shot.png", "--after", "2.5", "--font-dir", "/fonts"});
+    const auto r = CommandLine::Parse({"--data-dir", "/tmp/ants", "--lang", "de", "--seed", "42", "--window", "1600x900", "--screenshot",
+                                       "shot.png", "--after", "2.5", "--font-dir", "/fonts"});
     ASSERT_EQ(r.action, Action::Run) << r.error;
     EXPECT_EQ(r.options.dataDir, "/tmp/ants");
     EXPECT_EQ(r.options.language, "de");
@@ -38,7 +38,7 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {"--seed", "12abc"},
         {"--window", "800"},
         {"--window", "100x50"},
-        {"--after", "2"},                          // without a screenshot
+        {"--after", "2"}, // without a screenshot
         {"--screenshot", "a.png", "--after", "-1"},
         {"--screenshot", "a.png", "--after", "soon"},
     };

@@ -97,7 +97,7 @@ TEST_F(DrawListBuilderTest, CanvasesDrawBySortingOrderWithGroupAlphaAndButtonTin
     ASSERT_EQ(fills.size(), 2u);
     const rt::Color disabled = rt::Button::Colors{}.disabled;
     EXPECT_EQ(fills[0]->color, disabled.WithAlpha(disabled.a * 0.5f)); // the menu's button first
-    EXPECT_EQ(fills[1]->color, (rt::Color{0, 1, 0, 1}));             // the pop-up over it
+    EXPECT_EQ(fills[1]->color, (rt::Color{0, 1, 0, 1}));               // the pop-up over it
 }
 
 TEST_F(DrawListBuilderTest, LabelsKeepTheirMarkupAndFadeWithADisabledButton) {
@@ -141,13 +141,13 @@ TEST_F(DrawListBuilderTest, MaskedBranchesDrawInsideTheirClipAndNotAtAllWhenOuts
     auto& canvas = Canvas("Canvas", 0);
     auto& mask = Box(canvas, {0.f, 0.f}, {200.f, 100.f}, {400.f, 300.f});
     mask.AddComponent<rt::RectMask>();
-    mask.AddComponent<rt::Image>(rt::Color{1, 0, 0, 1});                               // the mask itself: unclipped
+    mask.AddComponent<rt::Image>(rt::Color{1, 0, 0, 1});                                                // the mask itself: unclipped
     Box(mask, {0.f, 0.f}, {0.f, 250.f}, {400.f, 100.f}).AddComponent<rt::Image>(rt::Color{0, 1, 0, 1}); // half in view
     Box(mask, {0.f, 0.f}, {0.f, 400.f}, {400.f, 100.f}).AddComponent<rt::Image>(rt::Color{0, 0, 1, 1}); // out of view
     auto& caption = Box(mask, {0.f, 0.f}, {0.f, 0.f}, {400.f, 50.f});
     caption.AddComponent<rt::Label>("in view", 30.f);
     Box(canvas, {0.f, 0.f}, {0.f, 0.f}, {10.f, 10.f}).AddComponent<rt::Image>(rt::Color{1, 1, 1, 1}); // after the mask
-    Build({960.f, 540.f}); // scale 0.5
+    Build({960.f, 540.f});                                                                            // scale 0.5
 
     // What is drawn, and the clip each is drawn under.
     std::vector<std::pair<DrawList::Kind, rt::Rect>> drawn;

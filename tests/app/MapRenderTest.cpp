@@ -10,23 +10,23 @@
 #include "app/InputBridge.h"
 #include "app/SoftwarePainting.h"
 #include "combat/LiveFightPopUp.h"
+#include "core/EventManager.h"
 #include "core/GameLogic.h"
 #include "core/PlayerColonyController.h"
+#include "events/MapEventHandler.h"
 #include "map/GridBuilder.h"
-#include "map/MapLogic.h"
 #include "map/HexGrid.h"
+#include "map/MapLogic.h"
 #include "map/Tile.h"
+#include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
-#include "runtime/input/Input.h"
 #include "ui/BackToNest.h"
 #include "ui/GUILink.h"
 #include "ui/MenuController.h"
 #include "ui/RTS_NewSyntaxe.h"
 #include "ui/TutorialControl.h"
-#include "core/EventManager.h"
-#include "events/MapEventHandler.h"
 
 namespace {
 
@@ -111,8 +111,7 @@ TEST_F(MapRenderTest, PopUpsAreCardsOverTheMap) {
         const char* name;
         int row, column;
         const char* png;
-    } cases[] = {{"explore", 14, 8, "popup-explore.png"}, {"harvest", 16, 8, "popup-harvest.png"},
-                 {"outpost", 17, 8, "popup-outpost.png"}};
+    } cases[] = {{"explore", 14, 8, "popup-explore.png"}, {"harvest", 16, 8, "popup-harvest.png"}, {"outpost", 17, 8, "popup-outpost.png"}};
     for (const auto& c : cases) {
         Tile& t = *grid.TileAt(static_cast<std::size_t>(17 * c.row + c.column));
         menus.OpenMenu(c.name, t);
@@ -188,7 +187,7 @@ TEST_F(MapRenderTest, EventFeedSlidesInFromTheLeft) {
     const struct {
         const char* message;
         int row, column;
-    } news[] = {{"TE_explored", 14, 8}, {"TE_doneHarvesting", 16, 8}, {"TE_AIfound", 12, 9},  {"TE_OutpostHarvest", 17, 8},
+    } news[] = {{"TE_explored", 14, 8}, {"TE_doneHarvesting", 16, 8},     {"TE_AIfound", 12, 9},       {"TE_OutpostHarvest", 17, 8},
                 {"TE_scouted", 11, 6},  {"TE_AntsAboutToFreeze", 13, 10}, {"TE_scoutingfailed", 15, 8}};
     for (const auto& n : news)
         EventManager::TriggerEvent(scene(), EventManager::TileEventName, n.message,
@@ -214,9 +213,9 @@ TEST_F(MapRenderTest, EventFeedSlidesInFromTheLeft) {
 TEST_F(MapRenderTest, ALongFeedEndsAboveTheCornerControlsAndScrolls) {
     Explore();
     GridBuilder& grid = *GridBuilder::instance(scene());
-    const char* const messages[] = {"TE_explored",        "TE_doneHarvesting", "TE_readyToFight",     "TE_AIattacksTile",
-                                    "TE_AIfound",         "TE_op_constructed", "TE_OutpostHarvest",   "TE_op_deconstructed",
-                                    "TE_returning",       "TE_tileFrozen",     "TE_AntsAboutToFreeze", "TE_scouted"};
+    const char* const messages[] = {"TE_explored",  "TE_doneHarvesting", "TE_readyToFight",      "TE_AIattacksTile",
+                                    "TE_AIfound",   "TE_op_constructed", "TE_OutpostHarvest",    "TE_op_deconstructed",
+                                    "TE_returning", "TE_tileFrozen",     "TE_AntsAboutToFreeze", "TE_scouted"};
     for (const char* m : messages) EventManager::TriggerEvent(scene(), EventManager::TileEventName, m, grid.TileAt(17 * 14 + 8));
     MapEventHandler& feed = *MapEventHandler::instance(scene());
     feed.MakePanelVisible();

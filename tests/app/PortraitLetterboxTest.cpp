@@ -20,15 +20,14 @@ TEST(PortraitLetterbox, OnlyATallWindowShowsTheGameInABandOfTheLandscapeShape) {
         rt::Vec2 window;
         rt::Rect game;
     } cases[] = {
-        {{1280.f, 720.f}, {0.f, 0.f, 1280.f, 720.f}},
-        {{2340.f, 1080.f}, {0.f, 0.f, 2340.f, 1080.f}},
-        {{1024.f, 1024.f}, {0.f, 0.f, 1024.f, 1024.f}},
-        {{1080.f, 1920.f}, {0.f, 656.f, 1080.f, 608.f}},
+        {{1280.f, 720.f}, {0.f, 0.f, 1280.f, 720.f}},   {{2340.f, 1080.f}, {0.f, 0.f, 2340.f, 1080.f}},
+        {{1024.f, 1024.f}, {0.f, 0.f, 1024.f, 1024.f}}, {{1080.f, 1920.f}, {0.f, 656.f, 1080.f, 608.f}},
         {{412.f, 915.f}, {0.f, 342.f, 412.f, 232.f}},
     };
     for (const auto& c : cases) {
         const rt::Rect got = PortraitLetterbox::GameArea(c.window);
-        EXPECT_EQ((std::array<float, 4>{got.x, got.y, got.width, got.height}), (std::array<float, 4>{c.game.x, c.game.y, c.game.width, c.game.height}))
+        EXPECT_EQ((std::array<float, 4>{got.x, got.y, got.width, got.height}),
+                  (std::array<float, 4>{c.game.x, c.game.y, c.game.width, c.game.height}))
             << c.window.x << "x" << c.window.y;
     }
 }

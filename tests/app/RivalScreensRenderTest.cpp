@@ -46,7 +46,8 @@ protected:
     // The scripts of tests/fixtures/scenarios, then `more`, line by line.
     void Play(const std::vector<std::string>& fixtures, const std::string& more = {}) {
         std::ostringstream script;
-        for (const std::string& f : fixtures) script << std::ifstream(std::filesystem::path(MYRMICA_TEST_FIXTURES) / "scenarios" / f).rdbuf();
+        for (const std::string& f : fixtures)
+            script << std::ifstream(std::filesystem::path(MYRMICA_TEST_FIXTURES) / "scenarios" / f).rdbuf();
         script << more;
         std::istringstream lines(script.str());
         int number = 0;

@@ -9,16 +9,16 @@
 #include "nest/Ant.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
+#include "nest/DronesTop.h"
+#include "nest/FigureFacing.h"
+#include "nest/FigureHeading.h"
+#include "nest/WorkersTop.h"
 #include "runtime/render/Camera.h"
+#include "runtime/render/Sprite.h"
+#include "ui/ActionBar.h"
 #include "ui/BuildView.h"
 #include "ui/GUILink.h"
 #include "ui/TutorialControl.h"
-#include "ui/ActionBar.h"
-#include "nest/DronesTop.h"
-#include "nest/WorkersTop.h"
-#include "nest/FigureFacing.h"
-#include "nest/FigureHeading.h"
-#include "runtime/render/Sprite.h"
 
 namespace {
 
@@ -72,10 +72,10 @@ TEST_F(SceneRenderTest, AGrownNestShowsChambersAntsAndTheBuildPanel) {
 
     BuildingGridLogic& grid = *BuildingGridLogic::instance(scene);
     const std::pair<const char*, RoomType> rooms[] = {
-        {"5 3", RoomType::workerbarracks}, {"7 3", RoomType::soldierbarracks}, {"6 2", RoomType::nursery},
-        {"4 3", RoomType::materialstorage}, {"8 3", RoomType::dronebarracks}, {"5 2", RoomType::mushroomfarm},
-        {"7 2", RoomType::licefarm},        {"8 4", RoomType::cemetery},      {"4 4", RoomType::maintenance},
-        {"9 3", RoomType::guardpost},       {"6 1", RoomType::scouts},        {"3 3", RoomType::foodstorage},
+        {"5 3", RoomType::workerbarracks},  {"7 3", RoomType::soldierbarracks}, {"6 2", RoomType::nursery},
+        {"4 3", RoomType::materialstorage}, {"8 3", RoomType::dronebarracks},   {"5 2", RoomType::mushroomfarm},
+        {"7 2", RoomType::licefarm},        {"8 4", RoomType::cemetery},        {"4 4", RoomType::maintenance},
+        {"9 3", RoomType::guardpost},       {"6 1", RoomType::scouts},          {"3 3", RoomType::foodstorage},
         {"10 3", RoomType::obstacle},
     };
     for (const auto& [name, kind] : rooms) {
@@ -118,8 +118,7 @@ TEST_F(SceneRenderTest, AGrownNestShowsChambersAntsAndTheBuildPanel) {
     for (rt::SceneObject* figure : scene.Find("NestAnts/WorkerAnts")->Children()) {
         const rt::Vec3 up = figure->Find("Body")->WorldRotation().Apply({0.f, 1.f, 0.f});
         // A climbing ant stands sideways; its steps may rock it a few degrees past that.
-        EXPECT_GT(up.z, -std::sin(FigureFacing::kRockDegrees * std::numbers::pi_v<float> / 180.f) - 1e-3f)
-            << "no ant walks upside down";
+        EXPECT_GT(up.z, -std::sin(FigureFacing::kRockDegrees * std::numbers::pi_v<float> / 180.f) - 1e-3f) << "no ant walks upside down";
         EXPECT_NEAR(up.y, 0.f, 1e-3f) << "every ant lies in the nest's plane";
     }
 }

@@ -140,7 +140,7 @@ protected:
         // The captions of a row of buttons alike read as one set: all at one size.
         for (const auto& [row, captions] : rows) {
             const auto [least, largest] = std::minmax_element(captions.begin(), captions.end(),
-                                                                 [](const Caption& a, const Caption& b) { return a.pixelSize < b.pixelSize; });
+                                                              [](const Caption& a, const Caption& b) { return a.pixelSize < b.pixelSize; });
             if (least->pixelSize < largest->pixelSize)
                 Report(*least->object, least->text,
                        " drawn at " + std::to_string(least->pixelSize) + " px beside \"" + largest->text + "\" at " +

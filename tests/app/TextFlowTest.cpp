@@ -53,12 +53,12 @@ TEST(TextFlow, WrapsBetweenWordsOnly) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"one two three", 0.f, {"one two three"}},       // no wrapping
-        {"one two three", 7.f, {"one two", "three"}},    // "one two" is exactly 7
+        {"one two three", 0.f, {"one two three"}},    // no wrapping
+        {"one two three", 7.f, {"one two", "three"}}, // "one two" is exactly 7
         {"one two three", 6.f, {"one", "two", "three"}},
         {"averyveryverylongword x", 5.f, {"averyveryverylongword", "x"}}, // too long: a line of its own
-        {"<b>ab</b>cd ef", 4.f, {"abcd", "ef"}},          // a style change is no place to break
-        {"  lead\n\ntrail  ", 20.f, {"lead", "", "trail"}}, // spaces at line ends vanish, empty lines stay
+        {"<b>ab</b>cd ef", 4.f, {"abcd", "ef"}},                          // a style change is no place to break
+        {"  lead\n\ntrail  ", 20.f, {"lead", "", "trail"}},               // spaces at line ends vanish, empty lines stay
         {"", 10.f, {""}},
     };
     for (const Case& c : cases) EXPECT_EQ(LineTexts(c.markup, c.width), c.lines) << c.markup << " @" << c.width;

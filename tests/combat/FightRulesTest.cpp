@@ -52,7 +52,7 @@ TEST(OutcomeBands, EachShareHasItsBandAndPrefix) {
         {0.3801f, "<color=red> Description/LikelyDefeat</color>"},
         {0.45f, "<color=red> Description/LikelyDefeat</color>"},
         {50.f / 110.f, "<color=orange> Description/Indecisive</color>"}, // five soldiers of 10 against 3 x 20
-        {0.5f, "<color=orange> Description/Indecisive</color>"},        // a defeat, all the same
+        {0.5f, "<color=orange> Description/Indecisive</color>"},         // a defeat, all the same
         {0.52f, "<color=orange> Description/Indecisive</color>"},
         {50.f / 90.f, "<color=green>Description/LikelyVictory</color>"}, // against 2 x 20
         {0.59f, "<color=green>Description/LikelyVictory</color>"},

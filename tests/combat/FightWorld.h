@@ -12,10 +12,8 @@ namespace myrmica::testing {
 
 struct FightWorld : MapWorld {
     FightWorld()
-        : prepare(MakeHidden<FightPopUp>("FightPopUp")),
-          fightObject(scene.CreateObject("LiveFightPopUp")),
-          drumSound(fightObject.AddComponent<rt::AudioSource>("drums", 0.8f, true)),
-          fight(fightObject.AddComponent<LiveFightPopUp>()) {
+        : prepare(MakeHidden<FightPopUp>("FightPopUp")), fightObject(scene.CreateObject("LiveFightPopUp")),
+          drumSound(fightObject.AddComponent<rt::AudioSource>("drums", 0.8f, true)), fight(fightObject.AddComponent<LiveFightPopUp>()) {
         fightObject.SetActive(false);
         grid.PrepareGrid(false);
         colony.SetSoldierStrength(10);

@@ -30,11 +30,12 @@ struct CullWorld : CoreWorld {
         bool operator==(const Counts&) const = default;
     };
     Counts Now() const {
-        return {colony.WorkerAnts(), colony.SoldierAnts(), colony.Drones(), colony.Larva(), colony.DeadWorkerAnts(), colony.DeadSoldierAnts()};
+        return {colony.WorkerAnts(), colony.SoldierAnts(),    colony.Drones(),
+                colony.Larva(),      colony.DeadWorkerAnts(), colony.DeadSoldierAnts()};
     }
     std::array<bool, 5> Buttons() const {
-        return {panel.killWorker.interactable, panel.killSoldier.interactable, panel.killDrone.interactable,
-                panel.killLarva.interactable, panel.killQueen.interactable};
+        return {panel.killWorker.interactable, panel.killSoldier.interactable, panel.killDrone.interactable, panel.killLarva.interactable,
+                panel.killQueen.interactable};
     }
 
     KillAnts& panel;

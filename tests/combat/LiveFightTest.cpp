@@ -220,9 +220,15 @@ TEST(LiveFight, AVictoryOverInsectsBringsTheirFoodAndNewLoot) {
 TEST(LiveFight, PicturesFollowTheTilesInsect) {
     FightWorld w;
     const std::pair<const char*, const rt::Picture*> cases[] = {
-        {"Butterfly!", &w.fight.sp_butterfly}, {"Grasshopper!", &w.fight.sp_grasshopper}, {"Caterpillar!", &w.fight.sp_caterpillar},
-        {"Ladybug!", &w.fight.sp_ladybug},     {"Bee!", &w.fight.sp_bee},                 {"Shieldbug!", &w.fight.sp_shieldbug},
-        {"Stag beetle!", &w.fight.sp_stagbeetle}, {"Fruits", &w.fight.sp_bug},            {"", &w.fight.sp_bug},
+        {"Butterfly!", &w.fight.sp_butterfly},
+        {"Grasshopper!", &w.fight.sp_grasshopper},
+        {"Caterpillar!", &w.fight.sp_caterpillar},
+        {"Ladybug!", &w.fight.sp_ladybug},
+        {"Bee!", &w.fight.sp_bee},
+        {"Shieldbug!", &w.fight.sp_shieldbug},
+        {"Stag beetle!", &w.fight.sp_stagbeetle},
+        {"Fruits", &w.fight.sp_bug},
+        {"", &w.fight.sp_bug},
     };
     w.fight.sp_bug = rt::Picture::FromEmoji("b"); // every picture told apart
     w.fight.sp_stagbeetle = rt::Picture::FromEmoji("s");

@@ -132,18 +132,17 @@ TEST_P(Hatching, PaysItsCostsOrRefusesWithTheRightMessage) {
     EXPECT_EQ(w.settings.GetInt(cost.stat), n);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Hatching,
-    ::testing::Values(HatchCase{"worker", Kind::Worker, 1, 4, 0, false, {}, true},
-                      HatchCase{"worker short of protein", Kind::Worker, 1, 3, 0, false, {5}, false},
-                      HatchCase{"worker without larva", Kind::Worker, 0, 0, 0, false, {2}, false},
-                      HatchCase{"soldier", Kind::Soldier, 2, 5, 0, false, {}, true},
-                      HatchCase{"soldier short of protein", Kind::Soldier, 2, 4, 0, false, {5}, false},
-                      HatchCase{"drone", Kind::Drone, 1, 10, 10, false, {}, true},
-                      HatchCase{"drone without larva", Kind::Drone, 0, 10, 10, false, {2}, false},
-                      HatchCase{"drone short of protein", Kind::Drone, 1, 9, 10, false, {5}, false},
-                      HatchCase{"drone short of carbohydrate", Kind::Drone, 1, 10, 9, false, {6}, false},
-                      HatchCase{"drone during a swarm", Kind::Drone, 3, 50, 50, true, {}, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, Hatching,
+                         ::testing::Values(HatchCase{"worker", Kind::Worker, 1, 4, 0, false, {}, true},
+                                           HatchCase{"worker short of protein", Kind::Worker, 1, 3, 0, false, {5}, false},
+                                           HatchCase{"worker without larva", Kind::Worker, 0, 0, 0, false, {2}, false},
+                                           HatchCase{"soldier", Kind::Soldier, 2, 5, 0, false, {}, true},
+                                           HatchCase{"soldier short of protein", Kind::Soldier, 2, 4, 0, false, {5}, false},
+                                           HatchCase{"drone", Kind::Drone, 1, 10, 10, false, {}, true},
+                                           HatchCase{"drone without larva", Kind::Drone, 0, 10, 10, false, {2}, false},
+                                           HatchCase{"drone short of protein", Kind::Drone, 1, 9, 10, false, {5}, false},
+                                           HatchCase{"drone short of carbohydrate", Kind::Drone, 1, 10, 9, false, {6}, false},
+                                           HatchCase{"drone during a swarm", Kind::Drone, 3, 50, 50, true, {}, false}));
 
 } // namespace
 } // namespace myrmica::testing

@@ -147,8 +147,7 @@ public:
 // The core with every stand-in in place; `bare` leaves the other subsystems out.
 struct CoreWorld {
     explicit CoreWorld(std::uint64_t seed = 1, bool bare = false)
-        : scene(seed),
-          bus(scene.CreateObject("EventSystem").AddComponent<EventManager>()),
+        : scene(seed), bus(scene.CreateObject("EventSystem").AddComponent<EventManager>()),
           colony(scene.CreateObject("Colony").AddComponent<PlayerColonyController>()),
           screen(scene.CreateObject("Screen").AddComponent<GameScreenModel>()),
           logic(scene.CreateObject("GameLogic").AddComponent<GameLogic>()) {

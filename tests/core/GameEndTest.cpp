@@ -56,16 +56,16 @@ TEST_P(HighScores, TheFiveBestAreKeptBestFirst) {
     EXPECT_EQ(w.settings.flushes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HighScores,
-    ::testing::Values(HighScoreCase{"middle", {500, 400, 300, 200, 100}, 250, {500, 400, 300, 250, 200}, false},
-                      HighScoreCase{"below all", {500, 400, 300, 200, 100}, 50, {500, 400, 300, 200, 100}, false},
-                      HighScoreCase{"equal to the best", {500, 400, 300, 200, 100}, 500, {500, 500, 400, 300, 200}, true},
-                      HighScoreCase{"above all", {500, 400}, 900, {900, 500, 400, 0, 0}, true},
-                      HighScoreCase{"first ever, zero", {}, 0, {0, 0, 0, 0, 0}, true},
-                      HighScoreCase{"first ever", {}, 75, {75, 0, 0, 0, 0}, true},
-                      // A damaged store in any order is sorted before the new score is placed.
-                      HighScoreCase{"unsorted store", {100, 500, 300}, 200, {500, 300, 200, 100, 0}, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, HighScores,
+                         ::testing::Values(HighScoreCase{"middle", {500, 400, 300, 200, 100}, 250, {500, 400, 300, 250, 200}, false},
+                                           HighScoreCase{"below all", {500, 400, 300, 200, 100}, 50, {500, 400, 300, 200, 100}, false},
+                                           HighScoreCase{
+                                               "equal to the best", {500, 400, 300, 200, 100}, 500, {500, 500, 400, 300, 200}, true},
+                                           HighScoreCase{"above all", {500, 400}, 900, {900, 500, 400, 0, 0}, true},
+                                           HighScoreCase{"first ever, zero", {}, 0, {0, 0, 0, 0, 0}, true},
+                                           HighScoreCase{"first ever", {}, 75, {75, 0, 0, 0, 0}, true},
+                                           // A damaged store in any order is sorted before the new score is placed.
+                                           HighScoreCase{"unsorted store", {100, 500, 300}, 200, {500, 300, 200, 100, 0}, false}));
 
 TEST(ScoreLabel, ShowsTheScoreAndAnnouncesANewBest) {
     struct Case {
@@ -103,7 +103,8 @@ TEST(ScoreBoard, ShowsEachRankOrEmpty) {
     auto& board = holder.AddComponent<ScoreBoard>();
     holder.SetActive(true);
     // A first start: five empty ranks.
-    EXPECT_EQ(board.hscores, (std::array<std::string, 5>{"1: Tile/Empty", "2: Tile/Empty", "3: Tile/Empty", "4: Tile/Empty", "5: Tile/Empty"}));
+    EXPECT_EQ(board.hscores,
+              (std::array<std::string, 5>{"1: Tile/Empty", "2: Tile/Empty", "3: Tile/Empty", "4: Tile/Empty", "5: Tile/Empty"}));
 
     w.colony.SetScore(1250);
     w.saver.SaveScore();
@@ -111,7 +112,8 @@ TEST(ScoreBoard, ShowsEachRankOrEmpty) {
     w.saver.SaveScore();
     holder.SetActive(false);
     holder.SetActive(true);
-    EXPECT_EQ(board.hscores, (std::array<std::string, 5>{"1: 1250 Points", "2: 300 Points", "3: Tile/Empty", "4: Tile/Empty", "5: Tile/Empty"}));
+    EXPECT_EQ(board.hscores,
+              (std::array<std::string, 5>{"1: 1250 Points", "2: 300 Points", "3: Tile/Empty", "4: Tile/Empty", "5: Tile/Empty"}));
 }
 
 TEST(Statistics, AreCountedOverAGameAndClearedByTheNext) {

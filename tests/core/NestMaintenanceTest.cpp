@@ -93,7 +93,8 @@ TEST(NestMaintenance, ThePanelOffersHibernationOnlyInWinterWithoutASwarm) {
         bool swarm;
         bool usable;
     };
-    for (const Case& c : {Case{1, false, false}, Case{4, false, false}, Case{7, false, false}, Case{9, false, true}, Case{11, true, false}}) {
+    for (const Case& c :
+         {Case{1, false, false}, Case{4, false, false}, Case{7, false, false}, Case{9, false, true}, Case{11, true, false}}) {
         CoreWorld w;
         w.Edit([&](PlayerColony& r) {
             r.turn = c.turn;

@@ -26,9 +26,8 @@ TEST_P(CarbonCapacity, IsRawTimesFactorTruncated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, CarbonCapacity,
-                         ::testing::Values(CapacityCase{1.0, 150, 0, 150}, CapacityCase{0.8, 150, 0, 120},
-                                           CapacityCase{0.6, 150, 0, 90}, CapacityCase{0.4, 150, 0, 60},
-                                           CapacityCase{0.8, 33, 0, 26}));
+                         ::testing::Values(CapacityCase{1.0, 150, 0, 150}, CapacityCase{0.8, 150, 0, 120}, CapacityCase{0.6, 150, 0, 90},
+                                           CapacityCase{0.4, 150, 0, 60}, CapacityCase{0.8, 33, 0, 26}));
 
 class WorkerCapacity : public ::testing::TestWithParam<CapacityCase> {};
 
@@ -47,8 +46,8 @@ TEST_P(WorkerCapacity, CorpsesBlockPlacesButNeverBelowZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpses, WorkerCapacity,
-                         ::testing::Values(CapacityCase{1.0, 30, 0, 30}, CapacityCase{1.0, 30, 35, 0},
-                                           CapacityCase{0.8, 30, 3, 21}, CapacityCase{0.6, 30, 30, 0}));
+                         ::testing::Values(CapacityCase{1.0, 30, 0, 30}, CapacityCase{1.0, 30, 35, 0}, CapacityCase{0.8, 30, 3, 21},
+                                           CapacityCase{0.6, 30, 30, 0}));
 
 TEST(PlayerColonyController, FreshRecordHasTheStartingNumbersAndATwelveTurnCalendar) {
     const PlayerColony c;
@@ -132,8 +131,7 @@ TEST(PlayerColonyController, ReplacingTheRecordRefreshesTheHatchButtons) {
 TEST(PlayerColonyController, NotifyingSettersAnnounceValuesChangedAndPlainOnesDoNot) {
     CoreWorld w;
     int announcements = 0;
-    EventManager::StartListening(w.scene, Constants::GenericEventMessages::ResourceValuesChanged, &announcements,
-                                 [&] { ++announcements; });
+    EventManager::StartListening(w.scene, Constants::GenericEventMessages::ResourceValuesChanged, &announcements, [&] { ++announcements; });
     w.colony.SetWorkerAnts(3);
     EXPECT_EQ(announcements, 1);
     w.colony.SetScore(10);

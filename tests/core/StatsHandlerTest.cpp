@@ -24,18 +24,24 @@ struct CountCase {
 
 TEST(StatsHandler, EachCounterStartsAtItsFirstAmountAndAddsUp) {
     const CountCase cases[] = {
-        {"workers", [](rt::Scene& s) {
+        {"workers",
+         [](rt::Scene& s) {
              StatsHandler::HatchWorker(s);
              StatsHandler::HatchWorker(s);
-         }, {2, 0, 0, 0, 0}},
+         },
+         {2, 0, 0, 0, 0}},
         {"soldier", [](rt::Scene& s) { StatsHandler::HatchSoldier(s); }, {0, 1, 0, 0, 0}},
-        {"drones", [](rt::Scene& s) {
+        {"drones",
+         [](rt::Scene& s) {
              for (int i = 0; i < 3; ++i) StatsHandler::HatchDrone(s);
-         }, {0, 0, 3, 0, 0}},
-        {"carbohydrates", [](rt::Scene& s) {
+         },
+         {0, 0, 3, 0, 0}},
+        {"carbohydrates",
+         [](rt::Scene& s) {
              StatsHandler::CHD(s, 17);
              StatsHandler::CHD(s, 5);
-         }, {0, 0, 0, 22, 0}},
+         },
+         {0, 0, 0, 22, 0}},
         {"protein", [](rt::Scene& s) { StatsHandler::Prot(s, 9); }, {0, 0, 0, 0, 9}},
     };
     for (const CountCase& c : cases) {

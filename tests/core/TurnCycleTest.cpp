@@ -17,8 +17,8 @@ TEST(TurnCycle, AnOrdinaryTurnCallsTheSubsystemsInOrder) {
 
     w.logic.NextTurn();
 
-    EXPECT_EQ(w.journal, (Journal{"ge_nextturn", "RoomEffects", "MasterTurn", "AITurn", "SetEventText", "RoomAndADDonProgress",
-                                  "SyncAnts", "ShowEventPanel(false)"}));
+    EXPECT_EQ(w.journal, (Journal{"ge_nextturn", "RoomEffects", "MasterTurn", "AITurn", "SetEventText", "RoomAndADDonProgress", "SyncAnts",
+                                  "ShowEventPanel(false)"}));
     // The colony eats between the map turn and the rivals' turn.
     EXPECT_EQ(carbonAtMapTurn, 100);
     EXPECT_LT(carbonAtRivalTurn, carbonAtMapTurn);
@@ -176,8 +176,8 @@ TEST_P(GameOverReasons, NameTheCauseAndTheYearUnderWay) {
     EXPECT_EQ(w.journal, (Journal{"HidePanel"}));
     EXPECT_TRUE(w.Logged("GameOver, Reason: " + std::to_string(p.code)));
     // A dead colony cannot be loaded again, and the end is reported once.
-    EXPECT_EQ(w.outside->reports, (std::vector<std::string>{
-                                      "DeleteFile", "GameOver(320, " + std::to_string(p.years) + ", " + p.analyticsReason + ")"}));
+    EXPECT_EQ(w.outside->reports,
+              (std::vector<std::string>{"DeleteFile", "GameOver(320, " + std::to_string(p.years) + ", " + p.analyticsReason + ")"}));
 }
 
 // clang-format off

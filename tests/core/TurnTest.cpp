@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lengths, YearLayout,
     ::testing::Values(
         YearCase{{2, 2, 2, 3},
-                 {S::EarlySpring, S::LateSpring, S::EarlySummer, S::LateSummer, S::EarlyAutumn, S::LateAutumn, S::EarlyWinter,
-                  S::Winter, S::LateWinter},
+                 {S::EarlySpring, S::LateSpring, S::EarlySummer, S::LateSummer, S::EarlyAutumn, S::LateAutumn, S::EarlyWinter, S::Winter,
+                  S::LateWinter},
                  "Year length: 9 EarlySpring LateSpring EarlySummer LateSummer EarlyAutumn LateAutumn EarlyWinter Winter LateWinter"},
         YearCase{{4, 3, 2, 6},
                  {S::EarlySpring, S::Spring, S::Spring, S::LateSpring, S::EarlySummer, S::Summer, S::LateSummer, S::EarlyAutumn,
@@ -54,9 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Year length: 15 EarlySpring Spring Spring LateSpring EarlySummer Summer LateSummer EarlyAutumn LateAutumn "
                  "EarlyWinter Winter Winter Winter Winter LateWinter"},
         YearCase{{4, 4, 4, 6},
-                 {S::EarlySpring, S::Spring, S::Spring, S::LateSpring, S::EarlySummer, S::Summer, S::Summer, S::LateSummer,
-                  S::EarlyAutumn, S::Autumn, S::Autumn, S::LateAutumn, S::EarlyWinter, S::Winter, S::Winter, S::Winter, S::Winter,
-                  S::LateWinter},
+                 {S::EarlySpring, S::Spring, S::Spring, S::LateSpring, S::EarlySummer, S::Summer, S::Summer, S::LateSummer, S::EarlyAutumn,
+                  S::Autumn, S::Autumn, S::LateAutumn, S::EarlyWinter, S::Winter, S::Winter, S::Winter, S::Winter, S::LateWinter},
                  "Year length: 18 EarlySpring Spring Spring LateSpring EarlySummer Summer Summer LateSummer EarlyAutumn Autumn "
                  "Autumn LateAutumn EarlyWinter Winter Winter Winter Winter LateWinter"}));
 
@@ -150,8 +149,8 @@ TEST(Turn, TheSeasonBarStartsOneTurnBackAndStopsAtTheYearsEnd) {
         int turn;
         std::array<int, 6> bar;
     };
-    for (const Case& c : {Case{0, {3, 0, 0, 0, 0, 0}}, Case{1, {0, 0, 0, 0, 2, 2}}, Case{5, {2, 2, 3, 3, 3, 0}},
-                          Case{8, {3, 3, 0, 0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{0, {3, 0, 0, 0, 0, 0}}, Case{1, {0, 0, 0, 0, 2, 2}}, Case{5, {2, 2, 3, 3, 3, 0}}, Case{8, {3, 3, 0, 0, 0, 0}}}) {
         w.colony.SetTurn(c.turn);
         EXPECT_EQ(Turn::GenerateSeasonBar(w.scene), c.bar) << c.turn;
     }

@@ -15,8 +15,7 @@ namespace {
 std::multiset<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{\d+\})");
     std::multiset<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-        found.insert(it->str());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) found.insert(it->str());
     return found;
 }
 

@@ -298,8 +298,8 @@ TEST(EventGenerator, TheRivalsNewsIsAppendedToEitherKindOfText) {
     for (int dStages : {-1, 3}) {
         CoreWorld w;
         w.ForceNextDraw(1, 33, 1);
-        const std::string base = dStages == -1 ? Main("NothingHappened")
-                                               : Drones("DroneStage") + ": 4/4: " + Drones("YourDronesSurvivedAndstartedanest");
+        const std::string base =
+            dStages == -1 ? Main("NothingHappened") : Drones("DroneStage") + ": 4/4: " + Drones("YourDronesSurvivedAndstartedanest");
         EXPECT_EQ(EventGenerator::GenerateEvent(w.scene, dStages, "\nRivals!"), base + "\nRivals!");
         w.ForceNextDraw(1, 33, 1);
         EXPECT_EQ(EventGenerator::GenerateEvent(w.scene, dStages, ""), base);

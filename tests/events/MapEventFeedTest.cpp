@@ -48,9 +48,7 @@ struct FeedGame {
     rt::Scene& scene() { return driver.scene(); }
     MapEventHandler& feed() { return *MapEventHandler::instance(scene()); }
     Tile& At(int row, int column) { return *GridBuilder::instance(scene())->TileAt(static_cast<std::size_t>(17 * row + column)); }
-    void Raise(const std::string& message, Tile* tile) {
-        EventManager::TriggerEvent(scene(), EventManager::TileEventName, message, tile);
-    }
+    void Raise(const std::string& message, Tile* tile) { EventManager::TriggerEvent(scene(), EventManager::TileEventName, message, tile); }
     bool FeedShown() { return feed().mainPanel->activeInHierarchy(); }
     EventPanelItem& Entry(std::size_t i) { return *feed().activeEvents.at(i).get(); }
     float RowY(std::size_t i) { return Entry(i).gameObject().GetComponent<rt::RectTransform>()->anchoredPosition.y; }
@@ -267,7 +265,8 @@ TEST(MapEventFeed, ALongFeedScrollsSoThatEveryEntryCanBeReached) {
     };
     const rt::Vec2 from = entryAt(8);
     input.PostPointer(0, rt::PointerPhase::Down, from);
-    for (int step = 1; step <= 10; ++step) input.PostPointer(0, rt::PointerPhase::Move, from + rt::Vec2{0.f, 50.f * static_cast<float>(step)});
+    for (int step = 1; step <= 10; ++step)
+        input.PostPointer(0, rt::PointerPhase::Move, from + rt::Vec2{0.f, 50.f * static_cast<float>(step)});
     input.PostPointer(0, rt::PointerPhase::Up, from + rt::Vec2{0.f, 500.f});
     g.driver.AdvanceFrames(1);
     EXPECT_FLOAT_EQ(list.scrollPosition(), 0.f);

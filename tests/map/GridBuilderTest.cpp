@@ -54,14 +54,12 @@ TEST(GridBuilder, BuildsTheFieldRowByRow) {
 TEST(GridBuilder, TheSixTouchingTilesAreEveryTilesNeighbours) {
     MapWorld w;
     // Spot checks on the edges, then every tile against the rule.
-    EXPECT_EQ(Names(w.grid.GetNeighbours(w.At(15, 8))),
-              (std::set<std::string>{"13 8", "17 8", "14 7", "14 8", "16 7", "16 8"}));
+    EXPECT_EQ(Names(w.grid.GetNeighbours(w.At(15, 8))), (std::set<std::string>{"13 8", "17 8", "14 7", "14 8", "16 7", "16 8"}));
     EXPECT_EQ(Names(w.grid.GetNeighbours(w.At(0, 0))), (std::set<std::string>{"2 0", "1 0", "1 1"}));
     EXPECT_EQ(Names(w.grid.GetNeighbours(w.At(0, 16))), (std::set<std::string>{"2 16", "1 16"}));
     EXPECT_EQ(Names(w.grid.GetNeighbours(w.At(1, 0))), (std::set<std::string>{"3 0", "0 0", "2 0"}));
     for (int r = 0; r < 31; ++r)
-        for (int c = 0; c < 17; ++c)
-            EXPECT_EQ(Names(w.grid.GetNeighbours(w.At(r, c))), TouchingByRule(r, c)) << r << " " << c;
+        for (int c = 0; c < 17; ++c) EXPECT_EQ(Names(w.grid.GetNeighbours(w.At(r, c))), TouchingByRule(r, c)) << r << " " << c;
 }
 
 // The map answers its neighbour questions from the grid's layout; the answers are the tiles
@@ -176,8 +174,7 @@ TEST(GridBuilder, FreezingRangeByDistanceAndSeason) {
         {"15 8", Season::LateWinter, false},
     };
     // clang-format on
-    for (const Case& c : cases)
-        EXPECT_EQ(w.grid.IsInFreezingRange(c.name, c.season), c.inRange) << c.name << " " << SeasonName(c.season);
+    for (const Case& c : cases) EXPECT_EQ(w.grid.IsInFreezingRange(c.name, c.season), c.inRange) << c.name << " " << SeasonName(c.season);
     // The game's distance decides, not touching: (15, 9) is beside home, (13, 8) is not.
     EXPECT_FALSE(w.grid.IsNotNeighborOfHome("15 9"));
     EXPECT_TRUE(w.grid.IsNotNeighborOfHome("13 8"));
@@ -192,8 +189,7 @@ TEST(GridBuilder, NamesThatAreNotTwoNumbersReadAsZero) {
         bool logged;
     };
     const Case cases[] = {
-        {"15 8", 15, 8, false}, {"x 8", 0, 8, false}, {"15", 15, 0, true},
-        {"1 2 3", 1, 2, true},  {"", 0, 0, true},     {"15  8", 15, 0, true},
+        {"15 8", 15, 8, false}, {"x 8", 0, 8, false}, {"15", 15, 0, true}, {"1 2 3", 1, 2, true}, {"", 0, 0, true}, {"15  8", 15, 0, true},
     };
     for (const Case& c : cases) {
         w.scene.log().Clear();
@@ -250,9 +246,12 @@ TEST(GridBuilder, LoadingRestoresLandscapesFromTheStates) {
         const char* landscape;
     };
     const Case cases[] = {
-        {3, 3, TileState::AINest, 0, "AINest"},        {3, 5, TileState::AINestexplored, 0, "AINest"},
-        {5, 5, TileState::AINestDestroyed, 0, "AINestDestroyed"}, {7, 7, TileState::Outpost, 4, "Outpost"},
-        {9, 9, TileState::HasFood, 11, "Water"},        {11, 3, TileState::OutpostConstruction, 2, "forest3"},
+        {3, 3, TileState::AINest, 0, "AINest"},
+        {3, 5, TileState::AINestexplored, 0, "AINest"},
+        {5, 5, TileState::AINestDestroyed, 0, "AINestDestroyed"},
+        {7, 7, TileState::Outpost, 4, "Outpost"},
+        {9, 9, TileState::HasFood, 11, "Water"},
+        {11, 3, TileState::OutpostConstruction, 2, "forest3"},
     };
     for (const Case& c : cases) {
         TileContent record;

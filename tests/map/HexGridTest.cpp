@@ -10,10 +10,10 @@ TEST(HexGrid, DistanceFromHome) {
         int row, col, distance;
     };
     const Case cases[] = {
-        {15, 8, 0},                                                // home
-        {14, 7, 1},  {14, 8, 1},  {16, 8, 1},  {15, 9, 1},         // (15, 9) does not touch home
-        {13, 8, 2},  {17, 8, 2},  {16, 7, 2},  {15, 7, 2},         // (13, 8) does
-        {12, 8, 3},  {0, 0, 15},  {0, 16, 24}, {30, 0, 23}, {30, 16, 16},
+        {15, 8, 0},                                      // home
+        {14, 7, 1}, {14, 8, 1}, {16, 8, 1},  {15, 9, 1}, // (15, 9) does not touch home
+        {13, 8, 2}, {17, 8, 2}, {16, 7, 2},  {15, 7, 2}, // (13, 8) does
+        {12, 8, 3}, {0, 0, 15}, {0, 16, 24}, {30, 0, 23}, {30, 16, 16},
     };
     for (const Case& c : cases) EXPECT_EQ(HexGrid::DistanceFromHome(c.row, c.col), c.distance) << c.row << " " << c.col;
 }

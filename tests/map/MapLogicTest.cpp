@@ -197,8 +197,7 @@ TEST_F(Turns, WaitingOutcomesAreSettled) {
          TileState::Depleted, "Bee!\n", 4},
         {"food left", [](TileContent& c) { c.tileState = TileState::Depleted, c.chd = 3, c.tileContentName = "Fruits"; },
          TileState::Depleted, "Fruits\n", 4},
-        {"nothing left", [](TileContent& c) { c.tileState = TileState::Fighting; }, TileState::Depleted,
-         "Tile/AreaCleaned\n", 4},
+        {"nothing left", [](TileContent& c) { c.tileState = TileState::Fighting; }, TileState::Depleted, "Tile/AreaCleaned\n", 4},
     };
     for (const Case& c : cases) {
         SummerMap fresh;
@@ -290,8 +289,8 @@ TEST(CaptureDraw, OutcomesAtTheEdgesOfTheDraw) {
         int draw;
         Outcome outcome;
     };
-    for (const Case c : {Case{100, Outcome::Captured}, Case{50, Outcome::Captured}, Case{49, Outcome::Failed},
-                         Case{20, Outcome::Failed}, Case{19, Outcome::Losses}, Case{0, Outcome::Losses}}) {
+    for (const Case c : {Case{100, Outcome::Captured}, Case{50, Outcome::Captured}, Case{49, Outcome::Failed}, Case{20, Outcome::Failed},
+                         Case{19, Outcome::Losses}, Case{0, Outcome::Losses}}) {
         SummerMap fresh;
         fresh.w.ForceNextDraw(0, 100, c.draw);
         Tile& t = fresh.w.Edit(14, 8, [](TileContent& r) {

@@ -24,7 +24,10 @@ TEST(MapOrders, ScoutGroupsRunFromOneToTen) {
         int plusPresses, reached;
     };
     const Case cases[] = {
-        {0, 1, false, false, 0, 1}, {1, 1, false, false, 0, 1}, {3, 3, true, false, 0, 3}, {12, 5, true, true, 5, 10},
+        {0, 1, false, false, 0, 1},
+        {1, 1, false, false, 0, 1},
+        {3, 3, true, false, 0, 3},
+        {12, 5, true, true, 5, 10},
     };
     for (const Case& c : cases) {
         MapWorld w;

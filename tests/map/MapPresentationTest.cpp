@@ -45,10 +45,9 @@ TEST(MapSpawner, HarvestFiguresFollowTheDistance) {
     struct Case {
         float distance;
         int workers, rivalWorkers, figures;
-    } cases[] = {{186.f, 3, 0, 3}, {186.f, 0, 0, 0}, {186.f, 4, 2, 5}, {186.f, 30, 0, 5},
+    } cases[] = {{186.f, 3, 0, 3}, {186.f, 0, 0, 0},  {186.f, 4, 2, 5},  {186.f, 30, 0, 5},
                  {300.f, 3, 0, 7}, {500.f, 3, 0, 10}, {900.f, 30, 0, 15}};
-    for (const Case& c : cases)
-        EXPECT_EQ(MapSpawner::HarvestFigureCount(c.distance, c.workers, c.rivalWorkers), c.figures) << c.distance;
+    for (const Case& c : cases) EXPECT_EQ(MapSpawner::HarvestFigureCount(c.distance, c.workers, c.rivalWorkers), c.figures) << c.distance;
 }
 
 TEST(ExploreHandler, PanelsFollowTheChancesAndButtonsTheColony) {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -53,17 +53,13 @@ public:
 
 struct MapWorld {
     explicit MapWorld(std::uint64_t seed = 1)
-        : scene(seed),
-          bus(scene.CreateObject("EventSystem").AddComponent<EventManager>()),
-          colony(scene.CreateObject("Colony").AddComponent<PlayerColonyController>()),
-          grid(MakeGrid(scene)),
-          map(scene.CreateObject("MapLogic").AddComponent<MapLogic>()),
-          others(scene.CreateObject("Others").AddComponent<MapStandIns>()) {
+        : scene(seed), bus(scene.CreateObject("EventSystem").AddComponent<EventManager>()),
+          colony(scene.CreateObject("Colony").AddComponent<PlayerColonyController>()), grid(MakeGrid(scene)),
+          map(scene.CreateObject("MapLogic").AddComponent<MapLogic>()), others(scene.CreateObject("Others").AddComponent<MapStandIns>()) {
         scene.SetService<rt::SettingsStore>(&settings);
-        EventManager::StartListening(scene, EventManager::TileEventName, this,
-                                     [this](const std::string& message, Tile* tile) {
-                                         events.push_back(message + " " + (tile ? tile->name() : std::string("-")));
-                                     });
+        EventManager::StartListening(scene, EventManager::TileEventName, this, [this](const std::string& message, Tile* tile) {
+            events.push_back(message + " " + (tile ? tile->name() : std::string("-")));
+        });
         scene.RunPendingStarts(); // the grid builds its field
     }
 

@@ -81,11 +81,11 @@ struct Chances {
 };
 
 constexpr Chances kChances[] = {
-    {"forest", {30, 0, 40, 0, 0, 30}},     {"forest2", {0, 50, 40, 0, 0, 10}},  {"forest3", {30, 0, 30, 0, 0, 40}},
-    {"grass", {30, 30, 0, 10, 0, 30}},     {"grass3", {30, 30, 0, 10, 0, 30}},  {"grass2", {40, 30, 0, 0, 0, 30}},
-    {"mountain", {0, 60, 0, 0, 10, 30}},   {"mountain2", {0, 0, 0, 0, 0, 100}}, {"swamp", {100, 0, 0, 0, 0, 0}},
-    {"field", {0, 40, 0, 0, 0, 60}},       {"housewgrain", {30, 0, 0, 0, 10, 60}}, {"house2wgrain", {70, 0, 0, 0, 0, 30}},
-    {"Empty", {30, 30, 0, 0, 0, 0}},       {"Water", {0, 0, 0, 0, 0, 0}},      {"Nest", {0, 0, 0, 0, 0, 0}},
+    {"forest", {30, 0, 40, 0, 0, 30}},   {"forest2", {0, 50, 40, 0, 0, 10}},     {"forest3", {30, 0, 30, 0, 0, 40}},
+    {"grass", {30, 30, 0, 10, 0, 30}},   {"grass3", {30, 30, 0, 10, 0, 30}},     {"grass2", {40, 30, 0, 0, 0, 30}},
+    {"mountain", {0, 60, 0, 0, 10, 30}}, {"mountain2", {0, 0, 0, 0, 0, 100}},    {"swamp", {100, 0, 0, 0, 0, 0}},
+    {"field", {0, 40, 0, 0, 0, 60}},     {"housewgrain", {30, 0, 0, 0, 10, 60}}, {"house2wgrain", {70, 0, 0, 0, 0, 30}},
+    {"Empty", {30, 30, 0, 0, 0, 0}},     {"Water", {0, 0, 0, 0, 0, 0}},          {"Nest", {0, 0, 0, 0, 0, 0}},
 };
 
 // The draws a record makes, replayed from the same seed: the row draw, then an insect's count
@@ -144,8 +144,7 @@ TEST(TileContent, ChanceListsAreFixedPerBiome) {
     for (const Chances& chances : kChances)
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             rt::Random random(seed);
-            EXPECT_EQ(TileContent(chances.biome, 0, TileState::Forbidden, random, 0).expectedContent, chances.list)
-                << chances.biome;
+            EXPECT_EQ(TileContent(chances.biome, 0, TileState::Forbidden, random, 0).expectedContent, chances.list) << chances.biome;
         }
 }
 
@@ -176,7 +175,9 @@ TEST(TileContent, DefaultRecordHoldsTheDefaults) {
 struct FieldNames {
     std::vector<std::string> names;
     template <class T>
-    void operator()(const char* name, T&) { names.emplace_back(name); }
+    void operator()(const char* name, T&) {
+        names.emplace_back(name);
+    }
 };
 
 // The save file writes the fields in this order under these names.
@@ -184,14 +185,49 @@ TEST(TileContent, StoredFieldsInDeclarationOrder) {
     FieldNames visitor;
     TileContent c;
     c.VisitFields(visitor);
-    const std::vector<std::string> expected{
-        "chd", "material", "tileContentName", "tileText", "contentFallback", "proteine", "tileEnemyDifficulty",
-        "tileEnemyCount", "tileHasEnemy", "tileHasLice", "tileHasMushroom", "tileHasAIAnts", "aiHarvest", "liberated",
-        "isDone", "isEmpty", "chanceOfWinning", "randomFactor", "workersOnTile", "soldiersOnTile", "aiID",
-        "aiWorkersOnTile", "aiSoldiersOnTile", "aiFightTimer", "aiColor", "biomeNr", "tileState",
-        "outpostConstructionTimer", "protectedByOutpost", "outpostWasUpgraded", "op_chdHarvestLvl", "op_protHarvestLvl",
-        "op_matHarvestLvl", "op_Protlvl", "op_CHDlvl", "op_Matlvl", "op_NhMalus", "harvesting", "op_scouting",
-        "op_maxStorage", "scouted", "winterstate", "expectedContent"};
+    const std::vector<std::string> expected{"chd",
+                                            "material",
+                                            "tileContentName",
+                                            "tileText",
+                                            "contentFallback",
+                                            "proteine",
+                                            "tileEnemyDifficulty",
+                                            "tileEnemyCount",
+                                            "tileHasEnemy",
+                                            "tileHasLice",
+                                            "tileHasMushroom",
+                                            "tileHasAIAnts",
+                                            "aiHarvest",
+                                            "liberated",
+                                            "isDone",
+                                            "isEmpty",
+                                            "chanceOfWinning",
+                                            "randomFactor",
+                                            "workersOnTile",
+                                            "soldiersOnTile",
+                                            "aiID",
+                                            "aiWorkersOnTile",
+                                            "aiSoldiersOnTile",
+                                            "aiFightTimer",
+                                            "aiColor",
+                                            "biomeNr",
+                                            "tileState",
+                                            "outpostConstructionTimer",
+                                            "protectedByOutpost",
+                                            "outpostWasUpgraded",
+                                            "op_chdHarvestLvl",
+                                            "op_protHarvestLvl",
+                                            "op_matHarvestLvl",
+                                            "op_Protlvl",
+                                            "op_CHDlvl",
+                                            "op_Matlvl",
+                                            "op_NhMalus",
+                                            "harvesting",
+                                            "op_scouting",
+                                            "op_maxStorage",
+                                            "scouted",
+                                            "winterstate",
+                                            "expectedContent"};
     EXPECT_EQ(visitor.names, expected);
 }
 

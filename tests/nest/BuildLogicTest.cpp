@@ -19,8 +19,8 @@ struct Stores {
 };
 
 void PrintTo(const Stores& s, std::ostream* os) {
-    *os << "{w " << s.workers << ", s " << s.soldiers << ", m " << s.material << ", c " << s.carbon << ", p "
-        << s.protein << ", l " << s.lice << ", mu " << s.mushrooms << "}";
+    *os << "{w " << s.workers << ", s " << s.soldiers << ", m " << s.material << ", c " << s.carbon << ", p " << s.protein << ", l "
+        << s.lice << ", mu " << s.mushrooms << "}";
 }
 
 void Put(NestWorld& w, const Stores& s) {
@@ -55,7 +55,7 @@ TEST(Rooms, EveryKindChecksInOrderShowsOneErrorAndPaysOnlyWhenAllowed) {
     struct Case {
         RoomType kind;
         Stores have;
-        int error;  // -1: the construction starts
+        int error;   // -1: the construction starts
         Stores cost; // paid when it starts
     };
     using R = RoomType;
@@ -82,7 +82,9 @@ TEST(Rooms, EveryKindChecksInOrderShowsOneErrorAndPaysOnlyWhenAllowed) {
         {R::nursery, {.workers = 50, .material = 50, .carbon = 19, .protein = 20}, 6, {}},
         {R::nursery, {.workers = 50, .material = 19, .carbon = 20, .protein = 20}, 7, {}},
         {R::nursery, {.workers = 9, .material = 20, .carbon = 20, .protein = 20}, 3, {}},
-        {R::nursery, {.workers = 10, .material = 20, .carbon = 20, .protein = 20}, -1,
+        {R::nursery,
+         {.workers = 10, .material = 20, .carbon = 20, .protein = 20},
+         -1,
          {.workers = 10, .material = 20, .carbon = 20, .protein = 20}},
         {R::scouts, {.workers = 14, .material = 20}, 3, {}},
         {R::scouts, {.workers = 100, .material = 19}, 7, {}},
@@ -189,12 +191,12 @@ TEST(Rooms, CompletionEffectsAndBuildersBackForEveryKind) {
     };
     using R = RoomType;
     const Case cases[] = {
-        {R::workerbarracks, 50, 0, 0, 0, 0, 10, false},  {R::soldierbarracks, 0, 30, 0, 0, 0, 10, false},
-        {R::foodstorage, 0, 0, 100, 100, 0, 10, false},  {R::dronebarracks, 0, 0, 0, 0, 0, 10, false},
-        {R::cemetery, 0, 0, 0, 0, 0, 5, false},          {R::materialstorage, 0, 0, 0, 0, 20, 10, false},
-        {R::mushroomfarm, 0, 0, 0, 0, 0, 5, false},      {R::licefarm, 0, 0, 0, 0, 0, 5, false},
-        {R::maintenance, 0, 0, 0, 0, 0, 5, false},       {R::guardpost, 0, 0, 0, 0, 0, 10, false},
-        {R::nursery, 0, 0, 0, 0, 0, 10, false},          {R::scouts, 0, 0, 0, 0, 0, 5, true},
+        {R::workerbarracks, 50, 0, 0, 0, 0, 10, false}, {R::soldierbarracks, 0, 30, 0, 0, 0, 10, false},
+        {R::foodstorage, 0, 0, 100, 100, 0, 10, false}, {R::dronebarracks, 0, 0, 0, 0, 0, 10, false},
+        {R::cemetery, 0, 0, 0, 0, 0, 5, false},         {R::materialstorage, 0, 0, 0, 0, 20, 10, false},
+        {R::mushroomfarm, 0, 0, 0, 0, 0, 5, false},     {R::licefarm, 0, 0, 0, 0, 0, 5, false},
+        {R::maintenance, 0, 0, 0, 0, 0, 5, false},      {R::guardpost, 0, 0, 0, 0, 0, 10, false},
+        {R::nursery, 0, 0, 0, 0, 0, 10, false},         {R::scouts, 0, 0, 0, 0, 0, 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(RoomTypeName(c.kind));
@@ -235,8 +237,8 @@ TEST(Rooms, TwoConstructionsFinishingTogetherBothCountAndTheLastRecordWritesTheN
         r.turnsUntilFinished = turns;
         return r;
     };
-    w.rooms.RestoreConstructions(3, {record("2 2", RoomType::workerbarracks, 1), record("8 2", RoomType::foodstorage, 1),
-                                     record("11 2", RoomType::cemetery, 0)});
+    w.rooms.RestoreConstructions(
+        3, {record("2 2", RoomType::workerbarracks, 1), record("8 2", RoomType::foodstorage, 1), record("11 2", RoomType::cemetery, 0)});
     const PlayerColony before = w.colony.Colony();
     w.rooms.RoomAndADDonProgress();
     const PlayerColony& after = w.colony.Colony();
@@ -258,14 +260,13 @@ TEST(Rooms, TwoConstructionsFinishingTogetherBothCountAndTheLastRecordWritesTheN
 
 TEST(Rooms, PlacedRoomsWorkEveryTurnAndKindsAddUp) {
     NestWorld w;
-    for (auto [cell, kind] : std::initializer_list<std::pair<const char*, RoomType>>{
-             {"1 1", RoomType::licefarm},
-             {"3 1", RoomType::licefarm},
-             {"5 1", RoomType::mushroomfarm},
-             {"7 1", RoomType::cemetery},
-             {"9 1", RoomType::maintenance},
-             {"11 1", RoomType::workerbarracks},
-             {"13 1", RoomType::obstacle}})
+    for (auto [cell, kind] : std::initializer_list<std::pair<const char*, RoomType>>{{"1 1", RoomType::licefarm},
+                                                                                     {"3 1", RoomType::licefarm},
+                                                                                     {"5 1", RoomType::mushroomfarm},
+                                                                                     {"7 1", RoomType::cemetery},
+                                                                                     {"9 1", RoomType::maintenance},
+                                                                                     {"11 1", RoomType::workerbarracks},
+                                                                                     {"13 1", RoomType::obstacle}})
         w.Place(cell, kind);
     w.Edit([](PlayerColony& c) {
         c.foodCarbon = 10;

@@ -42,12 +42,10 @@ TEST(NestGrid, NewGameStartsWithQueenOverFoodStorageJoinedAndOneObstacleBesideTh
         // obstacle. Around the queen only (5, 3) and (7, 3) can.
         const auto obstacles = w.ObstacleNames();
         EXPECT_NE(Contains(obstacles, "5 4"), Contains(obstacles, "7 4")) << "seed " << seed;
-        for (const auto& name : obstacles)
-            EXPECT_TRUE(name == "5 3" || name == "7 3" || name == "5 4" || name == "7 4") << name;
+        for (const auto& name : obstacles) EXPECT_TRUE(name == "5 3" || name == "7 3" || name == "5 4" || name == "7 4") << name;
         if (Contains(obstacles, "5 3") || Contains(obstacles, "7 3")) ++gamesWithObstacleBesideQueen;
 
-        for (const char* name : {"5 3", "7 3", "6 2", "5 4", "7 4"})
-            EXPECT_EQ(w.Offered(name), !Contains(obstacles, name)) << name;
+        for (const char* name : {"5 3", "7 3", "6 2", "5 4", "7 4"}) EXPECT_EQ(w.Offered(name), !Contains(obstacles, name)) << name;
         for (const char* name : {"6 3", "6 4", "6 1", "4 3", "8 4"}) EXPECT_FALSE(w.Offered(name)) << name;
         EXPECT_EQ(w.ui.unlocked, (std::vector<RoomType>{RoomType::queen, RoomType::foodstorage}));
         EXPECT_EQ(w.ants.spawn.size(), 2u);
@@ -60,9 +58,9 @@ TEST(NestGrid, NewGameStartsWithQueenOverFoodStorageJoinedAndOneObstacleBesideTh
 TEST(NestGrid, PlacedRoomJoinsEachNeighbourBothWaysByTheLinkTable) {
     struct Case {
         const char* newCell;
-        Direction d;                                   // from the new room to the centre room
+        Direction d; // from the new room to the centre room
         rt::Weak<rt::SceneObject> RoomLinks::*centrePiece;
-        const char* centreSprites;                     // prefix of the set the centre piece takes
+        const char* centreSprites; // prefix of the set the centre piece takes
         rt::Weak<rt::SceneObject> RoomLinks::*newPiece;
     };
     const Case cases[] = {

@@ -54,14 +54,10 @@ TEST(RoomPanel, EachIdentifierShowsItsControlsAndReportsANewRoom) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {0, {"HatchSoldier"}},
-        {1, {"HatchWorker"}},
-        {2, {"SecondOverlay", "icon2"}},
-        {3, {"HatchDrone"}},
-        {4, {"SecondOverlay", "icon0"}},
-        {5, {"SecondOverlay", "icon1"}},
-        {6, {"SecondOverlay", "icon2"}},
-        {7, {}},
+        {0, {"HatchSoldier"}},           {1, {"HatchWorker"}},
+        {2, {"SecondOverlay", "icon2"}}, {3, {"HatchDrone"}},
+        {4, {"SecondOverlay", "icon0"}}, {5, {"SecondOverlay", "icon1"}},
+        {6, {"SecondOverlay", "icon2"}}, {7, {}},
     };
     for (const Case& c : cases) {
         PanelWorld w;

@@ -25,7 +25,8 @@ struct CrowdWorld {
         for (float x : {0.f, 20.f, 40.f}) {
             rt::SceneObject& cell = scene.CreateObject("cell", &gridObject);
             cell.transform.localPosition = {x, 0.f, 0.f};
-            rt::SceneObject& label = scene.CreateObject("Crowd", &scene.CreateObject("BaseRoom", &scene.CreateObject("RoomCollection", &cell)));
+            rt::SceneObject& label =
+                scene.CreateObject("Crowd", &scene.CreateObject("BaseRoom", &scene.CreateObject("RoomCollection", &cell)));
             label.AddComponent<rt::WorldText>();
             label.SetActive(false);
             BuildCell placed;

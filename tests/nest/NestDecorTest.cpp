@@ -39,8 +39,8 @@ TEST(ZombieController, TurnsTheShorterWayTowardsItsMoveDirection) {
     struct Case {
         float from, t, expected;
     };
-    for (const Case& c : {Case{90.f, 0.5f, 135.f}, Case{270.f, 0.5f, 225.f}, Case{-150.f, 0.5f, -165.f}, Case{150.f, 2.f, 180.f},
-                          Case{180.f, 0.3f, 180.f}})
+    for (const Case& c :
+         {Case{90.f, 0.5f, 135.f}, Case{270.f, 0.5f, 225.f}, Case{-150.f, 0.5f, -165.f}, Case{150.f, 2.f, 180.f}, Case{180.f, 0.3f, 180.f}})
         EXPECT_NEAR(ZombieController::TurnTowards(c.from, ZombieController::kMoveDirection, c.t), c.expected, 1e-3f)
             << "from " << c.from << " by " << c.t;
 }

@@ -26,8 +26,7 @@ TEST(NestGeometry, NeighboursInOrderLeftRightUpDownWithinTheGrid) {
         {"6 3", {"5 3", "7 3", "6 2", "6 4"}},
         {"12 4", {"11 4", "13 4", "12 3"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Names(NestHelper::GetNeighbors(w.Cell(c.cell), w.grid.childCells)), c.expected) << c.cell;
+    for (const Case& c : cases) EXPECT_EQ(Names(NestHelper::GetNeighbors(w.Cell(c.cell), w.grid.childCells)), c.expected) << c.cell;
 }
 
 TEST(NestGeometry, CellNamesReadTheFirstTwoNumbers) {

@@ -12,10 +12,9 @@ namespace myrmica::testing {
 namespace {
 
 using N = NavPointManager;
-const N::Waypoint kWaypoints[] = {&N::botLeft,     &N::botRight,    &N::botMid,      &N::exitLeft,      &N::exitRight,
-                                  &N::exitTop,     &N::topLeft,     &N::topRight,    &N::linkDownTop,   &N::linkDownMid,
-                                  &N::linkDownExit, &N::linkUpExit, &N::linkUpMid,   &N::linkUpBot,     &N::linkRightLeft,
-                                  &N::linkRightExit, &N::linkLeftRight, &N::linkLeftExit};
+const N::Waypoint kWaypoints[] = {&N::botLeft,   &N::botRight,  &N::botMid,        &N::exitLeft,      &N::exitRight,     &N::exitTop,
+                                  &N::topLeft,   &N::topRight,  &N::linkDownTop,   &N::linkDownMid,   &N::linkDownExit,  &N::linkUpExit,
+                                  &N::linkUpMid, &N::linkUpBot, &N::linkRightLeft, &N::linkRightExit, &N::linkLeftRight, &N::linkLeftExit};
 
 struct PopulationWorld : NestWorld {
     explicit PopulationWorld(std::uint64_t seed = 1) : NestWorld(seed) {
@@ -65,11 +64,8 @@ TEST(NestPopulation, FiguresFollowTheColonyAndTheWorkingOrders) {
         std::size_t shownWorkers;
     };
     const Case cases[] = {
-        {12, 3, true, true, false, 22},
-        {12, 3, false, false, true, 12},
-        {4, 0, true, false, false, 9},
-        {0, 7, false, false, false, 0},
-        {-3, 0, false, false, false, 0},
+        {12, 3, true, true, false, 22}, {12, 3, false, false, true, 12}, {4, 0, true, false, false, 9},
+        {0, 7, false, false, false, 0}, {-3, 0, false, false, false, 0},
     };
     for (const Case& c : cases) {
         w.Edit([&](PlayerColony& p) {

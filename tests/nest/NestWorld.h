@@ -27,11 +27,7 @@
 
 namespace myrmica::testing {
 
-class FakeInterface : public rt::Component,
-                      public RoomControls,
-                      public ErrorPopUp,
-                      public ConstructionNews,
-                      public RoomAnalytics {
+class FakeInterface : public rt::Component, public RoomControls, public ErrorPopUp, public ConstructionNews, public RoomAnalytics {
 public:
     void UnlockButtons(RoomType type) override { unlocked.push_back(type); }
     void ShowErrorMessage(int type) override { errors.push_back(type); }
@@ -48,13 +44,10 @@ struct NestWorld {
     static constexpr float kCellSize = 10.f;
 
     explicit NestWorld(std::uint64_t seed = 1)
-        : scene(seed),
-          bus(scene.CreateObject("EventSystem").AddComponent<EventManager>()),
+        : scene(seed), bus(scene.CreateObject("EventSystem").AddComponent<EventManager>()),
           colony(scene.CreateObject("Colony").AddComponent<PlayerColonyController>()),
-          ui(scene.CreateObject("GUILink").AddComponent<FakeInterface>()),
-          ants(scene.CreateObject("AntController").AddComponent<Ant>()),
-          gridObject(scene.CreateObject("Grid")),
-          grid(gridObject.AddComponent<BuildingGridLogic>()),
+          ui(scene.CreateObject("GUILink").AddComponent<FakeInterface>()), ants(scene.CreateObject("AntController").AddComponent<Ant>()),
+          gridObject(scene.CreateObject("Grid")), grid(gridObject.AddComponent<BuildingGridLogic>()),
           rooms(scene.CreateObject("BuildLogic").AddComponent<BuildLogic>()) {
         scene.SetService<rt::SettingsStore>(&settings);
         ui.int_queen = rt::Picture::Named("int_queen");

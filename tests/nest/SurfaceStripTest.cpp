@@ -25,8 +25,7 @@ constexpr float kSkyZ = 60.f;
 
 struct SurfaceWorld {
     SurfaceWorld()
-        : scene(7),
-          bus(scene.CreateObject("EventSystem").AddComponent<EventManager>()),
+        : scene(7), bus(scene.CreateObject("EventSystem").AddComponent<EventManager>()),
           colony(scene.CreateObject("Colony").AddComponent<PlayerColonyController>()),
           ants(scene.CreateObject("AntController").AddComponent<Ant>()) {
         scene.SetService<rt::SettingsStore>(&settings);

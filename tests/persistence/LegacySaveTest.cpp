@@ -133,7 +133,8 @@ TEST(LegacySave, RecordsWithoutNamesAreNamedByTheirCoordinate) {
     GameSceneWorld started(folder.path());
     started.logic().StartGame(true);
     for (const char* start : {"6 3", "6 4"})
-        EXPECT_EQ(std::count_if(started.nest().MBs.begin(), started.nest().MBs.end(), [&](const BuildCell& c) { return c.name == start; }), 1)
+        EXPECT_EQ(std::count_if(started.nest().MBs.begin(), started.nest().MBs.end(), [&](const BuildCell& c) { return c.name == start; }),
+                  1)
             << start;
 }
 
@@ -230,7 +231,8 @@ std::vector<DamagedCase> DamagedCases() {
     cases.push_back({"a wrong header", Mutated(early, 0, "\x07"), "does not start with a serialization header"});
     cases.push_back({"a header of another version", Mutated(early, 9, "\x02"), "version 2.0"});
     const std::size_t members = early.find("\x0aSaveValues") + 11;
-    cases.push_back({"a member count larger than the file", Mutated(early, members, "\xff\xff\xff\x7f"), "more than the file has bytes for"});
+    cases.push_back(
+        {"a member count larger than the file", Mutated(early, members, "\xff\xff\xff\x7f"), "more than the file has bytes for"});
     cases.push_back({"an array larger than the file",
                      HandWritten().Reference(3).Null().Int32(5).Byte(15).Int32(3).Int32(INT_MAX).Byte(8).End().bytes(),
                      "more than the file has bytes for"});
@@ -241,9 +243,10 @@ std::vector<DamagedCase> DamagedCases() {
     cases.push_back({"a root that is never defined", HandWritten(9).Null().Null().Int32(5).End().bytes(), "never defined"});
     cases.push_back({"a self-referencing array", HandWritten().Reference(3).Null().Int32(5).ObjectArray(3, 1).Reference(3).End().bytes(),
                      "refers back to itself"});
-    cases.push_back({"a type name outside the mapping",
-                     HandWritten().Null().Reference(4).Int32(5).Record(4, "System.Diagnostics.Process", 2, {{"StartInfo"}}).Null().End().bytes(),
-                     "\"System.Diagnostics.Process\" is none of the game's records"});
+    cases.push_back(
+        {"a type name outside the mapping",
+         HandWritten().Null().Reference(4).Int32(5).Record(4, "System.Diagnostics.Process", 2, {{"StartInfo"}}).Null().End().bytes(),
+         "\"System.Diagnostics.Process\" is none of the game's records"});
     // clang-format off
     cases.push_back({"a root of a type outside the mapping", HandWritten(1, "Colony").Null().Null().Int32(5).End().bytes(), "\"Colony\""});
     cases.push_back({"eggs where the tiles belong",
@@ -255,7 +258,7 @@ std::vector<DamagedCase> DamagedCases() {
                      HandWritten().Reference(3).Null().Int32(5).Record(3, "System.Collections.Generic.List`1[[TileContent, Old]]", 2,
                                                                       {{"_items"}, {"_size", true}})
                          .Reference(4).Int32(2).ObjectArray(4, 1).Null().End().bytes(),
-    // clang-format on
+                     // clang-format on
                      "a list of 2 elements in an array of 1"});
     cases.push_back({"bytes after the end", HandWritten().Null().Null().Int32(5).End().Byte(0).bytes(), "after the end record"});
     return cases;

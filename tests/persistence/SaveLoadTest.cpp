@@ -15,10 +15,10 @@
 #include "SaveWorld.h"
 #include "persistence/SaveInvariants.h"
 #include "persistence/SaveValues.h"
+#include "rivals/AIController.h"
 #include "runtime/FileWriter.h"
 #include "runtime/serial/JsonTree.h"
 #include "runtime/serial/RecordWriter.h"
-#include "rivals/AIController.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
@@ -100,8 +100,8 @@ const JsonNode* Member(const JsonNode& object, std::string_view key) {
 
 // The keys whose values a load puts back into the game; every other key but the version is a
 // copy kept for older readers.
-const std::set<std::string, std::less<>> kRestoredKeys{"tileList", "playerColony", "roomCounter", "roomsWithCounter",
-                                                       "MBs", "eggline", "gameWon", "eventData", "activeAI"};
+const std::set<std::string, std::less<>> kRestoredKeys{"tileList", "playerColony", "roomCounter", "roomsWithCounter", "MBs",
+                                                       "eggline",  "gameWon",      "eventData",   "activeAI"};
 
 // The paths below `key` (one element of each list) whose leaves hold the constructor value of
 // their record in every element of the saved list.
@@ -194,7 +194,8 @@ TEST(SaveLoad, ARoundTripRestoresEveryStoredFieldAndWritesTheSameBytes) {
     ASSERT_EQ(rivals.ActiveAIs().size(), 3u);
     EXPECT_EQ(rivals.ActiveAIs()[1].EnlsavedTimer(), 4);
     EXPECT_EQ(rivals.ActiveAIs()[1].roomList.back(), AIRoom("8 3", RoomType::nursery));
-    for (const AI& c : rivals.ActiveAIs()) EXPECT_EQ(c.aiNest.get(), loaded.map().TileNamed(std::to_string(c.y) + " " + std::to_string(c.x)));
+    for (const AI& c : rivals.ActiveAIs())
+        EXPECT_EQ(c.aiNest.get(), loaded.map().TileNamed(std::to_string(c.y) + " " + std::to_string(c.x)));
     loaded.logic().Save();
     EXPECT_EQ(Differences(folder.Read("ant.nest"), first), std::vector<std::string>{});
     EXPECT_EQ(loaded.Errors(), std::vector<std::string>{});
@@ -237,11 +238,11 @@ TEST(SaveLoad, UnknownKeysAtEveryLevelAreSkipped) {
         EXPECT_EQ(w.Errors(), std::vector<std::string>{}) << name;
     }
     EXPECT_EQ(Differences(extra, plain), std::vector<std::string>{});
-    for (const char* part : {"\"score\":4321", "{\"chd\":40,\"material\":10,\"tileContentName\":\"Fruits\"",
-                             "\"expectedContent\":[30,0,40,0,0,30]}",
-                             "\"roomsWithCounter\":[{\"isObstacle\":false,\"roomType\":17,\"turnsUntilFinished\":0,"
-                             "\"isActive\":false,\"name\":\"6 2\"},{\"isObstacle\":false,\"roomType\":0,"
-                             "\"turnsUntilFinished\":3,\"isActive\":false,\"name\":\"7 3\"}]"})
+    for (const char* part :
+         {"\"score\":4321", "{\"chd\":40,\"material\":10,\"tileContentName\":\"Fruits\"", "\"expectedContent\":[30,0,40,0,0,30]}",
+          "\"roomsWithCounter\":[{\"isObstacle\":false,\"roomType\":17,\"turnsUntilFinished\":0,"
+          "\"isActive\":false,\"name\":\"6 2\"},{\"isObstacle\":false,\"roomType\":0,"
+          "\"turnsUntilFinished\":3,\"isActive\":false,\"name\":\"7 3\"}]"})
         EXPECT_NE(plain.find(part), std::string::npos) << part;
 }
 
@@ -319,10 +320,8 @@ TEST(SaveLoad, EveryNestedRecordKeepsItsKeyOrder) {
                     "op_maxStorage scouted winterstate expectedContent"));
     EXPECT_EQ(KeysOf(Member(root, "MBs")->Element(0)), Words("isObstacle roomType turnsUntilFinished isActive name"));
     EXPECT_EQ(KeysOf(Member(root, "eggline")->Element(0)), Words("turnsUntilFinished"));
-    EXPECT_EQ(KeysOf(*Member(root, "eventData")),
-              Words("carbonLastTurn protLastTurn carbonThisTurn protThisTurn firstTurn tempDeadAnts"));
-    EXPECT_EQ(KeysOf(*Member(root, "stats")),
-              Words("hatchedWorkers hatchedSoldiers hatchedDrones collectedCHD collectedProt wonBattles"));
+    EXPECT_EQ(KeysOf(*Member(root, "eventData")), Words("carbonLastTurn protLastTurn carbonThisTurn protThisTurn firstTurn tempDeadAnts"));
+    EXPECT_EQ(KeysOf(*Member(root, "stats")), Words("hatchedWorkers hatchedSoldiers hatchedDrones collectedCHD collectedProt wonBattles"));
 }
 
 // A save written by this game from a colony with every field set (and every tile of the
@@ -495,8 +494,7 @@ TEST(SaveLoad, FailuresNeverCrashAndNeverLoseASave) {
         {.name = "a named pipe where the file should be", .ending = Ending::MovedAside, .content = "", .pipe = true},
         {.name = "a tileList one tile shorter than the map", .ending = Ending::MovedAside, .content = OneTileShort(), .withMap = true},
         {"values of the wrong types keep their constructor values", Ending::Loads,
-         R"({"playerColony":{"larva":7,"workerAnts":"lots","score":2.5,"NM_repair":1,"seasons":{"0":1}},"gameWon":"yes"})",
-         false,
+         R"({"playerColony":{"larva":7,"workerAnts":"lots","score":2.5,"NM_repair":1,"seasons":{"0":1}},"gameWon":"yes"})", false,
          [](const PlayerColony& c) {
              EXPECT_EQ(c.larva, 7);
              EXPECT_EQ(c.workerAnts, 20);
@@ -513,11 +511,13 @@ TEST(SaveLoad, FailuresNeverCrashAndNeverLoseASave) {
         {"minus one worker", Ending::MovedAside, Broken([](SaveValues& v) { v.playerColony.workerAnts = -1; })},
         {"every count -1000", Ending::MovedAside, Broken([](SaveValues& v) {
              PlayerColony& c = v.playerColony;
-             for (std::int32_t* n : {&c.larva, &c.eggs, &c.workerAnts, &c.soldierAnts, &c.foodCarbon, &c.foodProtein, &c.turn})
-                 *n = -1000;
+             for (std::int32_t* n : {&c.larva, &c.eggs, &c.workerAnts, &c.soldierAnts, &c.foodCarbon, &c.foodProtein, &c.turn}) *n = -1000;
          })},
         {"a season that does not exist", Ending::MovedAside, Broken([](SaveValues& v) { v.playerColony.seasons[1] = Season{12}; })},
-        {"an empty year", Ending::MovedAside, Broken([](SaveValues& v) { v.playerColony.seasons.clear(); v.playerColony.turn = 0; })},
+        {"an empty year", Ending::MovedAside, Broken([](SaveValues& v) {
+             v.playerColony.seasons.clear();
+             v.playerColony.turn = 0;
+         })},
         {"a room on no cell of the nest", Ending::MovedAside, Broken([](SaveValues& v) { v.MBs.emplace_back().name = "14 0"; })},
         {"a room of no kind", Ending::MovedAside, Broken([](SaveValues& v) {
              BuildCell& cell = v.MBs.emplace_back();
@@ -525,15 +525,26 @@ TEST(SaveLoad, FailuresNeverCrashAndNeverLoseASave) {
              cell.name = "8 2";
          })},
         {"an egg long overdue", Ending::MovedAside, Broken([](SaveValues& v) { v.eggline.push_back({-3}); })},
-        {.name = "every tile's soldiers at the integer limit", .ending = Ending::MovedAside, .content = Broken([](SaveValues& v) {
-             for (TileContent& t : v.tileList) t.soldiersOnTile = std::numeric_limits<std::int32_t>::max();
-         }, true), .withMap = true},
-        {.name = "ants on the tiles beyond any colony", .ending = Ending::MovedAside, .content = Broken([](SaveValues& v) {
-             for (TileContent& t : v.tileList) t.workersOnTile = SaveInvariants::kMaxCount / 100;
-         }, true), .withMap = true},
-        {.name = "a tile in no state", .ending = Ending::MovedAside, .content = Broken([](SaveValues& v) {
-             v.tileList[5].tileState = TileState{24};
-         }, true), .withMap = true},
+        {.name = "every tile's soldiers at the integer limit",
+         .ending = Ending::MovedAside,
+         .content = Broken(
+             [](SaveValues& v) {
+                 for (TileContent& t : v.tileList) t.soldiersOnTile = std::numeric_limits<std::int32_t>::max();
+             },
+             true),
+         .withMap = true},
+        {.name = "ants on the tiles beyond any colony",
+         .ending = Ending::MovedAside,
+         .content = Broken(
+             [](SaveValues& v) {
+                 for (TileContent& t : v.tileList) t.workersOnTile = SaveInvariants::kMaxCount / 100;
+             },
+             true),
+         .withMap = true},
+        {.name = "a tile in no state",
+         .ending = Ending::MovedAside,
+         .content = Broken([](SaveValues& v) { v.tileList[5].tileState = TileState{24}; }, true),
+         .withMap = true},
         {.name = "a tileList of plain numbers", .ending = Ending::MovedAside, .content = TilesOfNumbers(), .withMap = true},
         {"a read-only data folder", Ending::WriteFails, "", false, nullptr,
          [](const TempFolder& f) -> std::shared_ptr<void> {

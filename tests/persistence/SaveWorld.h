@@ -12,11 +12,11 @@
 #include "map/Tile.h"
 #include "nest/BuildLogic.h"
 #include "nest/BuildingGridLogic.h"
-#include "runtime/MemorySettingsStore.h"
-#include "scene/GameScene.h"
 #include "persistence/SaveLoad.h"
 #include "runtime/DataFolder.h"
+#include "runtime/MemorySettingsStore.h"
 #include "runtime/analytics/MemoryAnalyticsSink.h"
+#include "scene/GameScene.h"
 #include "services/GameAnalytics.h"
 
 namespace myrmica::testing {
@@ -127,8 +127,8 @@ inline void SetEveryStoredTileField(GridBuilder& map) {
         c.proteine = 300 + n;
         c.tileEnemyDifficulty = 2 + n % 5;
         c.tileEnemyCount = 3 + n % 4;
-        for (bool* flag : {&c.tileHasEnemy, &c.tileHasLice, &c.tileHasMushroom, &c.liberated,
-                           &c.isDone, &c.isEmpty, &c.protectedByOutpost, &c.outpostWasUpgraded, &c.harvesting})
+        for (bool* flag : {&c.tileHasEnemy, &c.tileHasLice, &c.tileHasMushroom, &c.liberated, &c.isDone, &c.isEmpty, &c.protectedByOutpost,
+                           &c.outpostWasUpgraded, &c.harvesting})
             *flag = true;
         c.chanceOfWinning = 1 + n % 99;
         c.randomFactor = n % 10;
@@ -165,9 +165,9 @@ inline void SetEveryStoredTileField(GridBuilder& map) {
 }
 
 // A grown nest: placed rooms and an obstacle away from the starting rooms (and from the
-// obstacles a new nest may draw beside them), a finished construction and one still running whose record has every field away from its constructor
-// value. (A placed cell's record is made by the placing, which sets isObstacle or isActive and
-// never keeps turns; the construction records are stored as they are.)
+// obstacles a new nest may draw beside them), a finished construction and one still running whose record has every field away from its
+// constructor value. (A placed cell's record is made by the placing, which sets isObstacle or isActive and never keeps turns; the
+// construction records are stored as they are.)
 inline void SetEveryStoredNestField(BuildLogic& rooms, BuildingGridLogic& nest) {
     for (auto [name, kind] : {std::pair{"2 1", RoomType::nursery}, std::pair{"3 1", RoomType::licefarm},
                               std::pair{"2 2", RoomType::workerbarracks}, std::pair{"10 0", RoomType::obstacle}}) {

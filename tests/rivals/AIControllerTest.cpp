@@ -75,8 +75,7 @@ TEST(AIController, DroneDaughtersTakeTheElevenTilesRoundHomeAndTheTwelfthFails) 
         EXPECT_TRUE(nest.Biome()->activeSelf());
         nests.insert(nest.name());
     }
-    EXPECT_EQ(nests, (std::set<std::string>{"13 8", "14 7", "14 8", "16 7", "16 8", "17 8", "12 7", "12 8", "15 9", "18 7",
-                                            "18 8"}));
+    EXPECT_EQ(nests, (std::set<std::string>{"13 8", "14 7", "14 8", "16 7", "16 8", "17 8", "12 7", "12 8", "15 9", "18 7", "18 8"}));
     EXPECT_TRUE(w.Events().empty());
     w.rivals.AddDroneAI(true, AntRole::standard);
     EXPECT_EQ(w.rivals.newAIs.size(), 11u);
@@ -144,11 +143,11 @@ TEST(AIController, LookupsNameColourAndFindColonies) {
 struct DestroyCase {
     const char* what;
     TileState before;
-    bool nest;         // the colony's nest, else a tile its ants stand on
+    bool nest; // the colony's nest, else a tile its ants stand on
     int chd;
     int aiSoldiers;
     TileState after;
-    bool insects;      // TileHasEnemy afterwards
+    bool insects; // TileHasEnemy afterwards
     const char* landscape;
 };
 
@@ -201,19 +200,15 @@ TEST_P(AIControllerDestroy, EveryTileOfTheColonyIsCleared) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tiles, AIControllerDestroy,
-    ::testing::Values(DestroyCase{"hidden nest", TileState::AINest, true, 0, 0, TileState::Forbidden, false, "forest"},
-                      DestroyCase{"explored nest", TileState::AINestexplored, true, 0, 0, TileState::AINestDestroyed, false,
-                                  "AINestDestroyed"},
-                      DestroyCase{"revealed nest", TileState::AINestrevealed, true, 0, 0, TileState::AINestDestroyed, false,
-                                  "AINestDestroyed"},
-                      DestroyCase{"nest the player ruined", TileState::AINestDestroyed, true, 0, 0, TileState::AINestDestroyed,
-                                  false, "AINestDestroyed"},
-                      DestroyCase{"foragers on food", TileState::HasEnemy, false, 25, 0, TileState::HasFood, false, nullptr},
-                      DestroyCase{"foragers on a hidden tile", TileState::Forbidden, false, 25, 0, TileState::Forbidden, false,
-                                  nullptr},
-                      DestroyCase{"raid on insects", TileState::Depleted, false, 0, 9, TileState::HasEnemy, true, nullptr},
-                      DestroyCase{"raid on the player's harvest", TileState::Fighting, false, 25, 9, TileState::HasFood, false,
-                                  nullptr}));
+    ::testing::Values(
+        DestroyCase{"hidden nest", TileState::AINest, true, 0, 0, TileState::Forbidden, false, "forest"},
+        DestroyCase{"explored nest", TileState::AINestexplored, true, 0, 0, TileState::AINestDestroyed, false, "AINestDestroyed"},
+        DestroyCase{"revealed nest", TileState::AINestrevealed, true, 0, 0, TileState::AINestDestroyed, false, "AINestDestroyed"},
+        DestroyCase{"nest the player ruined", TileState::AINestDestroyed, true, 0, 0, TileState::AINestDestroyed, false, "AINestDestroyed"},
+        DestroyCase{"foragers on food", TileState::HasEnemy, false, 25, 0, TileState::HasFood, false, nullptr},
+        DestroyCase{"foragers on a hidden tile", TileState::Forbidden, false, 25, 0, TileState::Forbidden, false, nullptr},
+        DestroyCase{"raid on insects", TileState::Depleted, false, 0, 9, TileState::HasEnemy, true, nullptr},
+        DestroyCase{"raid on the player's harvest", TileState::Fighting, false, 25, 9, TileState::HasFood, false, nullptr}));
 
 TEST(AIController, SavedColoniesComeBackWithTheirNestsAndTheirForagers) {
     RivalWorld w(11);

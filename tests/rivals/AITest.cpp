@@ -127,10 +127,10 @@ TEST_P(AICarbohydrate, OverTheCapAStoreIsAddedOnlyWhenTheAntsNeedMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stocks, AICarbohydrate,
-                         ::testing::Values(CarbohydrateCase{30, 10, 200, 150, 150, 3},  // needs 100
-                                           CarbohydrateCase{70, 10, 200, 200, 250, 4},  // needs 220
-                                           CarbohydrateCase{70, 10, 400, 150, 150, 3},  // more than they need: cut
-                                           CarbohydrateCase{30, 10, -4, -4, 150, 3}));  // below the cap: as set
+                         ::testing::Values(CarbohydrateCase{30, 10, 200, 150, 150, 3}, // needs 100
+                                           CarbohydrateCase{70, 10, 200, 200, 250, 4}, // needs 220
+                                           CarbohydrateCase{70, 10, 400, 150, 150, 3}, // more than they need: cut
+                                           CarbohydrateCase{30, 10, -4, -4, 150, 3})); // below the cap: as set
 
 TEST(AIRecord, CountsOverTheirCapGrowABarracksAndNeverGoBelowZero) {
     rt::Random random(1);
@@ -218,13 +218,12 @@ TEST_P(AIRequest, WorkersSentLeaveHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, AIRequest,
-                         ::testing::Values(RequestCase{25, 500, true, 80, {10}},          // not hungry: c can only be 1
-                                           RequestCase{45, 500, true, 80, {10, 20, 30}},  // 10 x (1 to 3)
-                                           RequestCase{8, 500, true, 80, {8}},            // ten or fewer: all
-                                           RequestCase{45, 50, true, 30, {30}},           // hungry: all the tile holds
-                                           RequestCase{2, 50, false, 40, {0}},            // a third of 2
-                                           RequestCase{30, 50, false, 40, {10}},
-                                           RequestCase{0, 50, true, 40, {0}}));
+                         ::testing::Values(RequestCase{25, 500, true, 80, {10}},         // not hungry: c can only be 1
+                                           RequestCase{45, 500, true, 80, {10, 20, 30}}, // 10 x (1 to 3)
+                                           RequestCase{8, 500, true, 80, {8}},           // ten or fewer: all
+                                           RequestCase{45, 50, true, 30, {30}},          // hungry: all the tile holds
+                                           RequestCase{2, 50, false, 40, {0}},           // a third of 2
+                                           RequestCase{30, 50, false, 40, {10}}, RequestCase{0, 50, true, 40, {0}}));
 
 struct HatchCase {
     int prot;
@@ -265,11 +264,11 @@ TEST_P(AIHatch, SixProteinAnAnt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, AIHatch,
-                         ::testing::Values(HatchCase{60, 50, 30, 10, false, false},   // protein 60 is not enough
-                                           HatchCase{61, 50, 30, 10, true, true},     // W >= 2S: soldiers
-                                           HatchCase{61, 40, 30, 10, true, false},    // chd must exceed W + S
-                                           HatchCase{200, 500, 30, 20, false, true},  // W < 2S: workers
-                                           HatchCase{200, 500, 100, 40, false, false}));  // large, balances at 0
+                         ::testing::Values(HatchCase{60, 50, 30, 10, false, false},      // protein 60 is not enough
+                                           HatchCase{61, 50, 30, 10, true, true},        // W >= 2S: soldiers
+                                           HatchCase{61, 40, 30, 10, true, false},       // chd must exceed W + S
+                                           HatchCase{200, 500, 30, 20, false, true},     // W < 2S: workers
+                                           HatchCase{200, 500, 100, 40, false, false})); // large, balances at 0
 
 TEST(AIRecord, AnAttackedColonyHatchesNothing) {
     rt::Random random(1);

@@ -62,14 +62,14 @@ TEST_P(AITurnFeeding, WorkersEatOutsideWinterAndFourDieForEachMissingUnit) {
     EXPECT_EQ(after.CHD(), c.chdAfter) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Meals, AITurnFeeding,
-    ::testing::Values(FeedCase{"2 - 5 = -3: twelve workers and every soldier die", Season::Summer, 20, 10, 2, false, 8, 0, 0},
-                      FeedCase{"four workers starving are too few", Season::Summer, 4, 0, 0, true, 0, 0, 0},
-                      FeedCase{"in winter only the soldiers eat", Season::Winter, 20, 10, 2, false, 20, 10, 0},
-                      FeedCase{"soldiers short of food die four a unit", Season::Winter, 20, 12, 1, false, 20, 4, 0},
-                      FeedCase{"fed", Season::Summer, 30, 10, 50, false, 30, 10, 41},
-                      FeedCase{"no workers left", Season::Winter, 0, 10, 50, true, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Meals, AITurnFeeding,
+                         ::testing::Values(FeedCase{"2 - 5 = -3: twelve workers and every soldier die", Season::Summer, 20, 10, 2, false, 8,
+                                                    0, 0},
+                                           FeedCase{"four workers starving are too few", Season::Summer, 4, 0, 0, true, 0, 0, 0},
+                                           FeedCase{"in winter only the soldiers eat", Season::Winter, 20, 10, 2, false, 20, 10, 0},
+                                           FeedCase{"soldiers short of food die four a unit", Season::Winter, 20, 12, 1, false, 20, 4, 0},
+                                           FeedCase{"fed", Season::Summer, 30, 10, 50, false, 30, 10, 41},
+                                           FeedCase{"no workers left", Season::Winter, 0, 10, 50, true, 0, 0, 0}));
 
 TEST(AITurn, ForagersTakeOneUnitEachATurnUntilTheTileIsEmpty) {
     RivalWorld w;
@@ -168,8 +168,8 @@ TEST_P(AITurnRaidOnHarvest, AThirdOfTheHarvestersMayDieTheRestComeHome) {
         const int home = w.colony.WorkerAnts(), dead = w.colony.DeadWorkerAnts();
         w.rivals.AITurn();
         const int killed = w.colony.DeadWorkerAnts() - dead;
-        EXPECT_EQ(logic.eventOverride, "<color=red>\nEventMainEvent/AI_YourAntsWereAttackedDuringHarvest " +
-                                           std::to_string(killed) + " EventMainEvent/lost</color>");
+        EXPECT_EQ(logic.eventOverride, "<color=red>\nEventMainEvent/AI_YourAntsWereAttackedDuringHarvest " + std::to_string(killed) +
+                                           " EventMainEvent/lost</color>");
         EXPECT_GE(killed, 0);
         EXPECT_LE(killed, c.maxKilled);
         EXPECT_EQ(w.colony.WorkerAnts(), home + c.workers - killed);
@@ -181,14 +181,13 @@ TEST_P(AITurnRaidOnHarvest, AThirdOfTheHarvestersMayDieTheRestComeHome) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Harvesters, AITurnRaidOnHarvest,
-                         ::testing::Values(HarvestRaidCase{5, 0}, HarvestRaidCase{30, 9}));
+INSTANTIATE_TEST_SUITE_P(Harvesters, AITurnRaidOnHarvest, ::testing::Values(HarvestRaidCase{5, 0}, HarvestRaidCase{30, 9}));
 
 // A hungry colony whose only food lies far away also sends its soldiers to the nearest fight.
 struct RaidTargetCase {
     const char* what;
     int threat;
-    bool harvesters;  // the player's workers on the near tile, else insects
+    bool harvesters; // the player's workers on the near tile, else insects
     bool liberated;
     TileState after;
 };
@@ -219,13 +218,12 @@ TEST_P(AITurnRaid, AFarTripSendsARaid) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, AITurnRaid,
-    ::testing::Values(RaidTargetCase{"insects", 0, false, false, TileState::Depleted},
-                      RaidTargetCase{"a hostile colony raids the harvest", 50, true, false, TileState::Fighting},
-                      RaidTargetCase{"threat 49 leaves the harvest alone", 49, true, false, TileState::Harvesting},
-                      RaidTargetCase{"liberated insects are left alone", 100, false, true, TileState::HasEnemy},
-                      RaidTargetCase{"a liberated harvest is left alone", 100, true, true, TileState::Harvesting}));
+INSTANTIATE_TEST_SUITE_P(Targets, AITurnRaid,
+                         ::testing::Values(RaidTargetCase{"insects", 0, false, false, TileState::Depleted},
+                                           RaidTargetCase{"a hostile colony raids the harvest", 50, true, false, TileState::Fighting},
+                                           RaidTargetCase{"threat 49 leaves the harvest alone", 49, true, false, TileState::Harvesting},
+                                           RaidTargetCase{"liberated insects are left alone", 100, false, true, TileState::HasEnemy},
+                                           RaidTargetCase{"a liberated harvest is left alone", 100, true, true, TileState::Harvesting}));
 
 TEST(AITurn, LiberatedTilesAreNeverHarvested) {
     RivalWorld w;

@@ -91,8 +91,8 @@ TEST(RivalRecords, ImpossibleColoniesAreRefusedLikeADamagedSave) {
         {"a room off the rival nest", WithRival(good, "name", "\"14 0\""), "has a room on no cell of its nest"},
         {"two rooms on one cell", WithRival(good, "name", "\"7 3\"", 1), "has two rooms on cell 7 3"},
         {"a room of no kind", WithRival(good, "rType", "19"), "room kind is 19"},
-        {"a tile naming a colony that does not exist",
-         WithTile(good, 12, 3, [](TileContent& t) { t.aiID = 1234; }), "tile 12 3 names rival colony 1234"},
+        {"a tile naming a colony that does not exist", WithTile(good, 12, 3, [](TileContent& t) { t.aiID = 1234; }),
+         "tile 12 3 names rival colony 1234"},
         {"foragers of no colony", WithTile(good, 12, 3, [](TileContent& t) { t.aiID = 0; }), "tile 12 3 holds rival ants of no colony"},
     };
     for (const Case& c : cases) {

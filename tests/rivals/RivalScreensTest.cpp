@@ -336,8 +336,9 @@ TEST_F(ForagerMenu, BothDefeatBandsAreRed) {
         std::string band;
     };
     // 5 soldiers of 10 a soldier up to 30.
-    for (const Case& c : {Case{5, "<color=red> Description/SureDefeat</color>"}, Case{20, "<color=red> Description/LikelyDefeat</color>"},
-                          Case{25, "<color=orange> Description/Indecisive</color>"}, Case{30, "<color=green>Description/LikelyVictory</color>"}}) {
+    for (const Case& c :
+         {Case{5, "<color=red> Description/SureDefeat</color>"}, Case{20, "<color=red> Description/LikelyDefeat</color>"},
+          Case{25, "<color=orange> Description/Indecisive</color>"}, Case{30, "<color=green>Description/LikelyVictory</color>"}}) {
         while (w.foragerMenu.selectedAmountOfSoldiers < c.soldiers) w.foragerMenu.PlusWasPressed();
         EXPECT_EQ(w.foragerMenu.kill_sliderOutcomeDescr, c.band) << c.soldiers;
     }
@@ -352,9 +353,10 @@ TEST_F(ForagerMenu, TheOrdersAndTheirThreat) {
         TileState state;
         int soldiers, workers;
     };
-    for (const Case& c : {Case{"Attacked AI on 16 8", &AIFightPopup::SetupKillMenu, &AIFightPopup::Attack, 25, TileState::Fighting, 5, 0},
-                          Case{"Captured AI on 16 8", &AIFightPopup::SetupCaptureMenu, &AIFightPopup::Capture, 15, TileState::Capturing, 3, 2},
-                          Case{"Scared away AI on 16 8", &AIFightPopup::SetupScareMenu, &AIFightPopup::ScareAway, 0, TileState::ScaringAway, 2, 0}}) {
+    for (const Case& c :
+         {Case{"Attacked AI on 16 8", &AIFightPopup::SetupKillMenu, &AIFightPopup::Attack, 25, TileState::Fighting, 5, 0},
+          Case{"Captured AI on 16 8", &AIFightPopup::SetupCaptureMenu, &AIFightPopup::Capture, 15, TileState::Capturing, 3, 2},
+          Case{"Scared away AI on 16 8", &AIFightPopup::SetupScareMenu, &AIFightPopup::ScareAway, 0, TileState::ScaringAway, 2, 0}}) {
         RivalScreensWorld fresh;
         AI& rival = fresh.Colony(AntRole::AIFireAnt, 14, 10);
         fresh.colony.SetSoldierAnts(40);

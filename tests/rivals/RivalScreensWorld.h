@@ -16,12 +16,9 @@ namespace myrmica::testing {
 
 struct RivalScreensWorld : RivalWorld {
     explicit RivalScreensWorld(std::uint64_t seed = 1)
-        : RivalWorld(seed),
-          nestGrid(scene.CreateObject("BuildingGrid").AddComponent<BuildingGridLogic>()),
-          ants(scene.CreateObject("AntController").AddComponent<Ant>()),
-          viewObject(scene.CreateObject("AIBuildGrid")),
-          view(viewObject.AddComponent<AIBuildGrid>()),
-          nestScreen(scene.CreateObject("AINestPopUp").AddComponent<AINestPopUp>()),
+        : RivalWorld(seed), nestGrid(scene.CreateObject("BuildingGrid").AddComponent<BuildingGridLogic>()),
+          ants(scene.CreateObject("AntController").AddComponent<Ant>()), viewObject(scene.CreateObject("AIBuildGrid")),
+          view(viewObject.AddComponent<AIBuildGrid>()), nestScreen(scene.CreateObject("AINestPopUp").AddComponent<AINestPopUp>()),
           foragerMenu(scene.CreateObject("AIFightPopup").AddComponent<AIFightPopup>()),
           fight(scene.CreateObject("LiveFightPopUp").AddComponent<LiveFightPopUp>()) {
         nestcells::BuildCells(viewObject, view.invisibleCol);
@@ -29,8 +26,8 @@ struct RivalScreensWorld : RivalWorld {
         ants.fireAntFigure = rt::Prefab{"FireAnt", [](rt::SceneObject&) {}};
         ants.honeyAntFigure = ants.driverAntFigure = ants.carpenterAntFigure = ants.workerFigure = ants.fireAntFigure;
         nestScreen.attackResolvePanel = &fight;
-        for (rt::Component* c : {static_cast<rt::Component*>(&nestScreen), static_cast<rt::Component*>(&foragerMenu),
-                                 static_cast<rt::Component*>(&fight)})
+        for (rt::Component* c :
+             {static_cast<rt::Component*>(&nestScreen), static_cast<rt::Component*>(&foragerMenu), static_cast<rt::Component*>(&fight)})
             c->gameObject().SetActive(false);
         colony.SetSoldierStrength(10);
         scene.RunPendingStarts();

@@ -13,8 +13,7 @@
 namespace myrmica::testing {
 
 struct RivalWorld : MapWorld {
-    explicit RivalWorld(std::uint64_t seed = 1)
-        : MapWorld(seed), rivals(scene.CreateObject("AIController").AddComponent<AIController>()) {
+    explicit RivalWorld(std::uint64_t seed = 1) : MapWorld(seed), rivals(scene.CreateObject("AIController").AddComponent<AIController>()) {
         scene.SetService<rt::AnalyticsSink>(&analytics);
         scene.CreateObject("Analytics").AddComponent<GameAnalytics>();
         grid.rivals.Set(&rivals);

@@ -97,8 +97,8 @@ TEST(AtomicFile, RemovesTemporariesOfDeadWritersOnly) {
     folder.Write("ant.nest.tmp.notapid", "?");
     folder.Write("other.tmp." + std::to_string(child) + ".Ij56Kl", "not ours");
     ASSERT_TRUE(AtomicFile::Write(folder.File("ant.nest"), "new"));
-    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"ant.nest", alive, "ant.nest.tmp.notapid",
-                                                        "other.tmp." + std::to_string(child) + ".Ij56Kl"}));
+    EXPECT_EQ(folder.Files(),
+              (std::vector<std::string>{"ant.nest", alive, "ant.nest.tmp.notapid", "other.tmp." + std::to_string(child) + ".Ij56Kl"}));
 }
 
 } // namespace

@@ -73,7 +73,8 @@ TEST(FileSettingsStore, AFlushThroughTheWriterFailsWhenDeliveredAndIsTriedAgain)
     rt::FileWriter writer;
     rt::Log log;
     int written = 0;
-    rt::FileSettingsStore store(folder.File("settings.json"), &log, [&] { ++written; }, &writer);
+    rt::FileSettingsStore store(
+        folder.File("settings.json"), &log, [&] { ++written; }, &writer);
     store.SetInt("start", 1);
     {
         testsupport::ReadOnlyFolder readOnly(folder.path());

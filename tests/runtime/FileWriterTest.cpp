@@ -48,7 +48,8 @@ TEST(FileWriter, RunsJobsInOrderAndReportsOnTheGamesThread) {
         writer.Finish();
         const std::vector<std::string> order{"ant.nest", "settings.json", "ant.nest", "ant.nest"};
         EXPECT_EQ(ran, order);
-        EXPECT_EQ(delivered, (std::vector<std::string>{"ant.nest written", "settings.json written", "ant.nest written", "ant.nest written"}));
+        EXPECT_EQ(delivered,
+                  (std::vector<std::string>{"ant.nest written", "settings.json written", "ant.nest written", "ant.nest written"}));
         EXPECT_FALSE(overlapped);
         EXPECT_EQ(workedOnGame, !c.threaded);
         EXPECT_FALSE(doneOffGame);
@@ -112,7 +113,8 @@ TEST(FileWriter, AJobThatThrowsFailsWhereItsResultIsDelivered) {
         SCOPED_TRACE(threaded ? "threaded" : "at once");
         FileWriter writer(threaded);
         const auto submitFailing = [&] {
-            writer.Submit("ant.nest", []() -> int { throw std::runtime_error("out of memory"); }, [](int) {});
+            writer.Submit(
+                "ant.nest", []() -> int { throw std::runtime_error("out of memory"); }, [](int) {});
         };
         if (threaded) {
             submitFailing();
@@ -121,7 +123,8 @@ TEST(FileWriter, AJobThatThrowsFailsWhereItsResultIsDelivered) {
             EXPECT_THROW(submitFailing(), std::runtime_error);
         }
         int after = 0;
-        writer.Submit("ant.nest", [] { return 7; }, [&](int n) { after = n; });
+        writer.Submit(
+            "ant.nest", [] { return 7; }, [&](int n) { after = n; });
         writer.Finish();
         EXPECT_EQ(after, 7);
     }

@@ -18,8 +18,8 @@ TEST(FloatText, ThePortableFormReadsBackExactlyAndMatchesTheDesktopOutsideExpone
             char portable[64], desktop[64];
             const std::size_t p = asFloat ? PortableFloatToText(static_cast<float>(v), portable, sizeof portable)
                                           : PortableFloatToText(v, portable, sizeof portable);
-            const std::size_t d = asFloat ? FloatToText(static_cast<float>(v), desktop, sizeof desktop)
-                                          : FloatToText(v, desktop, sizeof desktop);
+            const std::size_t d =
+                asFloat ? FloatToText(static_cast<float>(v), desktop, sizeof desktop) : FloatToText(v, desktop, sizeof desktop);
             const std::string text(portable, p), expected(desktop, d);
             if (text.find('e') == std::string::npos && expected.find('e') == std::string::npos) {
                 EXPECT_EQ(text, expected) << v;
@@ -42,7 +42,8 @@ TEST(FloatText, ThePortableFormReadsBackExactlyAndMatchesTheDesktopOutsideExpone
 }
 
 TEST(FloatText, ThePortableReaderTakesAndRefusesWhatTheDesktopDoes) {
-    for (const char* text : {"1", "-0.5", "1e3", "2.5E-2", "+1", " 1", "1 ", "0x10", "1e999", "1e-999", "4e-320", "", "-", "1.5x", "inf", "nan"}) {
+    for (const char* text :
+         {"1", "-0.5", "1e3", "2.5E-2", "+1", " 1", "1 ", "0x10", "1e999", "1e-999", "4e-320", "", "-", "1.5x", "inf", "nan"}) {
         double portable = 7, desktop = 7;
         const bool p = PortableTextToFloat(text, portable), d = TextToFloat(text, desktop);
         EXPECT_EQ(p, d) << '"' << text << '"';

@@ -33,9 +33,9 @@ public:
 TEST(GestureRecognizer, OneFingerPressesByMovementAndTime) {
     struct Case {
         const char* what;
-        Vec2 moveTo;    // where the finger moves before lifting
-        double upAt;    // release time
-        double tickAt;  // an Update while held (0: none)
+        Vec2 moveTo;   // where the finger moves before lifting
+        double upAt;   // release time
+        double tickAt; // an Update while held (0: none)
         std::vector<Kind> expected;
     };
     const std::vector<Case> cases = {

@@ -106,9 +106,9 @@ TEST(Localization, FindsTheTermOfAShownTextCurrentLanguageFirst) {
         const char* key;
     };
     const Case cases[] = {
-        {"en", "Advice", "Tile/Advice"}, {"es", "Advice", "Tile/Advice"}, {"de", "Rat", "Tile/Advice"},
-        {"es", "Rat", "Tile/Moment2"},   {"en", "Rat", "Tile/Advice"},    {"keys", "Tile/Moment", "Tile/Moment"},
-        {"de", "Tile/Moment", "Tile/Moment"}, {"en", "Nothing known", ""}, {"en", "", ""},
+        {"en", "Advice", "Tile/Advice"},      {"es", "Advice", "Tile/Advice"}, {"de", "Rat", "Tile/Advice"},
+        {"es", "Rat", "Tile/Moment2"},        {"en", "Rat", "Tile/Advice"},    {"keys", "Tile/Moment", "Tile/Moment"},
+        {"de", "Tile/Moment", "Tile/Moment"}, {"en", "Nothing known", ""},     {"en", "", ""},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(table.SetLanguage(c.language));

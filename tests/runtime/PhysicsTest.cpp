@@ -84,7 +84,7 @@ TEST(Physics, BoxesOverlapAndTouchingCounts) {
     auto& room = scene.CreateObject("Room");
     room.transform.localPosition = {10, 0, 0};
     auto& box = TriggerArea::AddBox(room, {4, 2, 2});
-    EXPECT_TRUE(box.OverlapsSphere({13, 0, 0}, 1));   // touches the face at x = 12
+    EXPECT_TRUE(box.OverlapsSphere({13, 0, 0}, 1)); // touches the face at x = 12
     EXPECT_FALSE(box.OverlapsSphere({13.1f, 0, 0}, 1));
     EXPECT_TRUE(box.OverlapsSphere({13, 2, 0}, 1.5f)); // near the edge: 1.414 from it
     EXPECT_FALSE(box.OverlapsSphere({13, 2, 0}, 1.4f));

@@ -70,7 +70,8 @@ TEST(MathTest, InterpolationRoundingAndTruncation) {
         double in;
         int out;
     };
-    for (Round c : {Round{2.5, 2}, Round{3.5, 4}, Round{-2.5, -2}, Round{-3.5, -4}, Round{2.4, 2}, Round{2.6, 3}, Round{0.5, 0}, Round{1.5, 2}})
+    for (Round c :
+         {Round{2.5, 2}, Round{3.5, 4}, Round{-2.5, -2}, Round{-3.5, -4}, Round{2.4, 2}, Round{2.6, 3}, Round{0.5, 0}, Round{1.5, 2}})
         EXPECT_EQ(rt::RoundToInt(c.in), c.out) << c.in;
     EXPECT_EQ(rt::TruncToInt(-1.9), -1);
     EXPECT_EQ(rt::TruncToInt(1.9), 1);

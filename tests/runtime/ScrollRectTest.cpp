@@ -107,13 +107,17 @@ TEST_F(ScrollFixture, PositionStaysWithinTheContentAndMovesItAndTheHandle) {
 TEST_F(ScrollFixture, OnlyTheRowsInsideTheViewTakeThePointer) {
     const struct {
         float scrolled;
-        float y; // below the view's top; beyond kView is outside it
+        float y;         // below the view's top; beyond kView is outside it
         const char* hit; // empty: nothing
     } cases[] = {
-        {0.f, 50.f, "Row0"}, {0.f, 250.f, "Row2"}, {230.f, 50.f, "Row2"}, {700.f, 280.f, "Row9"},
+        {0.f, 50.f, "Row0"},
+        {0.f, 250.f, "Row2"},
+        {230.f, 50.f, "Row2"},
+        {700.f, 280.f, "Row9"},
         {230.f, 70.f, "View"}, // the gap between two rows
         // Row 3 lies under the view's lower edge, masked away, over the button below.
-        {0.f, 320.f, ""}, {0.f, 360.f, "Below"},
+        {0.f, 320.f, ""},
+        {0.f, 360.f, "Below"},
         {0.f, -20.f, ""}, // above the view
     };
     for (const auto& c : cases) {
@@ -193,12 +197,11 @@ TEST_F(ScrollFixture, RowsComeIntoViewWithTheLeastScrolling) {
         float to;
         bool shownBefore;
     } cases[] = {
-        {0.f, 1, 0.f, true},     // in view already
-        {0.f, 2, 0.f, true},     // wholly in view: its bottom is at 295
-        {0.f, 5, 295.f, false},  // its bottom at the view's bottom
-        {400.f, 3, 305.f, false}, // its top at the view's top
-        {0.f, 9, 695.f, false},
-        {0.f, 3, 95.f, false}, // starts where the view ends (row 3's top is at 305)
+        {0.f, 1, 0.f, true},                             // in view already
+        {0.f, 2, 0.f, true},                             // wholly in view: its bottom is at 295
+        {0.f, 5, 295.f, false},                          // its bottom at the view's bottom
+        {400.f, 3, 305.f, false},                        // its top at the view's top
+        {0.f, 9, 695.f, false},   {0.f, 3, 95.f, false}, // starts where the view ends (row 3's top is at 305)
     };
     for (const auto& c : cases) {
         scroll->SetScrollPosition(c.from);

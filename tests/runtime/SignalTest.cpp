@@ -17,7 +17,7 @@ TEST(Signal, ListenersMayChangeTheListWhileItRuns) {
     rt::Signal<int>::Id second = 0;
     signal.AddListener([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        signal.RemoveListener(second);                                       // not called any more
+        signal.RemoveListener(second);                                                    // not called any more
         signal.AddListener([&](int w) { calls.push_back("late " + std::to_string(w)); }); // next time
     });
     second = signal.AddListener([&](int) { calls.push_back("second"); });

@@ -107,7 +107,7 @@ TEST_F(UIFixture, TheTopmostTargetGetsThePointer) {
     // The overlay canvas sorts above, even though it comes later in no particular order.
     journal.clear();
     card->SetActive(true);
-    Tap({80, 880}); // Close, over LayEgg and the card
+    Tap({80, 880});  // Close, over LayEgg and the card
     Tap({300, 950}); // the card itself blocks the buttons under it
     EXPECT_EQ(journal, (Journal{"Close.down", "Close.up", "Close.click"}));
     EXPECT_EQ(ui->RaycastTarget({300, 950})->name(), "Card");

@@ -12,12 +12,12 @@
 #include "runtime/MemorySettingsStore.h"
 #include "runtime/Scene.h"
 #include "scene/GameScene.h"
+#include "support/TempFolder.h"
 #include "ui/EndScreenView.h"
-#include "ui/GameScreenView.h"
 #include "ui/GUILink.h"
+#include "ui/GameScreenView.h"
 #include "ui/ResourcebarController.h"
 #include "ui/SeasonsBar.h"
-#include "support/TempFolder.h"
 
 namespace myrmica {
 namespace {

@@ -30,8 +30,8 @@ TEST(DriverBinary, SaysWhatItCannotUse) {
 TEST(DriverBinary, AFileSizeLimitFailsTheSaveAndNothingElse) {
     testsupport::TempFolder folder;
     testsupport::SeenAllTutorials(folder);
-    const testsupport::ProcessRun run = testsupport::RunSim({"--data-dir", folder.path().string()},
-                                                            "new-game\nnext-turn\nend-turn\ndump log\ndump ui\n", 4096);
+    const testsupport::ProcessRun run =
+        testsupport::RunSim({"--data-dir", folder.path().string()}, "new-game\nnext-turn\nend-turn\ndump log\ndump ui\n", 4096);
     ASSERT_TRUE(run.exited) << "ended by signal " << run.signal;
     EXPECT_TRUE(Has(run.out, "error: The game could not be saved")) << run.out;
     EXPECT_TRUE(Has(run.out, "\"screen\":\"nest\"")) << run.out;

@@ -16,9 +16,9 @@
 #include "runtime/render/WorldText.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
-#include "ui/OverlayPanel.h"
 #include "support/SimPlay.h"
 #include "support/TempFolder.h"
+#include "ui/OverlayPanel.h"
 
 namespace myrmica::sim {
 namespace {
@@ -51,7 +51,8 @@ TEST(DriverOptionsTest, ParsesAndRejects) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.language, "de");
     EXPECT_EQ(o.script, "script.txt");
-    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--seed", "x"}, {"--lang", "fr"}, {"--frobnicate"}, {"--log"}, {"a", "b"}}) {
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--seed", "x"}, {"--lang", "fr"}, {"--frobnicate"}, {"--log"}, {"a", "b"}}) {
         DriverOptions::Parse(bad, error);
         EXPECT_FALSE(error.empty()) << bad.front();
     }
@@ -140,8 +141,7 @@ TEST(DriverTest, NewGameTurnsEggsAndMaintenance) {
 
     // Both eggs have hatched into larvae by the second turn (the stores also depend on the
     // turns' random events, which their own tests cover).
-    for (const char* part : {"\"eggs\":0", "\"turn\":2"})
-        EXPECT_TRUE(Has(out[0], part)) << part << " in " << out[0];
+    for (const char* part : {"\"eggs\":0", "\"turn\":2"}) EXPECT_TRUE(Has(out[0], part)) << part << " in " << out[0];
     EXPECT_EQ(out[0], out[1]) << "refused lines change nothing";
 
     const std::string& ui = out[2];
@@ -154,8 +154,7 @@ TEST(DriverTest, NewGameTurnsEggsAndMaintenance) {
     EXPECT_TRUE(Has(ui, "\"ActionBar.nextTurnButton\":{\"shown\":true,\"interactable\":true")) << ui;
 
     // Five workers went to repair the nest.
-    for (const char* part : {"\"NM_repair\":true"})
-        EXPECT_TRUE(Has(out[3], part)) << part << " in " << out[3];
+    for (const char* part : {"\"NM_repair\":true"}) EXPECT_TRUE(Has(out[3], part)) << part << " in " << out[3];
 }
 
 // The menu's panels open one at a time; the language panel marks the language shown; with no
@@ -211,16 +210,19 @@ TEST(DriverTest, TheTurnWaitsForThePanel) {
     ASSERT_EQ(out.size(), 2u) << run.out;
     EXPECT_TRUE(Has(out[0], "\"EventPanelHandler.endTurnButton\":{\"shown\":true,\"interactable\":true")) << out[0];
     EXPECT_TRUE(Has(out[0], "\"EventPanelHandler.seasonText\":{\"shown\":true,\"interactable\":false,"
-                            "\"text\":\"Season/Season_term ")) << out[0];
+                            "\"text\":\"Season/Season_term "))
+        << out[0];
     EXPECT_TRUE(Has(out[1], "\"EventPanelHandler.storageText\":{\"shown\":false,\"interactable\":false,"
-                            "\"text\":\"EventPanel/StorageUnchanged\"")) << out[1];
+                            "\"text\":\"EventPanel/StorageUnchanged\""))
+        << out[1];
     EXPECT_TRUE(Has(out[1], "\"ActionBar.nextTurnButton\":{\"shown\":true,\"interactable\":true")) << out[1];
 }
 
 // A tile under a panel (here the map's first tutorial) cannot be tapped until the panel goes.
 TEST(DriverTest, TheMapTakesNoTapUnderAPanel) {
     testsupport::TempFolder dir;
-    const Played run = Play("new-game\ncall TutorialClosed\nmap\ntap 14 8\ncall TutorialClosed\ntap 14 8\ndump ui\n", dir.path(), 1, "keys");
+    const Played run =
+        Play("new-game\ncall TutorialClosed\nmap\ntap 14 8\ncall TutorialClosed\ntap 14 8\ndump ui\n", dir.path(), 1, "keys");
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(Has(run.err, "line 4: refused: the tutMaster panel is open over the map")) << run.err;
     EXPECT_FALSE(Has(run.err, "line 6:")) << run.err;
@@ -241,8 +243,8 @@ std::vector<std::string> WhatIsShown(rt::Scene& scene) {
         // exploration next to home lights it up again, preparing the map gives it the colony's
         // colour.
         const bool home = t.tileState() == TileState::Home;
-        std::string line = "tile " + t.name() + ": shade " + shown(t.shade()) + shown(t.greyShade()) + shown(t.frozenShade()) +
-                           " plate " + shown(t.flathex()) + " border " + (home ? "home" : colour(t.BorderColor()));
+        std::string line = "tile " + t.name() + ": shade " + shown(t.shade()) + shown(t.greyShade()) + shown(t.frozenShade()) + " plate " +
+                           shown(t.flathex()) + " border " + (home ? "home" : colour(t.BorderColor()));
         if (const rt::SceneObject* plate = t.flathex()) {
             if (const auto* snow = plate->GetComponent<SnowCover>()) line += " snow " + std::to_string(static_cast<int>(snow->level));
             line += std::string(" fight ") + (plate->Find("FightSign") ? "1" : "0");
@@ -261,8 +263,8 @@ std::vector<std::string> WhatIsShown(rt::Scene& scene) {
     for (rt::SceneObject* cell : BuildingGridLogic::instance(scene)->childCells) {
         const RoomLinks& r = *cell->GetComponent<RoomLinks>();
         std::string line = "cell " + cell->name() + ": parts " + shown(r.baseRoom.get()) + shown(r.linkTop.get()) +
-                           shown(r.linkBottom.get()) + shown(r.linkLeft.get()) + shown(r.linkRight.get()) +
-                           shown(r.textFinishedIn.get()) + shown(r.textXTurns.get());
+                           shown(r.linkBottom.get()) + shown(r.linkLeft.get()) + shown(r.linkRight.get()) + shown(r.textFinishedIn.get()) +
+                           shown(r.textXTurns.get());
         if (const auto* outline = r.spriteLink ? r.spriteLink->GetComponent<rt::Sprite>() : nullptr)
             line += " outline " + colour(outline->color) + " " + outline->picture.name;
         if (const auto* inside = r.interior ? r.interior->GetComponent<rt::Sprite>() : nullptr) line += " inside " + inside->picture.name;

@@ -53,12 +53,11 @@ void ExpectSameScreen(Driver& switched, Driver& fresh, const std::string& where)
     for (const auto& [control, text] : expected) {
         const auto it = seen.find(control);
         EXPECT_TRUE(it != seen.end() && it->second == text)
-            << where << ": " << control << " reads \"" << (it == seen.end() ? "(hidden)" : it->second) << "\", a German start reads \"" << text
-            << "\"";
+            << where << ": " << control << " reads \"" << (it == seen.end() ? "(hidden)" : it->second) << "\", a German start reads \""
+            << text << "\"";
     }
     EXPECT_EQ(seen.size(), expected.size()) << where;
 }
-
 
 struct Script {
     const char* script;
@@ -95,9 +94,9 @@ TEST(LanguageSwitch, TilesAndTheNextPanelFollowTheNewLanguage) {
     testsupport::Session english(5, "en"), german(5, "de");
     // Explorers map tiles beside home, which then name what they hold; one is harvested, one
     // farther out explored: both show what goes on there.
-    for (const char* line : {"new-game workers=80", "map", "tap 16 8", "press sendWorkers", "tap 17 8", "press sendWorkers", "tap 13 8",
-                             "press sendWorkers", "nest", "next-turn", "end-turn", "map", "tap 17 8", "press sendWorkersButton", "tap 19 8",
-                             "press sendWorkers", "nest"}) {
+    for (const char* line :
+         {"new-game workers=80", "map", "tap 16 8", "press sendWorkers", "tap 17 8", "press sendWorkers", "tap 13 8", "press sendWorkers",
+          "nest", "next-turn", "end-turn", "map", "tap 17 8", "press sendWorkersButton", "tap 19 8", "press sendWorkers", "nest"}) {
         english.Run(line);
         german.Run(line);
     }
@@ -133,7 +132,8 @@ TEST(LanguageSwitch, TilesAndTheNextPanelFollowTheNewLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LanguageSwitch,
-                         ::testing::Values(Script{"colony.txt", 5}, Script{"map.txt", 5}, Script{"fight.txt", 5}, Script{"nest.txt", 30333}));
+                         ::testing::Values(Script{"colony.txt", 5}, Script{"map.txt", 5}, Script{"fight.txt", 5},
+                                           Script{"nest.txt", 30333}));
 
 } // namespace
 } // namespace myrmica::sim

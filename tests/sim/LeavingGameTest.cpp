@@ -15,7 +15,8 @@ namespace myrmica::sim {
 namespace {
 
 // A game is played a little (two eggs laid, harvesters sent) and then left in one of the ways a
-// player leaves it (the gear's menu is on the nest screen, so the player goes back there first); Continue must bring back exactly that game, not the last end-of-turn save.
+// player leaves it (the gear's menu is on the nest screen, so the player goes back there first); Continue must bring back exactly that
+// game, not the last end-of-turn save.
 TEST(LeavingTheGame, SavesWhatIsOnScreenAndContinueRestoresIt) {
     struct Case {
         const char* way;
@@ -38,7 +39,8 @@ TEST(LeavingTheGame, SavesWhatIsOnScreenAndContinueRestoresIt) {
         std::ostringstream out, err;
         {
             Driver driver(options, out, err);
-            for (const char* line : {"new-game", "next-turn", "end-turn", "lay-egg", "lay-egg", "map", "tap 14 8", "press sendWorkers", "dump save"})
+            for (const char* line :
+                 {"new-game", "next-turn", "end-turn", "lay-egg", "lay-egg", "map", "tap 14 8", "press sendWorkers", "dump save"})
                 run(driver, line);
             c.leave(driver);
         }

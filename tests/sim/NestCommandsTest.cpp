@@ -99,8 +99,8 @@ TEST(BuildCommand, BuildsOnAnOfferedCellAndTheSaveShowsTheNest) {
     ASSERT_TRUE(d.grid().buildPanel->activeSelf());
     for (const BuildPanel::Entry& e : d.grid().buildPanel->GetComponent<BuildPanel>()->entries) {
         // 50 workers and 20 material left, the new colony's food, no soldiers, lice or mushrooms.
-        const bool affordable = e.kind != RoomType::dronebarracks && e.kind != RoomType::mushroomfarm &&
-                                e.kind != RoomType::licefarm && e.kind != RoomType::guardpost;
+        const bool affordable = e.kind != RoomType::dronebarracks && e.kind != RoomType::mushroomfarm && e.kind != RoomType::licefarm &&
+                                e.kind != RoomType::guardpost;
         EXPECT_EQ(e.look->alpha == 1.f, affordable) << RoomTypeName(e.kind);
         EXPECT_TRUE(e.button->IsInteractable()) << RoomTypeName(e.kind);
     }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -13,11 +13,11 @@
 #include "core/PlayerColonyController.h"
 #include "map/GridBuilder.h"
 #include "map/Tile.h"
-#include "rivals/AIController.h"
-#include "rivals/RivalRecords.h"
 #include "persistence/Hooks/SavedRivals.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveValues.h"
+#include "rivals/AIController.h"
+#include "rivals/RivalRecords.h"
 #include "runtime/serial/RecordWriter.h"
 #include "sim/Command.h"
 #include "sim/Driver.h"
@@ -140,8 +140,9 @@ std::string PlacedCommand(std::mt19937& pick) {
     switch (below(3)) {
     case 0: return "build " + std::to_string(below(14)) + " " + std::to_string(below(5)) + " " + kRooms[below(12)];
     // Near home mostly; now and then where the rivals nest.
-    case 1: return below(3) ? "tap " + std::to_string(13 + below(7)) + " " + std::to_string(5 + below(7))
-                            : "tap " + std::to_string(7 + below(17)) + " " + std::to_string(3 + below(10));
+    case 1:
+        return below(3) ? "tap " + std::to_string(13 + below(7)) + " " + std::to_string(5 + below(7))
+                        : "tap " + std::to_string(7 + below(17)) + " " + std::to_string(3 + below(10));
     default: return kOthers[below(static_cast<int>(std::size(kOthers)))];
     }
 }
@@ -247,8 +248,9 @@ Tally PlayRandomGames(int games, Style style, std::uint32_t seed) {
             if (compareDumps) {
                 Dumps after = DumpsOf(driver);
                 if (lastRefused) {
-                    EXPECT_TRUE(after == before) << "a refused line changed the game: " << err.str().substr(problems)
-                                                 << FirstDifference(before, after) << "\n" << where;
+                    EXPECT_TRUE(after == before)
+                        << "a refused line changed the game: " << err.str().substr(problems) << FirstDifference(before, after) << "\n"
+                        << where;
                 }
                 before = std::move(after);
             }

@@ -1,7 +1,7 @@
 // Games against the rival colonies through the driver, seed 55: the fire ants' nest beside
 // home attacked and won, then in three runs its food taken, the colony enslaved or destroyed;
-// and the fire ants' foragers captured, scared away, fought to a victory and fled from. Each run is the shared start (rivals.txt) followed by its own scripts.
-// And, seed 5, three rivals and the drones' daughter over three years beside a quiet colony.
+// and the fire ants' foragers captured, scared away, fought to a victory and fled from. Each run is the shared start (rivals.txt) followed
+// by its own scripts. And, seed 5, three rivals and the drones' daughter over three years beside a quiet colony.
 #include <gtest/gtest.h>
 
 #include <cstdint>

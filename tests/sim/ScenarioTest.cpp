@@ -79,7 +79,9 @@ TEST(ScenarioTest, FightsAgainstInsects) {
     EXPECT_EQ(again.played().out, run.played().out);
 }
 
-const TileContent& TileAt(const SaveValues& save, int row, int column) { return save.tileList.at(static_cast<std::size_t>(17 * row + column)); }
+const TileContent& TileAt(const SaveValues& save, int row, int column) {
+    return save.tileList.at(static_cast<std::size_t>(17 * row + column));
+}
 
 // A year on the map with seed 5 (map.txt). Beyond the script: in turn 3 the scouts have marked
 // exactly one tile, a hidden one.
@@ -96,7 +98,6 @@ TEST(ScenarioTest, MapYear) {
         }
     EXPECT_EQ(scouted, 1);
 }
-
 
 // What a room takes when it is started, in the colony's stores.
 struct Goods {
@@ -163,7 +164,8 @@ const RoomRule& RuleOf(RoomType kind) {
 }
 
 int Placed(const SaveValues& save, RoomType kind) {
-    return static_cast<int>(std::count_if(save.MBs.begin(), save.MBs.end(), [&](const BuildCell& c) { return !c.isObstacle && c.roomType == kind; }));
+    return static_cast<int>(
+        std::count_if(save.MBs.begin(), save.MBs.end(), [&](const BuildCell& c) { return !c.isObstacle && c.roomType == kind; }));
 }
 int Running(const SaveValues& save) {
     return static_cast<int>(std::count_if(save.roomsWithCounter.begin(), save.roomsWithCounter.end(),
@@ -175,7 +177,8 @@ int WorkersOnMap(const SaveValues& save) {
     return n;
 }
 bool AntsOnMap(const SaveValues& save) {
-    return std::any_of(save.tileList.begin(), save.tileList.end(), [](const TileContent& t) { return t.workersOnTile + t.soldiersOnTile > 0; });
+    return std::any_of(save.tileList.begin(), save.tileList.end(),
+                       [](const TileContent& t) { return t.workersOnTile + t.soldiersOnTile > 0; });
 }
 // Tiles harvested empty between two dumps.
 int Cleared(const SaveValues& was, const SaveValues& now) {
@@ -262,7 +265,8 @@ TEST(ScenarioTest, NestBuildsEveryKind) {
             const BuildCell& site = was.roomsWithCounter[k];
             EXPECT_EQ(now.roomsWithCounter[k].turnsUntilFinished, std::max(site.turnsUntilFinished - 1, 0));
             if (site.turnsUntilFinished != 1) continue;
-            EXPECT_TRUE(std::any_of(now.MBs.begin(), now.MBs.end(), [&](const BuildCell& c) { return c.name == site.name && c.roomType == site.roomType; }))
+            EXPECT_TRUE(std::any_of(now.MBs.begin(), now.MBs.end(),
+                                    [&](const BuildCell& c) { return c.name == site.name && c.roomType == site.roomType; }))
                 << RoomTypeName(site.roomType) << " is placed on " << site.name;
             caps += RuleOf(site.roomType).raise;
             buildersBack += RuleOf(site.roomType).buildersBack;

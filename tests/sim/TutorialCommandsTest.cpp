@@ -26,8 +26,7 @@ TEST(TutorialCommands, TheOpenScreenShowsInTheUiDumpAndClosesLikeItsControl) {
     run("call TutorialClosed");
     EXPECT_EQ(err.str(), "line 1: refused: no tutorial screen is open\n");
     run("dump ui");
-    EXPECT_NE(out.str().find(R"("TutorialControl.tutMaster":{"shown":false,)"), std::string::npos)
-        << out.str();
+    EXPECT_NE(out.str().find(R"("TutorialControl.tutMaster":{"shown":false,)"), std::string::npos) << out.str();
 
     // What the colony's turn does when a game starts.
     TutorialControl::Instance(driver.scene())->ShowTutorial("start");

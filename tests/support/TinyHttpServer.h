@@ -48,7 +48,8 @@ public:
     // A 200 answer carrying `body`; without a length the body simply runs to the end.
     static std::string Ok(const std::string& body, bool withLength = true) {
         return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" +
-               (withLength ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : std::string()) + "Connection: close\r\n\r\n" + body;
+               (withLength ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : std::string()) + "Connection: close\r\n\r\n" +
+               body;
     }
 
     int port() const { return port_; }

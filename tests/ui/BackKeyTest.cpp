@@ -63,7 +63,7 @@ TEST(BackKey, ClosesWhatLiesOnTopOneThingAtATime) {
         const char* name;
         bool tutorialsSeen;
         const char* script;
-        std::function<bool(KeyDriver&)> open; // true while the thing on top is there
+        std::function<bool(KeyDriver&)> open;  // true while the thing on top is there
         std::function<bool(KeyDriver&)> under; // what the key must leave as it was
     };
     const Case cases[] = {

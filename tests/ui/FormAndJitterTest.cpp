@@ -14,8 +14,8 @@ TEST(ButtonUnlocker, TheSubmitButtonWaitsForThreeCharactersInBothFields) {
         bool usable;
     };
     const Case cases[] = {
-        {"Bug", "Crash", true}, {"Bu", "Crash", false}, {"Bug", "Cr", false}, {"", "", false},
-        {"äöü", "ñaa", true}, // letters, not bytes: "äö" would be four bytes
+        {"Bug", "Crash", true}, {"Bu", "Crash", false}, {"Bug", "Cr", false},
+        {"", "", false},        {"äöü", "ñaa", true}, // letters, not bytes: "äö" would be four bytes
         {"äö", "Crash", false},
     };
     for (const Case& c : cases) {

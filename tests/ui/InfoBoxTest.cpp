@@ -97,7 +97,7 @@ TEST(InfoBox, TheMenuShowsWhatAFreshDocumentSaysAndNothingElse) {
         const char* name;
         std::string response;
         bool shown;
-        std::string_view text;        // the card's message
+        std::string_view text;                  // the card's message
         std::vector<std::string_view> warnings; // in order, each the start of a warning line
     };
     // clang-format off
@@ -221,7 +221,7 @@ TEST(InfoBox, OnlyWebLinksAreOpened) {
     };
     const Case cases[] = {
         {"https://example.org/news", true, false}, {"http://example.org/news", true, false}, {"javascript:alert(1)", false, true},
-        {"file:///etc/passwd", false, true},       {"https://exa mple.org/", false, true},  {"", false, false},
+        {"file:///etc/passwd", false, true},       {"https://exa mple.org/", false, true},   {"", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);

@@ -5,8 +5,8 @@
 #include "map/ClickHandler.h"
 #include "map/HarvestPopup.h"
 #include "map/MapWorld.h"
-#include "runtime/input/Input.h"
 #include "runtime/Mathf.h"
+#include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
@@ -20,8 +20,7 @@ namespace {
 // The map world with its camera controller and the pop-up router with one harvest pop-up.
 struct CameraWorld : testing::MapWorld {
     CameraWorld()
-        : cameraObject(scene.CreateObject("MapCamera")),
-          camera(cameraObject.AddComponent<rt::Camera>()),
+        : cameraObject(scene.CreateObject("MapCamera")), camera(cameraObject.AddComponent<rt::Camera>()),
           menus(scene.CreateObject("Menus").AddComponent<MenuController>()),
           harvest(scene.CreateObject("HarvestPopUp").AddComponent<HarvestPopup>()) {
         camera.projection = rt::Camera::Projection::Perspective;
@@ -153,7 +152,7 @@ TEST(MapCamera, WheelTiltsLikeAPinchOverTheMapOnly) {
         rt::Vec2 at;
         float tilt, z;
     } steps[] = {
-        {1.f, map, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)}, // a notch up: back from level, closer
+        {1.f, map, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)},  // a notch up: back from level, closer
         {3.f, card, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)}, // over the card: not the camera's
         {10.f, map, 325.f, -500.f},                                // stops at 35 degrees back
         {-6.f, map, 355.f, rt::Lerp(-500.f, -900.f, 30.f / 35.f)},

@@ -65,8 +65,8 @@ TEST(SliderTextTest, RoundsHalvesToTheEvenNeighbour) {
         float value;
         const char* shown;
     };
-    const Case cases[] = {{2.5f, "2"},   {3.5f, "4"},    {0.5f, "0"},     {-0.4f, "0"},       {-2.5f, "-2"},
-                          {2.49f, "2"},  {2.51f, "3"},   {100.f, "100"},  {101.5f, "102"},    {1e9f, "1000000000"}};
+    const Case cases[] = {{2.5f, "2"},  {3.5f, "4"},  {0.5f, "0"},    {-0.4f, "0"},    {-2.5f, "-2"},
+                          {2.49f, "2"}, {2.51f, "3"}, {100.f, "100"}, {101.5f, "102"}, {1e9f, "1000000000"}};
     rt::Scene scene;
     auto& object = scene.CreateObject("Value");
     auto& label = object.AddComponent<rt::Label>();
@@ -90,7 +90,9 @@ struct LanguageChoice : ::testing::Test {
             panel->*field = &scene.CreateObject("button", &o).AddComponent<rt::Button>();
         scene.RunPendingStarts();
     }
-    std::vector<bool> Usable() const { return {panel->en_Button->interactable, panel->de_Button->interactable, panel->es_Button->interactable}; }
+    std::vector<bool> Usable() const {
+        return {panel->en_Button->interactable, panel->de_Button->interactable, panel->es_Button->interactable};
+    }
 
     rt::Localization table;
     rt::Scene scene;
@@ -135,7 +137,8 @@ struct Volumes : ::testing::Test {
 
 TEST_F(Volumes, SoundsStartAtTheStoredVolumesOrHalf) {
     AudioManager& fresh = Audio();
-    for (auto* s : {fresh.bg_nest.get(), fresh.bg_map.get(), fresh.bg_winter.get(), fresh.interF.get(), fresh.interFDeathBell.get(), fresh.antsdied.get()})
+    for (auto* s : {fresh.bg_nest.get(), fresh.bg_map.get(), fresh.bg_winter.get(), fresh.interF.get(), fresh.interFDeathBell.get(),
+                    fresh.antsdied.get()})
         EXPECT_FLOAT_EQ(s->volume(), 0.5f);
     scene.Destroy(&fresh.gameObject());
     scene.FlushDestroyed();

@@ -33,8 +33,8 @@ struct BarWorld {
         barObject.SetActive(false);
         bar = &barObject.AddComponent<ResourcebarController>();
         for (rt::Weak<rt::Label>* field :
-             {&bar->workerAnts, &bar->soldierAnts, &bar->drones, &bar->larvae, &bar->eggs, &bar->deadAnts, &bar->chd,
-              &bar->proteine, &bar->constructionMaterial, &bar->mushrooms, &bar->lice, &bar->nestHealth})
+             {&bar->workerAnts, &bar->soldierAnts, &bar->drones, &bar->larvae, &bar->eggs, &bar->deadAnts, &bar->chd, &bar->proteine,
+              &bar->constructionMaterial, &bar->mushrooms, &bar->lice, &bar->nestHealth})
             *field = &scene.CreateObject("label", &barObject).AddComponent<rt::Label>();
         barObject.SetActive(true);
     }
@@ -65,24 +65,51 @@ struct CapCase {
 // A number at its cap is white; above it, red; only the three stores ask for "overflow".
 TEST(ResourceBar, CapsAndWarnings) {
     const std::vector<CapCase> cases = {
-        {"workers at cap", [](PlayerColony& p) { p.workerAnts = 120; p.workerMax = 120; },
+        {"workers at cap",
+         [](PlayerColony& p) {
+             p.workerAnts = 120;
+             p.workerMax = 120;
+         },
          &ResourcebarController::workerAnts, "120/120", kWhite, 0},
-        {"workers over cap", [](PlayerColony& p) { p.workerAnts = 121; p.workerMax = 120; },
+        {"workers over cap",
+         [](PlayerColony& p) {
+             p.workerAnts = 121;
+             p.workerMax = 120;
+         },
          &ResourcebarController::workerAnts, "121/120", kRed, 0},
-        {"soldiers over cap", [](PlayerColony& p) { p.soldierAnts = 3; p.soldierMax = 2; },
+        {"soldiers over cap",
+         [](PlayerColony& p) {
+             p.soldierAnts = 3;
+             p.soldierMax = 2;
+         },
          &ResourcebarController::soldierAnts, "3/2", kRed, 0},
-        {"corpses lower the worker cap", [](PlayerColony& p) { p.workerAnts = 28; p.workerMax = 30; p.deadWorkerAnts = 5; },
+        {"corpses lower the worker cap",
+         [](PlayerColony& p) {
+             p.workerAnts = 28;
+             p.workerMax = 30;
+             p.deadWorkerAnts = 5;
+         },
          &ResourcebarController::workerAnts, "28/25", kRed, 0},
-        {"carbohydrate at cap", [](PlayerColony& p) { p.foodCarbon = 100; p.carbonMax = 100; },
+        {"carbohydrate at cap",
+         [](PlayerColony& p) {
+             p.foodCarbon = 100;
+             p.carbonMax = 100;
+         },
          &ResourcebarController::chd, "100/100", kWhite, 0},
-        {"carbohydrate over cap", [](PlayerColony& p) { p.foodCarbon = 101; p.carbonMax = 100; },
+        {"carbohydrate over cap",
+         [](PlayerColony& p) {
+             p.foodCarbon = 101;
+             p.carbonMax = 100;
+         },
          &ResourcebarController::chd, "101/100", kRed, 1},
-        {"protein over cap", [](PlayerColony& p) { p.foodProtein = 151; },
-         &ResourcebarController::proteine, "151/150", kRed, 1},
-        {"material over a cap cut by poor repair", [](PlayerColony& p) { p.constructionMaterial = 17; p.nestHealthFactor = 0.8; },
+        {"protein over cap", [](PlayerColony& p) { p.foodProtein = 151; }, &ResourcebarController::proteine, "151/150", kRed, 1},
+        {"material over a cap cut by poor repair",
+         [](PlayerColony& p) {
+             p.constructionMaterial = 17;
+             p.nestHealthFactor = 0.8;
+         },
          &ResourcebarController::constructionMaterial, "17/16", kRed, 1},
-        {"negative store", [](PlayerColony& p) { p.foodCarbon = -4; },
-         &ResourcebarController::chd, "-4/150", kWhite, 0},
+        {"negative store", [](PlayerColony& p) { p.foodCarbon = -4; }, &ResourcebarController::chd, "-4/150", kWhite, 0},
     };
     for (const CapCase& c : cases) {
         BarWorld w;
@@ -92,8 +119,7 @@ TEST(ResourceBar, CapsAndWarnings) {
         const rt::Label& label = *(w.bar->*c.label);
         EXPECT_EQ(label.text, c.text) << c.name;
         EXPECT_EQ(label.color, c.color) << c.name;
-        EXPECT_EQ(w.tutorials->requests, std::vector<std::string>(static_cast<std::size_t>(c.overflowRequests), "overflow"))
-            << c.name;
+        EXPECT_EQ(w.tutorials->requests, std::vector<std::string>(static_cast<std::size_t>(c.overflowRequests), "overflow")) << c.name;
     }
 }
 
@@ -114,8 +140,14 @@ TEST(ResourceBar, NestHealthBands) {
         int health;
         rt::Color color;
     } cases[] = {
-        {0, kRed}, {10, kRed}, {11, {1.f, 0.27f, 0.f, 1.f}}, {33, {1.f, 0.27f, 0.f, 1.f}},
-        {34, {1.f, 0.64f, 0.f, 1.f}}, {66, {1.f, 0.64f, 0.f, 1.f}}, {67, kWhite}, {100, kWhite},
+        {0, kRed},
+        {10, kRed},
+        {11, {1.f, 0.27f, 0.f, 1.f}},
+        {33, {1.f, 0.27f, 0.f, 1.f}},
+        {34, {1.f, 0.64f, 0.f, 1.f}},
+        {66, {1.f, 0.64f, 0.f, 1.f}},
+        {67, kWhite},
+        {100, kWhite},
     };
     for (const auto& c : cases) {
         BarWorld w;

@@ -15,8 +15,8 @@ namespace {
 
 using S = Season;
 // Two turns each of spring, summer and autumn, three of winter.
-const std::vector<Season> kYear = {S::EarlySpring, S::Spring,  S::EarlySummer, S::Summer,    S::EarlyAutumn,
-                                   S::Autumn,      S::EarlyWinter, S::Winter,  S::LateWinter};
+const std::vector<Season> kYear = {S::EarlySpring, S::Spring,      S::EarlySummer, S::Summer,    S::EarlyAutumn,
+                                   S::Autumn,      S::EarlyWinter, S::Winter,      S::LateWinter};
 
 // The bar with four pictures told apart by their emoji, one per calendar index.
 struct BarWorld {
@@ -26,8 +26,8 @@ struct BarWorld {
         colony->SetSeasons(kYear);
         auto& o = scene.CreateObject("SeasonsBar");
         bar = &o.AddComponent<SeasonsBar>();
-        bar->seasonsprites = {rt::Picture::FromEmoji("plain"), rt::Picture::FromEmoji("unused"),
-                              rt::Picture::FromEmoji("autumn"), rt::Picture::FromEmoji("winter")};
+        bar->seasonsprites = {rt::Picture::FromEmoji("plain"), rt::Picture::FromEmoji("unused"), rt::Picture::FromEmoji("autumn"),
+                              rt::Picture::FromEmoji("winter")};
         for (auto& slot : bar->seasonBarSprites) slot = &scene.CreateObject("slot", &o).AddComponent<rt::Image>();
         bar->seasonText = &scene.CreateObject("seasonText", &o).AddComponent<rt::Label>();
     }

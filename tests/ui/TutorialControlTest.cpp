@@ -61,13 +61,13 @@ TEST(TutorialControl, EveryPlaceShowsItsOwnScreenOnceAndStoresItsKey) {
         bool TutorialControl::*seen;
     };
     const Case cases[] = {
-        {"start", 0, &TutorialControl::seenStartTut},       {"scout", 1, &TutorialControl::seenScoutingTut},
-        {"enemy", 2, &TutorialControl::seenEnemyTut},       {"harvest", 3, &TutorialControl::seenHarvestingTut},
-        {"build", 4, &TutorialControl::seenBuildTut},       {"eggs", 5, &TutorialControl::seenEggsTut},
-        {"dead", 7, &TutorialControl::seenDeadAntsTut},     {"health", 8, &TutorialControl::seenHealthTut},
-        {"winternew", 9, &TutorialControl::seenWinterTut},  {"drones", 10, &TutorialControl::seenDronesTut},
-        {"food", 11, &TutorialControl::seenFoodTut},        {"saving", 12, &TutorialControl::seenSaving},
-        {"empty", 13, &TutorialControl::seenOutpost},       {"overflow", 14, &TutorialControl::seenOverflow},
+        {"start", 0, &TutorialControl::seenStartTut},      {"scout", 1, &TutorialControl::seenScoutingTut},
+        {"enemy", 2, &TutorialControl::seenEnemyTut},      {"harvest", 3, &TutorialControl::seenHarvestingTut},
+        {"build", 4, &TutorialControl::seenBuildTut},      {"eggs", 5, &TutorialControl::seenEggsTut},
+        {"dead", 7, &TutorialControl::seenDeadAntsTut},    {"health", 8, &TutorialControl::seenHealthTut},
+        {"winternew", 9, &TutorialControl::seenWinterTut}, {"drones", 10, &TutorialControl::seenDronesTut},
+        {"food", 11, &TutorialControl::seenFoodTut},       {"saving", 12, &TutorialControl::seenSaving},
+        {"empty", 13, &TutorialControl::seenOutpost},      {"overflow", 14, &TutorialControl::seenOverflow},
     };
     for (const Case& c : cases) {
         rt::MemorySettingsStore store;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/Window.h"
+#include "core/ControlSource.h"
 #include "map/GridBuilder.h"
 #include "map/HexGrid.h"
 #include "map/MapMenu.h"
@@ -20,7 +21,6 @@
 #include "runtime/ui/RectTransform.h"
 #include "scene/GameServices.h"
 #include "scene/Scenes.h"
-#include "core/ControlSource.h"
 #include "ui/MenuController.h"
 #include "ui/RTS_NewSyntaxe.h"
 
@@ -126,9 +126,7 @@ std::string BrowserHost::Locate(std::string_view what) {
     if (const std::size_t dot = what.find('.'); dot != std::string_view::npos) {
         object = FindControl(*scene, what.substr(0, dot), what.substr(dot + 1));
         if (!object) object = MapPopUpControl(*scene, what.substr(0, dot), what.substr(dot + 1));
-    }
-    else
-        object = scene->Find(what);
+    } else object = scene->Find(what);
     const auto* rect = object ? object->GetComponent<rt::RectTransform>() : nullptr;
     if (!object || !object->activeInHierarchy() || !rect) return Hidden();
     const rt::Vec2 corner = rt::Canvas::CanvasToWindow({rect->rect().x, rect->rect().y}, window) * (1.f / ratio);

@@ -21,8 +21,8 @@ namespace myrmica::app {
 //    is on the screen.
 class BrowserHost {
 public:
-    static constexpr char kDataDir[] = "/data";       // mounted by pre.js
-    static constexpr char kAssetDir[] = "/assets";    // packed by the build
+    static constexpr char kDataDir[] = "/data";    // mounted by pre.js
+    static constexpr char kAssetDir[] = "/assets"; // packed by the build
     static constexpr char kFontDir[] = "/assets/fonts";
 
     // Never returns: the browser runs the game from its animation frames after this.

@@ -38,18 +38,20 @@ public:
             if (Integer(value, number) && std::in_range<std::underlying_type_t<T>>(number)) field = static_cast<T>(number);
         } else if constexpr (std::is_integral_v<T>) {
             if (value.kind == NrbfValue::Kind::Integer)
-                field = static_cast<T>(std::clamp<std::int64_t>(value.integer, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+                field =
+                    static_cast<T>(std::clamp<std::int64_t>(value.integer, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else if constexpr (std::is_floating_point_v<T>) {
             const double number = value.kind == NrbfValue::Kind::Real      ? value.real
                                   : value.kind == NrbfValue::Kind::Integer ? static_cast<double>(value.integer)
-                                                                            : NAN;
+                                                                           : NAN;
             if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<T>::max()) field = static_cast<T>(number);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (value.kind == NrbfValue::Kind::Null) field.clear(); // an absent text is an empty one
             else if (value.kind == NrbfValue::Kind::Text) field = graph_.texts[value.index];
             else if (const NrbfObject* text = graph_.Find(value); text && text->kind == NrbfObject::Kind::String) field = text->text;
         } else if constexpr (rt::serial::IsVector<T>::value) {
-            const std::optional<std::vector<const NrbfObject*>> records = Records(value, LegacyTypeName<typename T::value_type>::value, where);
+            const std::optional<std::vector<const NrbfObject*>> records =
+                Records(value, LegacyTypeName<typename T::value_type>::value, where);
             if (!records) return;
             T list(records->size());
             for (std::size_t i = 0; i < list.size(); ++i) Fill(*(*records)[i], list[i]);
@@ -58,7 +60,8 @@ public:
             const NrbfObject* array = graph_.Find(value);
             if (!array || array->kind != NrbfObject::Kind::Array) return;
             for (const auto& [index, element] : array->elements)
-                if (index >= 0 && static_cast<std::size_t>(index) < field.size()) Read(element, field[static_cast<std::size_t>(index)], where);
+                if (index >= 0 && static_cast<std::size_t>(index) < field.size())
+                    Read(element, field[static_cast<std::size_t>(index)], where);
         } else if constexpr (rt::serial::Record<T>) {
             if (value.kind == NrbfValue::Kind::Null) return;
             Fill(RecordOf(value, LegacyTypeName<T>::value, where), field);
@@ -128,7 +131,8 @@ private:
             throw NrbfError(std::string(where) + ": " + Describe(list) + " where a list of " + std::string(elementType) + " belongs");
         const NrbfValue* size = list->Member("_size");
         const NrbfValue* items = list->Member("_items");
-        if (!size || size->kind != NrbfValue::Kind::Integer || !items) throw NrbfError(std::string(where) + ": a list without its size or items");
+        if (!size || size->kind != NrbfValue::Kind::Integer || !items)
+            throw NrbfError(std::string(where) + ": a list without its size or items");
         const NrbfObject* array = graph_.Find(*items);
         const std::int64_t length = array && array->kind == NrbfObject::Kind::Array ? array->length : -1;
         if (size->integer == 0 && items->kind == NrbfValue::Kind::Null) return {list, 0};

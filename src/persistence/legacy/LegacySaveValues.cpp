@@ -16,10 +16,14 @@ namespace {
 // The record classes the game takes from the older file, after the mapping; a generic list
 // of one of them is taken too. The enumerations keep their names.
 bool IsGameRecord(std::string_view name) {
-    static constexpr std::string_view kRecords[] = {
-        LegacyTypeName<LegacySaveValues>::value, LegacyTypeName<TileContent>::value, LegacyTypeName<Egg>::value,
-        LegacyTypeName<OldBuildCell>::value,     LegacyTypeName<RectPoint>::value,   LegacyTypeName<EventPanelData>::value,
-        LegacyRivals::kColonyType,               LegacyRivals::kRoomType};
+    static constexpr std::string_view kRecords[] = {LegacyTypeName<LegacySaveValues>::value,
+                                                    LegacyTypeName<TileContent>::value,
+                                                    LegacyTypeName<Egg>::value,
+                                                    LegacyTypeName<OldBuildCell>::value,
+                                                    LegacyTypeName<RectPoint>::value,
+                                                    LegacyTypeName<EventPanelData>::value,
+                                                    LegacyRivals::kColonyType,
+                                                    LegacyRivals::kRoomType};
     static constexpr std::string_view kEnumerations[] = {"TileState", "WinterState", "RoomType", "AntRole"};
     const std::string_view element = LegacyListElement(name);
     for (std::string_view record : kRecords)

@@ -30,9 +30,7 @@ T LittleEndian(std::string_view raw) {
 
 } // namespace
 
-void NrbfByteCursor::Fail(std::string_view why) const {
-    throw NrbfError("at byte " + std::to_string(at_) + ": " + std::string(why));
-}
+void NrbfByteCursor::Fail(std::string_view why) const { throw NrbfError("at byte " + std::to_string(at_) + ": " + std::string(why)); }
 
 std::string_view NrbfByteCursor::Take(std::size_t count) {
     if (count > Left()) Fail("the file ends in the middle of a record");

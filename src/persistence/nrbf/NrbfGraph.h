@@ -20,9 +20,7 @@ struct NrbfGraph {
         const auto found = objects.find(id);
         return found == objects.end() ? nullptr : &found->second;
     }
-    const NrbfObject* Find(const NrbfValue& value) const {
-        return value.kind == NrbfValue::Kind::Object ? Find(value.id) : nullptr;
-    }
+    const NrbfObject* Find(const NrbfValue& value) const { return value.kind == NrbfValue::Kind::Object ? Find(value.id) : nullptr; }
 };
 
 } // namespace myrmica

@@ -67,8 +67,11 @@ NrbfGraph NrbfReader::Read(std::string_view bytes, const TypeResolver& resolve) 
         const std::uint8_t type = reader.NextRecordType();
         if (type == kMessageEnd) break;
         switch (type) {
-        case kMemberPrimitiveTyped: case kMemberReference: case kObjectNull: case kObjectNullMultiple256: case kObjectNullMultiple:
-            reader.in_.Fail("a value outside any object");
+        case kMemberPrimitiveTyped:
+        case kMemberReference:
+        case kObjectNull:
+        case kObjectNullMultiple256:
+        case kObjectNullMultiple: reader.in_.Fail("a value outside any object");
         default: reader.Record(type, 0);
         }
     }
@@ -116,11 +119,15 @@ NrbfValue NrbfReader::Define(std::int32_t id, NrbfObject object) {
 NrbfValue NrbfReader::Record(std::uint8_t type, int depth) {
     if (depth > kMaxDepth) in_.Fail("records nested more than " + std::to_string(kMaxDepth) + " deep");
     switch (type) {
-    case kClassWithId: case kSystemClassWithMembers: case kClassWithMembers: case kSystemClassWithMembersAndTypes:
-    case kClassWithMembersAndTypes:
-        return ClassRecord(type, depth);
-    case kBinaryArray: case kArraySinglePrimitive: case kArraySingleObject: case kArraySingleString:
-        return ArrayRecord(type, depth);
+    case kClassWithId:
+    case kSystemClassWithMembers:
+    case kClassWithMembers:
+    case kSystemClassWithMembersAndTypes:
+    case kClassWithMembersAndTypes: return ClassRecord(type, depth);
+    case kBinaryArray:
+    case kArraySinglePrimitive:
+    case kArraySingleObject:
+    case kArraySingleString: return ArrayRecord(type, depth);
     case kBinaryObjectString: {
         const std::int32_t id = NewObjectId();
         NrbfObject text;
@@ -134,7 +141,8 @@ NrbfValue NrbfReader::Record(std::uint8_t type, int depth) {
     }
     case kMemberReference: return NrbfValue::Object(in_.Int32());
     case kObjectNull: return {};
-    case kObjectNullMultiple256: case kObjectNullMultiple: in_.Fail("a run of nulls outside an array");
+    case kObjectNullMultiple256:
+    case kObjectNullMultiple: in_.Fail("a run of nulls outside an array");
     default: in_.Fail(type == kMessageEnd ? "the end record inside an object" : "unknown " + RecordName(type));
     }
 }
@@ -145,7 +153,8 @@ NrbfValue NrbfReader::ClassRecord(std::uint8_t type, int depth) {
     if (type == kClassWithId) {
         const std::int32_t metadataId = in_.Int32();
         const auto found = layouts_.find(metadataId);
-        if (found == layouts_.end()) in_.Fail("a record of the class of object " + std::to_string(metadataId) + ", which is no record before it");
+        if (found == layouts_.end())
+            in_.Fail("a record of the class of object " + std::to_string(metadataId) + ", which is no record before it");
         layout = found->second;
     } else {
         auto declared = std::make_shared<NrbfClassLayout>();
@@ -163,7 +172,8 @@ NrbfValue NrbfReader::ClassRecord(std::uint8_t type, int depth) {
             }
             for (std::size_t i = 0; i < declared->binaryTypes.size(); ++i) {
                 switch (declared->binaryTypes[i]) {
-                case kTypePrimitive: case kTypePrimitiveArray:
+                case kTypePrimitive:
+                case kTypePrimitiveArray:
                     declared->primitiveTypes[i] = in_.Byte();
                     if (PrimitiveBytes(declared->primitiveTypes[i]) == 0)
                         in_.Fail("a member of unknown primitive type " + std::to_string(declared->primitiveTypes[i]));
@@ -228,7 +238,8 @@ NrbfValue NrbfReader::ArrayRecord(std::uint8_t type, int depth) {
         array.length = total;
         elementType = in_.Byte();
         switch (elementType) {
-        case kTypePrimitive: case kTypePrimitiveArray:
+        case kTypePrimitive:
+        case kTypePrimitiveArray:
             primitive = in_.Byte();
             if (PrimitiveBytes(primitive) == 0) in_.Fail("an array of unknown primitive type " + std::to_string(primitive));
             break;
@@ -237,7 +248,10 @@ NrbfValue NrbfReader::ArrayRecord(std::uint8_t type, int depth) {
             in_.LengthPrefixedString();
             in_.Int32();
             break;
-        case kTypeString: case kTypeObject: case kTypeObjectArray: case kTypeStringArray: break;
+        case kTypeString:
+        case kTypeObject:
+        case kTypeObjectArray:
+        case kTypeStringArray: break;
         default: in_.Fail("an array of unknown binary type " + std::to_string(elementType));
         }
     } else if (type == kArraySinglePrimitive) {
@@ -285,7 +299,8 @@ NrbfValue NrbfReader::Primitive(std::uint8_t type) {
     switch (type) {
     case 1: return NrbfValue::Boolean(in_.Byte() != 0);
     case 2: return NrbfValue::Integer(in_.Byte());
-    case 3: case 5: {
+    case 3:
+    case 5: {
         // A char, or a decimal (written as its text).
         graph_.texts.push_back(type == 3 ? in_.Utf8Char() : in_.LengthPrefixedString());
         return NrbfValue::Text(static_cast<std::uint32_t>(graph_.texts.size() - 1));
@@ -293,7 +308,9 @@ NrbfValue NrbfReader::Primitive(std::uint8_t type) {
     case 6: return NrbfValue::Real(in_.Double());
     case 7: return NrbfValue::Integer(in_.Int16());
     case 8: return NrbfValue::Integer(in_.Int32());
-    case 9: case 12: case 13: return NrbfValue::Integer(in_.Int64()); // long, time span and date in ticks
+    case 9:
+    case 12:
+    case 13: return NrbfValue::Integer(in_.Int64()); // long, time span and date in ticks
     case 10: return NrbfValue::Integer(static_cast<std::int8_t>(in_.Byte()));
     case 11: return NrbfValue::Real(in_.Single());
     case 14: return NrbfValue::Integer(in_.UInt16());
@@ -322,7 +339,8 @@ void NrbfReader::CheckGraph() const {
     for (const auto& [id, object] : graph_.objects)
         for (const std::int32_t child : children(object))
             if (!graph_.objects.contains(child))
-                throw NrbfError("object " + std::to_string(id) + " refers to object " + std::to_string(child) + ", which the file never defines");
+                throw NrbfError("object " + std::to_string(id) + " refers to object " + std::to_string(child) +
+                                ", which the file never defines");
 
     // Depth first from the root without recursion; meeting an object that is still open
     // is a cycle. Objects reached twice otherwise (shared strings, shared empty arrays) are fine.

@@ -16,8 +16,8 @@ struct Gesture {
 
     Kind kind = Kind::Tap;
     int touchCount = 1;
-    Vec2 position;   // the finger, or the two fingers' midpoint
-    Vec2 delta;      // Swipe only
+    Vec2 position;          // the finger, or the two fingers' midpoint
+    Vec2 delta;             // Swipe only
     float pinchDelta = 0.f; // Pinch only
     float pinchScale = 1.f; // Pinch only
     double time = 0.0;

@@ -19,9 +19,9 @@ namespace rt {
 class GestureRecognizer {
 public:
     struct Settings {
-        float moveThreshold = 16.f;    // pixels
+        float moveThreshold = 16.f; // pixels
         double longPressSeconds = 0.5;
-        float pinchThreshold = 12.f;   // pixels of distance change
+        float pinchThreshold = 12.f; // pixels of distance change
     };
 
     GestureRecognizer() = default;

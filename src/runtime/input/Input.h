@@ -31,7 +31,7 @@ public:
     struct Touch {
         int finger;
         Vec2 position;
-        Vec2 delta;   // movement during the current frame
+        Vec2 delta;     // movement during the current frame
         bool takenByUI; // went down on the UI, which handles it
     };
 

@@ -12,13 +12,13 @@ struct HttpRequest {
     std::vector<std::string> headers; // "Name: value"
     int connectTimeoutMs = 3000;
     int totalTimeoutMs = 6000;
-    std::size_t maxBytes = 16 * 1024; // a longer body is a failure, not a truncated success
+    std::size_t maxBytes = 16 * 1024;          // a longer body is a failure, not a truncated success
     const std::atomic<bool>* cancel = nullptr; // when it turns true the transfer gives up
 };
 
 struct HttpResponse {
-    bool ok = false;   // a 2xx answer whose whole body arrived within the limits
-    long status = 0;   // the HTTP status, 0 when none arrived
+    bool ok = false; // a 2xx answer whose whole body arrived within the limits
+    long status = 0; // the HTTP status, 0 when none arrived
     std::string body;
     std::string error; // why it failed, for the debug log
 };

@@ -79,7 +79,7 @@ void RemoteSettings::LoadCache() {
         if (!tree.Parse(file.text)) {
             why = tree.error();
         } else if (const JsonNode& root = tree.root(); root.IsObject() && root.Size() == 2 && root.MemberKey(0) == "source" &&
-                                                         root.MemberValue(0).IsString() && root.MemberKey(1) == "settings") {
+                                                       root.MemberValue(0).IsString() && root.MemberKey(1) == "settings") {
             if (root.MemberValue(0).Text() != config_.address) return; // another service's
             if (auto values = ReadSettings(root.MemberValue(1), config_.keys, why)) {
                 values_ = std::move(*values);
@@ -192,8 +192,8 @@ std::string RemoteSettings::GetString(std::string_view key, std::string fallback
     return value ? *value : fallback;
 }
 
-std::optional<RemoteSettings::Values> RemoteSettings::ParseDocument(std::string_view text, const std::vector<Key>& keys, std::size_t maxBytes,
-                                                                    std::string& why) {
+std::optional<RemoteSettings::Values> RemoteSettings::ParseDocument(std::string_view text, const std::vector<Key>& keys,
+                                                                    std::size_t maxBytes, std::string& why) {
     if (text.size() > maxBytes) {
         why = "the document is larger than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;

@@ -41,7 +41,7 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     struct Config {
-        std::string address;           // empty: no remote settings at all
+        std::string address;             // empty: no remote settings at all
         std::filesystem::path cacheFile; // empty: nothing is cached
         std::vector<Key> keys;
         int connectTimeoutMs = 3000;
@@ -81,8 +81,7 @@ public:
 
     // The declared keys of a settings document (exposed for the fuzzer); nullopt with the
     // reason in `why` when it is refused.
-    static std::optional<Values> ParseDocument(std::string_view text, const std::vector<Key>& keys, std::size_t maxBytes,
-                                               std::string& why);
+    static std::optional<Values> ParseDocument(std::string_view text, const std::vector<Key>& keys, std::size_t maxBytes, std::string& why);
 
 private:
     struct Result {

@@ -33,8 +33,9 @@ std::string WebAddress::Scheme(std::string_view address) {
     const auto colon = address.find(':');
     if (colon == std::string_view::npos || colon == 0) return {};
     const std::string_view scheme = address.substr(0, colon);
-    const bool wellFormed = std::isalpha(static_cast<unsigned char>(scheme.front())) &&
-                            std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
+    const bool wellFormed =
+        std::isalpha(static_cast<unsigned char>(scheme.front())) &&
+        std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
     return wellFormed ? Lower(scheme) : std::string();
 }
 

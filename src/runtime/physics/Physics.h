@@ -31,8 +31,7 @@ public:
     // sphere. For callers that know where the candidates lie and need not ask every area.
     static bool ReportsOverlap(const TriggerArea& area, Vec3 center, float radius, std::uint32_t layerMask);
     // The nearest area the ray enters within maxDistance (the first in hierarchy order on a tie).
-    static std::optional<Hit> Raycast(Scene& scene, const Ray& ray,
-                                      float maxDistance = std::numeric_limits<float>::infinity(),
+    static std::optional<Hit> Raycast(Scene& scene, const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                       std::uint32_t layerMask = LayerMask::Everything);
     // Calls OnTriggerEnter on the components of an object pair that just started to overlap.
     static void NotifyTriggerEnter(TriggerArea& mover, TriggerArea& other);

@@ -98,7 +98,8 @@ bool TriggerArea::Intersect(Vec3 origin, Vec3 direction, float maxDistance, floa
     const Vec3 d = direction.Normalized();
     if (d.Dot(d) == 0.f) return false;
     float t = 0.f;
-    const bool hit = shape == Shape::Sphere ? RaySphere(origin, d, WorldCenter(), radius, t) : RayBox(origin, d, WorldCenter(), Half(size), t);
+    const bool hit =
+        shape == Shape::Sphere ? RaySphere(origin, d, WorldCenter(), radius, t) : RayBox(origin, d, WorldCenter(), Half(size), t);
     if (!hit || t > maxDistance) return false;
     distance = t;
     return true;

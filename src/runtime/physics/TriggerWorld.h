@@ -27,9 +27,7 @@ private:
     using Pair = std::pair<const TriggerArea*, const TriggerArea*>;
     static Pair Key(const TriggerArea* a, const TriggerArea* b);
     struct PairHash {
-        std::size_t operator()(const Pair& p) const {
-            return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
-        }
+        std::size_t operator()(const Pair& p) const { return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second); }
     };
     std::vector<TriggerArea*> areas_;
     std::vector<TriggerArea*> snapshot_; // reused by Step

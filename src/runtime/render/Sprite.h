@@ -19,15 +19,15 @@ public:
     explicit Sprite(Picture p, Vec2 worldSize = {1, 1}) : picture(std::move(p)), size(worldSize) {}
 
     Picture picture;
-    Vec2 size{1, 1};        // world units, before the object's scale
-    Color color{};          // fill; for an emoji or an image a tint (white: as drawn)
+    Vec2 size{1, 1}; // world units, before the object's scale
+    Color color{};   // fill; for an emoji or an image a tint (white: as drawn)
     Color outlineColor{0, 0, 0, 1};
     float outlineWidth = 0; // world units; 0 draws no outline
     int sortingOrder = 0;
     bool flipX = false;
     bool visible = true;
     std::shared_ptr<Material> material; // optional, shared
-    float cutoffRank = 1.f;            // see Material
+    float cutoffRank = 1.f;             // see Material
 
     // Whether a renderer should draw it now: alive, active, enabled, visible, not cut off.
     bool IsDrawn() const;

@@ -52,7 +52,7 @@ private:
     union {
         std::int64_t integer_ = 0;
         double double_;
-        const char* text_;          // a string's first byte, count_ of them
+        const char* text_; // a string's first byte, count_ of them
         // How far after a container its children are (count_ of them, twice that for an
         // object's keys and values): a distance holds when the tree's nodes move.
         std::uint64_t childrenAfter_;

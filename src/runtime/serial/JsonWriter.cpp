@@ -1,8 +1,8 @@
 #include "runtime/serial/JsonWriter.h"
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "runtime/FloatText.h"
@@ -88,7 +88,14 @@ void AppendEscaped(std::string& out, std::string_view text) {
         p += run;
         if (p == end) break;
         const auto c = static_cast<unsigned char>(*p++);
-        const char escape[] = {'\\', c == '"' ? '"' : c == '\\' ? '\\' : c == '\b' ? 'b' : c == '\f' ? 'f' : c == '\n' ? 'n' : c == '\r' ? 'r' : c == '\t' ? 't' : 'u'};
+        const char escape[] = {'\\', c == '"'    ? '"'
+                                     : c == '\\' ? '\\'
+                                     : c == '\b' ? 'b'
+                                     : c == '\f' ? 'f'
+                                     : c == '\n' ? 'n'
+                                     : c == '\r' ? 'r'
+                                     : c == '\t' ? 't'
+                                                 : 'u'};
         out.append(escape, 2);
         if (escape[1] == 'u') {
             const char hex[] = {'0', '0', kHex[c >> 4], kHex[c & 0xF]};

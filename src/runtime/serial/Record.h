@@ -22,7 +22,9 @@ struct FieldProbe {
 } // namespace detail
 
 template <class T>
-concept Record = requires(T& record, detail::FieldProbe& probe) { record.VisitFields(probe); };
+concept Record = requires(T& record, detail::FieldProbe& probe) {
+    record.VisitFields(probe);
+};
 
 template <class T>
 struct IsVector : std::false_type {};

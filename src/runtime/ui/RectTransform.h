@@ -25,7 +25,7 @@ public:
     Vec2 sizeDelta{100.f, 100.f};
 
     // Shorthands for the usual set-ups.
-    void SetStretch(float left = 0, float top = 0, float right = 0, float bottom = 0); // fill the parent with margins
+    void SetStretch(float left = 0, float top = 0, float right = 0, float bottom = 0);    // fill the parent with margins
     void SetFixed(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint = {0.5f, 0.5f}); // a pinned box
 
     // The rect in canvas space from the last UILayout pass.

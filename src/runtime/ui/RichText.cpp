@@ -43,12 +43,11 @@ struct NamedColor {
 // The usual named colours, except green: the usual dark green cannot be read on the game's dark
 // cards, so it is the brighter green of good news.
 constexpr NamedColor kNamed[] = {
-    {"red", 255, 0, 0},        {"green", 84, 190, 64},       {"blue", 0, 0, 255},     {"yellow", 255, 255, 0},
-    {"white", 255, 255, 255},  {"black", 0, 0, 0},         {"orange", 255, 165, 0}, {"grey", 128, 128, 128},
-    {"gray", 128, 128, 128},   {"cyan", 0, 255, 255},      {"aqua", 0, 255, 255},   {"magenta", 255, 0, 255},
-    {"lightblue", 173, 216, 230}, {"lime", 0, 255, 0},     {"brown", 165, 42, 42},  {"purple", 128, 0, 128},
-    {"darkblue", 0, 0, 160},   {"silver", 192, 192, 192},  {"olive", 128, 128, 0},  {"navy", 0, 0, 128},
-    {"teal", 0, 128, 128},     {"maroon", 128, 0, 0},
+    {"red", 255, 0, 0},      {"green", 84, 190, 64},   {"blue", 0, 0, 255},          {"yellow", 255, 255, 0}, {"white", 255, 255, 255},
+    {"black", 0, 0, 0},      {"orange", 255, 165, 0},  {"grey", 128, 128, 128},      {"gray", 128, 128, 128}, {"cyan", 0, 255, 255},
+    {"aqua", 0, 255, 255},   {"magenta", 255, 0, 255}, {"lightblue", 173, 216, 230}, {"lime", 0, 255, 0},     {"brown", 165, 42, 42},
+    {"purple", 128, 0, 128}, {"darkblue", 0, 0, 160},  {"silver", 192, 192, 192},    {"olive", 128, 128, 0},  {"navy", 0, 0, 128},
+    {"teal", 0, 128, 128},   {"maroon", 128, 0, 0},
 };
 
 std::string_view Unquote(std::string_view v) {

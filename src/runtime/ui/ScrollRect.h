@@ -27,8 +27,8 @@ public:
     Weak<RectTransform> content;
     Weak<RectTransform> handle;
     float minHandleHeight = 24.f; // reference pixels
-    float wheelStep = 60.f;     // reference pixels per wheel notch
-    float dragThreshold = 16.f; // reference pixels
+    float wheelStep = 60.f;       // reference pixels per wheel notch
+    float dragThreshold = 16.f;   // reference pixels
 
     float scrollPosition() const;
     // Clamped to 0..MaxScroll; the handle follows.

@@ -93,7 +93,8 @@ bool UIEventSystem::PointerDown(int finger, Vec2 canvasPoint) {
     if (handler.slider) {
         // The slider's rect from the same layout pass.
         const auto& nodes = layout_.nodes();
-        auto n = std::find_if(nodes.begin(), nodes.end(), [&](const UILayout::Node& x) { return x.object == &handler.slider->gameObject(); });
+        auto n =
+            std::find_if(nodes.begin(), nodes.end(), [&](const UILayout::Node& x) { return x.object == &handler.slider->gameObject(); });
         if (n != nodes.end()) press.sliderRect = n->rect;
     }
     presses_.push_back(press);

@@ -20,7 +20,8 @@ const std::vector<UILayout::Node>& UILayout::Resolve(Scene& scene, Vec2 canvasSi
         if (p && p->GetComponentInParent<Canvas>()) continue; // nested: drawn with its parent
         canvases_.push_back(canvas);
     }
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     const Rect full{0, 0, canvasSize.x, canvasSize.y};
     for (Canvas* canvas : canvases_) {
         SceneObject& root = canvas->gameObject();

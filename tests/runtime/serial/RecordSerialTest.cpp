@@ -62,13 +62,17 @@ struct Outer {
 struct OneFloat {
     float f = 0;
     template <class V>
-    void VisitFields(V& v) { v("f", f); }
+    void VisitFields(V& v) {
+        v("f", f);
+    }
 };
 
 struct OneDouble {
     double d = 0;
     template <class V>
-    void VisitFields(V& v) { v("d", d); }
+    void VisitFields(V& v) {
+        v("d", d);
+    }
 };
 
 struct Integers {
@@ -88,7 +92,9 @@ struct Integers {
 struct Flags {
     std::vector<bool> flags;
     template <class V>
-    void VisitFields(V& v) { v("flags", flags); }
+    void VisitFields(V& v) {
+        v("flags", flags);
+    }
 };
 
 TEST(RecordSerial, WritesCompactJsonWithKeysInFieldOrder) {
@@ -106,8 +112,8 @@ TEST(RecordSerial, FloatsAndDoublesAreWrittenShortestAndReadBackExactly) {
         const char* text;
     };
     // A zero is written without its sign: "-0" would read back as the integer 0.
-    for (const Case c : {Case{0.33f, "0.33"}, Case{0.1f, "0.1"}, Case{100.f, "100"}, Case{-0.f, "0"},
-                         Case{1e-45f, "1e-45"}, Case{3.4028235e38f, "3.4028235e+38"}, Case{16777217.f, "16777216"}}) {
+    for (const Case c : {Case{0.33f, "0.33"}, Case{0.1f, "0.1"}, Case{100.f, "100"}, Case{-0.f, "0"}, Case{1e-45f, "1e-45"},
+                         Case{3.4028235e38f, "3.4028235e+38"}, Case{16777217.f, "16777216"}}) {
         OneFloat r{c.f};
         const std::string json = ToJson(r);
         EXPECT_EQ(json, std::string("{\"f\":") + c.text + "}");
@@ -204,7 +210,7 @@ TEST(RecordSerial, IntegersBeyondTheRangeAreClamped) {
     EXPECT_EQ(back.b, std::numeric_limits<std::int32_t>::min());
     ASSERT_TRUE(FromJson(R"({"a":18446744073709551615})", back));
     EXPECT_EQ(back.a, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(back.c, 1);       // written with an exponent: not an integer
+    EXPECT_EQ(back.c, 1); // written with an exponent: not an integer
     EXPECT_EQ(back.u, 0);
     EXPECT_EQ(back.m, Mood::Angry); // no such value of the underlying type
 }
@@ -279,7 +285,6 @@ TEST(RecordSerial, BoolListsWork) {
 
 } // namespace
 
-
 namespace {
 
 // Half a surrogate pair in an escape names no character: we never write one, and a text with
@@ -288,7 +293,8 @@ TEST(RecordSerial, HalfASurrogatePairIsRefused) {
     Inner back;
     EXPECT_FALSE(FromJson(R"({"count":2,"label":"a\udDAAb"})", back));
     EXPECT_TRUE(FromJson(R"({"count":2,"label":"a\ud83d\udc1cb"})", back));
-    EXPECT_EQ(back.label, "a\xF0\x9F\x90\x9C" "b");
+    EXPECT_EQ(back.label, "a\xF0\x9F\x90\x9C"
+                          "b");
 }
 
 } // namespace
