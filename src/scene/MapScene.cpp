@@ -120,8 +120,8 @@ void BuildMapScene(rt::Scene& scene, GUILink& link) {
     // A card leaves no corner control peeking out from under it to be pressed through it (the
     // back-to-nest control already goes while one is open).
     for (rt::Component* card : std::initializer_list<rt::Component*>{
-             menus.exploreMenu.get(), menus.harvestMenu.get(), menus.prepareFightMenu.get(), menus.fightMenu.get(),
-             menus.aiFightMenu.get(), menus.outpostMenu.get(), menus.cancelHarvestMenu.get(), menus.scoutMenu.get()}) {
+             menus.exploreMenu.get(), menus.harvestMenu.get(), menus.prepareFightMenu.get(), menus.fightMenu.get(), menus.aiFightMenu.get(),
+             menus.outpostMenu.get(), menus.cancelHarvestMenu.get(), menus.scoutMenu.get()}) {
         if (!card) continue;
         auto& cover = card->gameObject().AddComponent<HidesWhileShown>();
         cover.hidden.emplace_back(&centre);

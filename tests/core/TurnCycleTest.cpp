@@ -180,6 +180,7 @@ TEST_P(GameOverReasons, NameTheCauseAndTheYearUnderWay) {
                                       "DeleteFile", "GameOver(320, " + std::to_string(p.years) + ", " + p.analyticsReason + ")"}));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Codes, GameOverReasons,
                          ::testing::Values(ReasonCase{0, 0, "GameOver/Queenstarved1", "GameOver/CHDInfo", "GameOver/Queenstarved"},
                                            ReasonCase{1, 1, "GameOver/NestCollapsed2", "GameOver/MaintenanceInfo",
@@ -187,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, GameOverReasons,
                                            ReasonCase{2, 2, "GameOver/Lonliness3", "GameOver/LonleynessInfo", "GameOver/Lonliness"},
                                            ReasonCase{3, 0, "GameOver/QueenDied1", "", "GameOver/QueenDied"},
                                            ReasonCase{7, 0, "1", "untouched", ""}));
+// clang-format on
 
 TEST(TurnCycle, AColonyDiesOnceAndPlaysNoFurtherTurn) {
     CoreWorld w;
