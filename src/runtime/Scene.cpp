@@ -312,8 +312,9 @@ void Scene::NotifyApplicationQuit() {
 
 void Scene::Tick(float deltaTime) {
     ++frame_;
-    deltaTime_ = deltaTime;
-    time_ += deltaTime;
+    unscaledDeltaTime_ = deltaTime;
+    deltaTime_ = deltaTime * timeScale_;
+    time_ += deltaTime_;
     timers_.BeginFrame(frame_, time_);
     // Every component of the frame; those not started yet start first.
     startsMayBePending_ = false; // a Start that wakes or switches on more says so again
@@ -326,7 +327,7 @@ void Scene::Tick(float deltaTime) {
     for (Component* c : snapshot)
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
     if (triggerWorld_) triggerWorld_->Step();
-    timers_.Advance(deltaTime);
+    timers_.Advance(deltaTime_);
     FlushDestroyed();
 }
 

@@ -73,7 +73,14 @@ public:
     void NoteStartable(Component& c);
     float time() const { return static_cast<float>(time_); }
     double timeExact() const { return time_; }
+    // The frame time scaled by timeScale: what the world's figures, timers and clock go by.
     float deltaTime() const { return deltaTime_; }
+    // The frame time as it passed, for what keeps going while the world stands still.
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    // How fast the scene's clock runs against real time: 0 stops the world (a pause), 1 is
+    // normal. The scale applies from the next frame on.
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale; }
     std::int64_t frameCount() const { return frame_; }
 
     Random& random() { return gameRandom_; }
@@ -164,6 +171,8 @@ private:
     std::unique_ptr<TriggerWorld> triggerWorld_; // made by the first trigger area
     double time_ = 0.0;
     float deltaTime_ = 0.f;
+    float unscaledDeltaTime_ = 0.f;
+    float timeScale_ = 1.f;
     std::int64_t frame_ = 0;
     bool pendingDestroy_ = false;
     std::vector<SceneObject*> destroyedIn_; // an object destroyed, or holding a destroyed component, since the last flush

@@ -24,6 +24,10 @@ void GameMenu::QuitGame() {
     if (auto* manager = scene().Service<rt::SceneManager>()) manager->RequestQuit();
 }
 
+void GameMenu::OnEnable() { scene().SetTimeScale(0.f); }
+
+void GameMenu::OnDisable() { scene().SetTimeScale(1.f); }
+
 std::vector<NamedControl> GameMenu::Controls() const {
     return {
         {"resumeButton", resumeButton}, {"optionsButton", optionsButton}, {"mainMenuButton", mainMenuButton}, {"quitButton", quitButton}};

@@ -7,6 +7,8 @@ namespace myrmica {
 
 // The menu behind the gear during a game: back to the game, the options, the main menu, or
 // quitting. Leaving the game saves it first, so Continue resumes exactly where the player was.
+// While it is open the world stands still: the figures, their timers and the clock wait
+// under it and go on from where they were when it closes.
 class GameMenu : public rt::Component, public ControlSource {
 public:
     rt::Weak<rt::SceneObject> resumeButton;
@@ -18,6 +20,9 @@ public:
     void QuitGame();
 
     std::vector<NamedControl> Controls() const override;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace myrmica

@@ -52,9 +52,10 @@ void AudioSource::SetVolume(float v) {
 }
 
 void AudioSource::Update() {
-    // Headless, a clip of known length ends by the scene clock.
+    // Headless, a clip of known length ends by the frame time; like a real one, it plays on
+    // while the scene's clock stands still.
     if (!playing_ || paused_ || loop || clipLength <= 0.f || Backend()) return;
-    elapsed_ += scene().deltaTime();
+    elapsed_ += scene().unscaledDeltaTime();
     if (elapsed_ >= clipLength) Stop();
 }
 
