@@ -90,6 +90,15 @@ async function tap(what) {
   await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await sleep(250);
 }
+// A tap on a map tile until what it opens shows: while the map camera glides home the map takes
+// no taps, and a player simply taps again.
+async function tapTileFor(tile, opens) {
+  for (let tries = 0; tries < 5; tries++) {
+    await tap(tile);
+    if ((await locate(opens)).shown) return;
+    await sleep(500);
+  }
+}
 async function closeTutorial() {
   while ((await locate('TutorialControl.closeButton')).shown) await tap('TutorialControl.closeButton');
 }
@@ -161,7 +170,7 @@ try {
   check(laid.playerColony.eggs === fresh.playerColony.eggs + 1,
         `a tap on the lay-egg button lays an egg (${fresh.playerColony.eggs} -> ${laid.playerColony.eggs})`);
   await tap('mapButton');
-  await tap('tile 14 8');
+  await tapTileFor('tile 14 8', 'ExploreHandler.sendWorkers');
   await tap('ExploreHandler.sendWorkers');
   const sent = await save();
   check(sent.playerColony.workerAnts < laid.playerColony.workerAnts,
