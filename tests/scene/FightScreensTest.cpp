@@ -19,11 +19,35 @@ namespace {
 
 using sim::PressControl;
 
-std::string TextOf(rt::Scene& scene, std::string_view owner, std::string_view field) {
+const rt::Label* LabelOf(rt::Scene& scene, std::string_view owner, std::string_view field) {
     const rt::SceneObject* o = FindControl(scene, owner, field);
-    const auto* label = o ? o->GetComponentInChildren<rt::Label>(true) : nullptr;
+    return o ? o->GetComponentInChildren<rt::Label>(true) : nullptr;
+}
+
+std::string TextOf(rt::Scene& scene, std::string_view owner, std::string_view field) {
+    const rt::Label* label = LabelOf(scene, owner, field);
     return label ? label->text : std::string("<none>");
 }
+
+// Insects of difficulty 10 on the tile.
+void PutInsects(TileContent& c, int count) {
+    c.tileState = TileState::HasEnemy;
+    c.tileHasEnemy = true;
+    c.tileEnemyDifficulty = 10;
+    c.tileEnemyCount = count;
+}
+
+// The map with the fight screens built on a canvas of its own.
+struct FightMap {
+    testing::MapWorld w;
+    rt::SceneObject& canvas = [this]() -> rt::SceneObject& {
+        w.grid.PrepareGrid(false);
+        auto& c = w.scene.CreateObject("GameCanvas");
+        c.AddComponent<rt::Canvas>();
+        return c;
+    }();
+    const FightPopUps popups = BuildFightPopUps(canvas);
+};
 
 bool Shown(rt::Scene& scene, std::string_view owner, std::string_view field) {
     const rt::SceneObject* o = FindControl(scene, owner, field);
@@ -32,18 +56,13 @@ bool Shown(rt::Scene& scene, std::string_view owner, std::string_view field) {
 
 // Prepared, fought and fled by pressing the screens' controls by their field names.
 TEST(FightScreens, AFightIsPlayedThroughItsControls) {
-    testing::MapWorld w;
-    w.grid.PrepareGrid(false);
-    auto& canvas = w.scene.CreateObject("GameCanvas");
-    canvas.AddComponent<rt::Canvas>();
-    const FightPopUps popups = BuildFightPopUps(canvas);
+    FightMap m;
+    testing::MapWorld& w = m.w;
+    const FightPopUps& popups = m.popups;
     w.colony.SetSoldierStrength(10);
     w.colony.SetSoldierAnts(20);
     Tile& t = w.Edit(14, 8, [](TileContent& c) {
-        c.tileState = TileState::HasEnemy;
-        c.tileHasEnemy = true;
-        c.tileEnemyDifficulty = 10;
-        c.tileEnemyCount = 10;
+        PutInsects(c, 10);
         c.contentFallback = "Bee!";
     });
 
@@ -79,20 +98,12 @@ TEST(FightScreens, AFightIsPlayedThroughItsControls) {
 // The send caption reads as large as the game's other main controls; only the refusal's longer
 // text is set smaller.
 TEST(FightScreens, TheSendCaptionHasTheMainControlsSizeUnlessRefused) {
-    testing::MapWorld w;
-    w.grid.PrepareGrid(false);
-    auto& canvas = w.scene.CreateObject("GameCanvas");
-    canvas.AddComponent<rt::Canvas>();
-    const FightPopUps popups = BuildFightPopUps(canvas);
-    Tile& t = w.Edit(14, 8, [](TileContent& c) {
-        c.tileState = TileState::HasEnemy;
-        c.tileHasEnemy = true;
-        c.tileEnemyDifficulty = 10;
-        c.tileEnemyCount = 1;
-    });
+    FightMap m;
+    testing::MapWorld& w = m.w;
+    const FightPopUps& popups = m.popups;
+    Tile& t = w.Edit(14, 8, [](TileContent& c) { PutInsects(c, 1); });
     const auto captionSize = [&w] {
-        const rt::SceneObject* o = FindControl(w.scene, "FightPopUp", "sendSoldiersButton");
-        const auto* label = o ? o->GetComponentInChildren<rt::Label>(true) : nullptr;
+        const rt::Label* label = LabelOf(w.scene, "FightPopUp", "sendSoldiersButton");
         return label ? label->fontSize : 0.f;
     };
     const float full = kit::PrimaryButton().fontSize;
@@ -118,10 +129,7 @@ TEST(FightScreens, TheSetUpCardShowsTheInsectTheFightShows) {
     for (const auto& [insect, expected] : insects) {
         Tile& t = *GridBuilder::instance(scene)->TileAt(17 * 14 + 8);
         TileContent c = t.Content();
-        c.tileState = TileState::HasEnemy;
-        c.tileHasEnemy = true;
-        c.tileEnemyDifficulty = 10;
-        c.tileEnemyCount = 1;
+        PutInsects(c, 1);
         c.contentFallback = insect;
         t.SetContent(c);
         s.Run("tap 14 8");
