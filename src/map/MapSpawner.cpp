@@ -48,9 +48,23 @@ void MapSpawner::KillDiscoveryAnts(rt::Scene& scene) {
     for (rt::SceneObject* figure : scene.FindGameObjectsWithTag(DiscoveryTag)) scene.Destroy(figure);
 }
 
-const MapFigures* MapSpawner::WalkingFigures() const {
-    const auto* figures = gameObject().GetComponentInParent<MapFigures>();
+MapFigures* MapSpawner::Figures() const { return gameObject().GetComponentInParent<MapFigures>(); }
+
+MapFigures* MapSpawner::WalkingFigures() const {
+    MapFigures* figures = Figures();
     return figures && figures->qualityLevel > 0 ? figures : nullptr;
+}
+
+void MapSpawner::PutAway(FigurePool MapFigures::*spares, const rt::Prefab* figure, std::vector<rt::Weak<rt::SceneObject>>& list) {
+    if (list.empty()) return; // the common case: nothing walks here
+    MapFigures* figures = Figures();
+    if (!figures || !figure) {
+        DestroyAll(scene(), list);
+        return;
+    }
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (rt::SceneObject* o = it->get()) (figures->*spares).Put(*figure, *o);
+    list.clear();
 }
 
 rt::Vec3 MapSpawner::TilePosition() const { return gameObject().transform.localPosition; }
@@ -59,6 +73,18 @@ rt::Vec3 MapSpawner::HomePosition() const {
     GridBuilder* grid = GridBuilder::instance(scene());
     const Tile* home = grid ? grid->startTile.get() : nullptr;
     return home ? home->gameObject().transform.localPosition : TilePosition();
+}
+
+void MapSpawner::WalkAgain(rt::SceneObject& ant, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from) {
+    ant.SetParent(gameObject().parent());
+    ant.SetLayer(gameObject().layer());
+    ant.transform.localPosition = {at.x, at.y, kLift};
+    ant.transform.localEulerAngles = {};
+    if (auto* movement = ant.GetComponent<MapMovement>()) {
+        movement->SetUp({tile.x, tile.y, kLift}, direction, from, false, ResType::None, nullptr);
+        movement->Rewalk();
+    }
+    ant.SetActive(true);
 }
 
 rt::SceneObject& MapSpawner::MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction,
@@ -76,13 +102,15 @@ rt::SceneObject& MapSpawner::MakeFigure(const MapFigures& figures, const rt::Pre
 }
 
 void MapSpawner::Walkers(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
-                         std::vector<rt::Weak<rt::SceneObject>>& into) {
+                         FigurePool* spares, std::vector<rt::Weak<rt::SceneObject>>& into) {
     const rt::Vec3 tile = TilePosition();
     for (int i = 0; i < count; ++i) {
         const rt::Vec3 at = Lerp(from, tile, static_cast<float>(i) / static_cast<float>(count));
-        rt::SceneObject& ant = MakeFigure(figures, figure, at, tile, i, from, false, load);
-        if (auto* movement = ant.GetComponent<MapMovement>()) movement->tint = tint;
-        into.emplace_back(&ant);
+        rt::SceneObject* ant = spares ? spares->Take(figure) : nullptr;
+        if (ant) WalkAgain(*ant, at, tile, i, from);
+        else ant = &MakeFigure(figures, figure, at, tile, i, from, false, load);
+        if (auto* movement = ant->GetComponent<MapMovement>()) movement->tint = tint;
+        into.emplace_back(ant);
     }
 }
 
@@ -93,13 +121,13 @@ void MapSpawner::SpawnHarvestAnts(ResType load) {
     const rt::Vec3 from = HomePosition();
     const float distance = rt::Distance(from, TilePosition());
     const int count = HarvestFigureCount(distance, tile ? tile->WorkersOnTile() : 0, tile ? tile->AIWorkersOnTile() : 0);
-    Walkers(*figures, figures->worker, from, count, load, {1.f, 1.f, 1.f, 1.f}, antObjects);
+    Walkers(*figures, figures->worker, from, count, load, {1.f, 1.f, 1.f, 1.f}, nullptr, antObjects);
 }
 
 void MapSpawner::SpawnRivalForagers(const Tile& nest, int species) {
     // Shown again (a load, a second setting) they replace the ones walking.
-    DestroyAll(scene(), rivalAntObjects);
-    const MapFigures* figures = WalkingFigures();
+    PutAway(&MapFigures::spareForagers, foragerFigure_, rivalAntObjects);
+    MapFigures* figures = WalkingFigures();
     if (!figures) return;
     const Tile* tile = gameObject().GetComponent<Tile>();
     if (!tile) return;
@@ -107,38 +135,48 @@ void MapSpawner::SpawnRivalForagers(const Tile& nest, int species) {
     rt::Color tint{1.f, 1.f, 1.f, 1.f};
     if (MapRivals* rivals = GridBuilder::Rivals(scene())) tint = rivals->GetAntColor(tile->AIColor());
     const float distance = rt::Distance(from, TilePosition());
-    Walkers(*figures, figures->RivalFigure(species), from, HarvestFigureCount(distance, 5, tile->AIWorkersOnTile()), ResType::None, tint,
-            rivalAntObjects);
+    foragerFigure_ = &figures->RivalFigure(species);
+    Walkers(*figures, *foragerFigure_, from, HarvestFigureCount(distance, 5, tile->AIWorkersOnTile()), ResType::None, tint,
+            &figures->spareForagers, rivalAntObjects);
 }
 
 void MapSpawner::ShowRivalSoldiers(int species, rt::Color tint) {
     KillRivalSoldiers();
-    const MapFigures* figures = WalkingFigures();
+    MapFigures* figures = WalkingFigures();
     if (!figures) return;
     const Tile* tile = gameObject().GetComponent<Tile>();
     rt::SceneObject* plate = tile ? tile->flathex() : nullptr;
     if (!plate) return;
+    raiderFigure_ = &figures->RivalFigure(species);
     // On the hex plate they are hidden with it while the tile is covered; they stand in a
     // ring, facing the middle where the fight is.
     constexpr float kRing = 34.f;
     constexpr int kShown = 3;
     for (int i = 0; i < kShown; ++i) {
         const float angle = 2.0944f * static_cast<float>(i) + 0.5f;
-        rt::SceneObject& soldier =
-            scene().Instantiate(figures->RivalFigure(species), {kRing * std::cos(angle), kRing * std::sin(angle), -0.2f},
-                                {0.f, 0.f, angle * 57.2958f + 90.f}, plate);
-        soldier.SetName("RivalSoldier");
-        soldier.transform.localScale = {1.3f, 1.3f, 1.f};
-        if (auto* sprite = soldier.GetComponent<rt::Sprite>()) sprite->color = tint;
-        rivalSoldierObjects.emplace_back(&soldier);
+        const rt::Vec3 at{kRing * std::cos(angle), kRing * std::sin(angle), -0.2f};
+        const rt::Vec3 facing{0.f, 0.f, angle * 57.2958f + 90.f};
+        rt::SceneObject* soldier = figures->spareRaiders.Take(*raiderFigure_);
+        if (soldier) {
+            soldier->SetParent(plate);
+            soldier->transform.localPosition = at;
+            soldier->transform.localEulerAngles = facing;
+            soldier->SetActive(true);
+        } else {
+            soldier = &scene().Instantiate(*raiderFigure_, at, facing, plate);
+            soldier->SetName("RivalSoldier");
+            soldier->transform.localScale = {1.3f, 1.3f, 1.f};
+        }
+        if (auto* sprite = soldier->GetComponent<rt::Sprite>()) sprite->color = tint;
+        rivalSoldierObjects.emplace_back(soldier);
     }
 }
 
-void MapSpawner::KillRivalSoldiers() { DestroyAll(scene(), rivalSoldierObjects); }
+void MapSpawner::KillRivalSoldiers() { PutAway(&MapFigures::spareRaiders, raiderFigure_, rivalSoldierObjects); }
 
 void MapSpawner::KillAnts() {
     DestroyAll(scene(), antObjects);
-    DestroyAll(scene(), rivalAntObjects);
+    PutAway(&MapFigures::spareForagers, foragerFigure_, rivalAntObjects);
 }
 
 void MapSpawner::SpawnDiscoveryAnts(bool soldiers) {

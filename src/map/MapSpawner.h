@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/SceneHook.h"
+#include "map/FigurePool.h"
 #include "map/ResType.h"
 #include "map/SurfaceWorkers.h"
 #include "map/TileFigures.h"
@@ -54,13 +55,26 @@ public:
 
 private:
     // The figure templates, or nullptr when no figure walks (none, or the lowest quality).
-    const MapFigures* WalkingFigures() const;
+    MapFigures* WalkingFigures() const;
+    // The figure templates whatever the quality, or nullptr.
+    MapFigures* Figures() const;
     rt::Vec3 TilePosition() const;
     rt::Vec3 HomePosition() const;
+    // Figures walking between `from` and the tile; with `spares`, put-away ones walk again
+    // first (they carry nothing).
     void Walkers(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
-                 std::vector<rt::Weak<rt::SceneObject>>& into);
+                 FigurePool* spares, std::vector<rt::Weak<rt::SceneObject>>& into);
+    // Puts the figures of `list`, built from `figure`, away in that pool of the templates;
+    // removes them when there are no templates.
+    void PutAway(FigurePool MapFigures::*spares, const rt::Prefab* figure, std::vector<rt::Weak<rt::SceneObject>>& list);
     rt::SceneObject& MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction,
                                 rt::Vec3 from, bool kill, ResType load);
+    // A put-away figure set out again as MakeFigure sets out a new one that carries nothing.
+    void WalkAgain(rt::SceneObject& ant, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from);
+
+    // The templates the rival foragers and raiders shown now were built from.
+    const rt::Prefab* foragerFigure_ = nullptr;
+    const rt::Prefab* raiderFigure_ = nullptr;
 };
 
 } // namespace myrmica
