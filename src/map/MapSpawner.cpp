@@ -55,9 +55,8 @@ MapFigures* MapSpawner::WalkingFigures() const {
     return figures && figures->qualityLevel > 0 ? figures : nullptr;
 }
 
-void MapSpawner::PutAway(FigurePool MapFigures::*spares, const rt::Prefab* figure, std::vector<rt::Weak<rt::SceneObject>>& list) {
-    if (list.empty()) return; // the common case: nothing walks here
-    MapFigures* figures = Figures();
+void MapSpawner::PutAway(MapFigures* figures, FigurePool MapFigures::*spares, const rt::Prefab* figure,
+                         std::vector<rt::Weak<rt::SceneObject>>& list) {
     if (!figures || !figure) {
         DestroyAll(scene(), list);
         return;
@@ -75,20 +74,22 @@ rt::Vec3 MapSpawner::HomePosition() const {
     return home ? home->gameObject().transform.localPosition : TilePosition();
 }
 
-void MapSpawner::WalkAgain(rt::SceneObject& ant, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from) {
+MapMovement* MapSpawner::WalkAgain(rt::SceneObject& ant, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from) {
     ant.SetParent(gameObject().parent());
     ant.SetLayer(gameObject().layer());
     ant.transform.localPosition = {at.x, at.y, kLift};
     ant.transform.localEulerAngles = {};
-    if (auto* movement = ant.GetComponent<MapMovement>()) {
+    auto* movement = ant.GetComponent<MapMovement>();
+    if (movement) {
         movement->SetUp({tile.x, tile.y, kLift}, direction, from, false, ResType::None, nullptr);
         movement->Rewalk();
     }
     ant.SetActive(true);
+    return movement;
 }
 
-rt::SceneObject& MapSpawner::MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction,
-                                        rt::Vec3 from, bool kill, ResType load) {
+MapMovement& MapSpawner::MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction,
+                                    rt::Vec3 from, bool kill, ResType load) {
     // Figures walk in the grid's space, beside the tiles, so that no tile's cover hides them.
     rt::SceneObject* parent = gameObject().parent();
     rt::SceneObject& ant = scene().Instantiate(figure, {at.x, at.y, kLift}, {}, parent);
@@ -97,8 +98,9 @@ rt::SceneObject& MapSpawner::MakeFigure(const MapFigures& figures, const rt::Pre
                                 : load == ResType::Prot ? &figures.resProt
                                 : load == ResType::Mat  ? &figures.resMat
                                                         : nullptr;
-    ant.AddComponent<MapMovement>().SetUp({tile.x, tile.y, kLift}, direction, from, kill, load, carried);
-    return ant;
+    auto& movement = ant.AddComponent<MapMovement>();
+    movement.SetUp({tile.x, tile.y, kLift}, direction, from, kill, load, carried);
+    return movement;
 }
 
 void MapSpawner::Walkers(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
@@ -106,11 +108,10 @@ void MapSpawner::Walkers(const MapFigures& figures, const rt::Prefab& figure, rt
     const rt::Vec3 tile = TilePosition();
     for (int i = 0; i < count; ++i) {
         const rt::Vec3 at = Lerp(from, tile, static_cast<float>(i) / static_cast<float>(count));
-        rt::SceneObject* ant = spares ? spares->Take(figure) : nullptr;
-        if (ant) WalkAgain(*ant, at, tile, i, from);
-        else ant = &MakeFigure(figures, figure, at, tile, i, from, false, load);
-        if (auto* movement = ant->GetComponent<MapMovement>()) movement->tint = tint;
-        into.emplace_back(ant);
+        rt::SceneObject* spare = spares ? spares->Take(figure) : nullptr;
+        MapMovement* movement = spare ? WalkAgain(*spare, at, tile, i, from) : &MakeFigure(figures, figure, at, tile, i, from, false, load);
+        if (movement) movement->tint = tint;
+        into.emplace_back(spare ? spare : &movement->gameObject());
     }
 }
 
@@ -126,9 +127,9 @@ void MapSpawner::SpawnHarvestAnts(ResType load) {
 
 void MapSpawner::SpawnRivalForagers(const Tile& nest, int species) {
     // Shown again (a load, a second setting) they replace the ones walking.
-    PutAway(&MapFigures::spareForagers, foragerFigure_, rivalAntObjects);
-    MapFigures* figures = WalkingFigures();
-    if (!figures) return;
+    MapFigures* figures = Figures();
+    PutAway(figures, &MapFigures::spareForagers, foragerFigure_, rivalAntObjects);
+    if (!figures || figures->qualityLevel <= 0) return;
     const Tile* tile = gameObject().GetComponent<Tile>();
     if (!tile) return;
     const rt::Vec3 from = nest.gameObject().transform.localPosition;
@@ -172,11 +173,14 @@ void MapSpawner::ShowRivalSoldiers(int species, rt::Color tint) {
     }
 }
 
-void MapSpawner::KillRivalSoldiers() { PutAway(&MapFigures::spareRaiders, raiderFigure_, rivalSoldierObjects); }
+void MapSpawner::KillRivalSoldiers() {
+    // Most tiles have none: they are spared the look for the templates.
+    if (!rivalSoldierObjects.empty()) PutAway(Figures(), &MapFigures::spareRaiders, raiderFigure_, rivalSoldierObjects);
+}
 
 void MapSpawner::KillAnts() {
     DestroyAll(scene(), antObjects);
-    PutAway(&MapFigures::spareForagers, foragerFigure_, rivalAntObjects);
+    if (!rivalAntObjects.empty()) PutAway(Figures(), &MapFigures::spareForagers, foragerFigure_, rivalAntObjects);
 }
 
 void MapSpawner::SpawnDiscoveryAnts(bool soldiers) {
@@ -185,9 +189,10 @@ void MapSpawner::SpawnDiscoveryAnts(bool soldiers) {
     const rt::Vec3 home = HomePosition(), tile = TilePosition();
     const int count = rt::Distance(home, tile) > 200.f ? 5 : 3;
     for (int i = 0; i < count; ++i) {
-        rt::SceneObject& ant = MakeFigure(*figures, soldiers ? figures->soldier : figures->worker,
-                                          Lerp(home, tile, 0.2f * static_cast<float>(i)), tile, 0, home, true, ResType::None);
-        ant.SetTag(DiscoveryTag);
+        MakeFigure(*figures, soldiers ? figures->soldier : figures->worker, Lerp(home, tile, 0.2f * static_cast<float>(i)), tile, 0, home,
+                   true, ResType::None)
+            .gameObject()
+            .SetTag(DiscoveryTag);
     }
 }
 
@@ -202,7 +207,8 @@ void MapSpawner::SpawnOutpostAnts(const std::vector<Tile*>& targets) {
             const MapFigures* figures = WalkingFigures();
             if (!t || !figures) return;
             const rt::Vec3 from = t->gameObject().transform.localPosition;
-            outpostAntObjects.emplace_back(&MakeFigure(*figures, figures->worker, from, TilePosition(), 0, from, false, ResType::None));
+            outpostAntObjects.emplace_back(
+                &MakeFigure(*figures, figures->worker, from, TilePosition(), 0, from, false, ResType::None).gameObject());
         });
     }
 }

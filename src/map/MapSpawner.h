@@ -19,6 +19,7 @@ class SceneObject;
 namespace myrmica {
 
 class MapFigures;
+class MapMovement;
 
 // The ant figures of one tile: harvesters and rival foragers walking between their nest and
 // the tile, exploring parties, and the workers between an outpost and its neighbours. None
@@ -64,13 +65,14 @@ private:
     // first (they carry nothing).
     void Walkers(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
                  FigurePool* spares, std::vector<rt::Weak<rt::SceneObject>>& into);
-    // Puts the figures of `list`, built from `figure`, away in that pool of the templates;
-    // removes them when there are no templates.
-    void PutAway(FigurePool MapFigures::*spares, const rt::Prefab* figure, std::vector<rt::Weak<rt::SceneObject>>& list);
-    rt::SceneObject& MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction,
-                                rt::Vec3 from, bool kill, ResType load);
+    // Puts the figures of `list`, built from `figure`, away in that pool of `figures`; removes
+    // them without templates.
+    void PutAway(MapFigures* figures, FigurePool MapFigures::*spares, const rt::Prefab* figure,
+                 std::vector<rt::Weak<rt::SceneObject>>& list);
+    MapMovement& MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from,
+                            bool kill, ResType load);
     // A put-away figure set out again as MakeFigure sets out a new one that carries nothing.
-    void WalkAgain(rt::SceneObject& ant, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from);
+    MapMovement* WalkAgain(rt::SceneObject& ant, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from);
 
     // The templates the rival foragers and raiders shown now were built from.
     const rt::Prefab* foragerFigure_ = nullptr;

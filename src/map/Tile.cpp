@@ -48,11 +48,11 @@ void Tile::Start() { borderColor = BorderColor(); }
 
 const std::string& Tile::name() const { return gameObject().name(); }
 
-TileTextUpdater* Tile::tileTextUpdater() const { return gameObject().GetComponent<TileTextUpdater>(); }
+TileTextUpdater* Tile::tileTextUpdater() const { return textUpdater_.Get(gameObject()); }
 
 ClickHandler* Tile::clickHandler() const { return gameObject().GetComponentInChildren<ClickHandler>(true); }
 
-TileFigures* Tile::figures() const { return gameObject().GetComponent<TileFigures>(); }
+TileFigures* Tile::figures() const { return figures_.Get(gameObject()); }
 
 rt::Color Tile::BorderColor() const {
     const rt::SceneObject* outline = border();

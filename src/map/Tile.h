@@ -6,6 +6,7 @@
 
 #include "map/TileContent.h"
 #include "runtime/Component.h"
+#include "runtime/ComponentRef.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
@@ -190,6 +191,8 @@ private:
     rt::Weak<rt::SceneObject> border_;
     rt::Weak<rt::SceneObject> rivalRim_;
     rt::Weak<rt::SceneObject> textMeshPro_;
+    rt::ComponentRef<TileTextUpdater> textUpdater_;
+    rt::ComponentRef<TileFigures> figures_;
     MarkerPicture markerPicture_ = MarkerPicture::Workers;
     TileContent content_;
 };

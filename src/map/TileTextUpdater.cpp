@@ -56,7 +56,7 @@ void TileTextUpdater::Awake() {
 
 rt::WorldText* TileTextUpdater::worldText() const {
     rt::SceneObject* text = textMeshReference();
-    return text ? text->GetComponent<rt::WorldText>() : nullptr;
+    return text ? worldText_.Get(*text) : nullptr;
 }
 
 std::string TileTextUpdater::ShownText() const {

@@ -4,13 +4,14 @@
 
 #include "map/ResType.h"
 #include "runtime/Component.h"
+#include "runtime/ComponentRef.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
+#include "runtime/render/WorldText.h"
 
 namespace rt {
 class Scene;
 class SceneObject;
-class WorldText;
 } // namespace rt
 
 namespace myrmica {
@@ -65,6 +66,7 @@ private:
 
     rt::Weak<Tile> tileReference_;
     rt::Weak<rt::SceneObject> textMeshReference_;
+    rt::ComponentRef<rt::WorldText> worldText_;
     ResType numberType_ = ResType::None;
     int numberValue_ = 0;
 };
