@@ -17,6 +17,7 @@ class SceneObject;
 namespace myrmica {
 
 class Tile;
+class TileTextManager;
 
 // The text over a tile and the number under it. The stored text (`tileText`) is saved with the
 // tile so that it can be shown again after loading; what the text object shows is its
@@ -67,6 +68,7 @@ private:
     rt::Weak<Tile> tileReference_;
     rt::Weak<rt::SceneObject> textMeshReference_;
     rt::ComponentRef<rt::WorldText> worldText_;
+    rt::ComponentRef<TileTextManager> numbers_;
     ResType numberType_ = ResType::None;
     int numberValue_ = 0;
 };
