@@ -31,6 +31,13 @@ public:
         default: return rivalOther;
         }
     }
+
+protected:
+    // Before anything is drawn, the figures put away in this frame and not taken again go.
+    void Update() override {
+        spareForagers.SwitchOff();
+        spareRaiders.SwitchOff();
+    }
 };
 
 } // namespace myrmica
