@@ -7,11 +7,11 @@
 #include "runtime/ComponentRef.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
-#include "runtime/render/WorldText.h"
 
 namespace rt {
 class Scene;
 class SceneObject;
+class WorldText;
 } // namespace rt
 
 namespace myrmica {
@@ -67,7 +67,8 @@ private:
 
     rt::Weak<Tile> tileReference_;
     rt::Weak<rt::SceneObject> textMeshReference_;
-    rt::ComponentRef<rt::WorldText> worldText_;
+    // The text object's one world text, looked up on first use.
+    mutable rt::Weak<rt::WorldText> worldText_;
     rt::ComponentRef<TileTextManager> numbers_;
     ResType numberType_ = ResType::None;
     int numberValue_ = 0;
