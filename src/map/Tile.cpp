@@ -76,7 +76,7 @@ ClickHandler* Tile::clickHandler() const {
     return clickHandler_.get();
 }
 
-TileFigures* Tile::figures() const { return gameObject().GetComponent<TileFigures>(); }
+TileFigures* Tile::figures() const { return figures_.Get(gameObject()); }
 
 rt::Sprite* Tile::borderSprite() const {
     if (!borderSprite_)

@@ -6,6 +6,7 @@
 
 #include "map/TileContent.h"
 #include "runtime/Component.h"
+#include "runtime/ComponentRef.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
@@ -195,6 +196,7 @@ private:
     rt::Weak<rt::SceneObject> border_;
     rt::Weak<rt::SceneObject> rivalRim_;
     rt::Weak<rt::SceneObject> textMeshPro_;
+    rt::ComponentRef<TileFigures> figures_;
     // Looked up on first use: each tile has one of each, and the map asks for them on every
     // tile each turn. A destroyed one reads as null and is looked up again.
     mutable rt::Weak<TileTextUpdater> textUpdater_;

@@ -224,7 +224,7 @@ void TileTextUpdater::ShowNumber(ResType type, int value) {
     numberType_ = type;
     numberValue_ = value;
     if (rt::SceneObject* text = textMeshReference())
-        if (auto* icons = text->GetComponent<TileTextManager>()) icons->SetTileText(type, value);
+        if (auto* icons = numbers_.Get(*text)) icons->SetTileText(type, value);
 }
 
 } // namespace myrmica
