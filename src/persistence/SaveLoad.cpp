@@ -196,7 +196,9 @@ std::string SaveLoad::RecordJson(rt::Scene& scene) {
 }
 
 bool SaveLoad::ParseRecord(std::string_view text, std::size_t mapTiles, SaveValues& values, std::string& problem) {
-    rt::serial::JsonTree tree;
+    // Kept from save to save: a late game's tree takes a megabyte and a half, which a fresh
+    // tree would take from the system page by page on every load.
+    thread_local rt::serial::JsonTree tree;
     if (!tree.Parse(text)) {
         problem = tree.error();
         return false;
