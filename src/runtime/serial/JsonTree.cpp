@@ -1,30 +1,19 @@
 #include "runtime/serial/JsonTree.h"
 
-#include <simdjson.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "runtime/FloatText.h"
+#include "runtime/serial/JsonDocument.h"
 
 namespace rt::serial {
 
-namespace dom = simdjson::dom;
-
-// The library's document is read from its tape, the flat list of 64-bit words its parse leaves:
-// one word per value in text order (an eight-bit kind and a payload), numbers followed by a
-// word with their bits, a container's opening word carrying its element count, and strings as
-// offsets into one buffer where each is its 32-bit length, its bytes and a zero. Walking it once
-// is the cheapest way to our nodes; the layout is that of the library's third version.
-static_assert(simdjson::SIMDJSON_VERSION_MAJOR == 3, "the tape layout read below is that of simdjson 3");
-// The library counts a container's elements up to 2^24 - 1; a text we take cannot hold more.
-static_assert(JsonTree::kMaxInputBytes / 2 < 0xFFFFFF);
 static_assert(sizeof(JsonNode) == 16, "a node is kept small: a save makes tens of thousands");
 
-// Copies the library's document into our nodes so that the children of every container are
-// contiguous (the reader looks members up by position): the tape gives each container's size,
+// Copies the library's document (its tape, see JsonView) into our nodes so that the children of
+// every container are contiguous (the reader looks members up by position): the tape gives each container's size,
 // so its children get their block when it is met, each container's after its parent's. The
 // strings' buffer is copied whole, so that the tree needs nothing of the parser once built and
 // the strings cost one copy, not one each. A container finds its children by their distance
@@ -122,34 +111,15 @@ const JsonNode& NullNode() {
 
 } // namespace
 
-// One parser a thread, kept from text to text: its buffers are sized for the largest text yet,
-// and making them afresh for every save would cost more than the parse.
-struct ThreadParser {
-    dom::parser parser;
-    std::vector<char> padded; // the text with the padding the parser reads into
-    ThreadParser() {
-        if (parser.allocate(0, JsonTree::kMaxDepth)) throw std::bad_alloc();
-    }
-};
-
 bool JsonTree::Parse(std::string_view text) {
     nodes_.clear();
+    // The library's document is only a step on the way: one a thread serves every tree.
+    thread_local JsonDocument document;
+    if (!document.Parse(text)) {
+        error_ = document.error();
+        return false;
+    }
     error_.clear();
-    if (text.size() > kMaxInputBytes) {
-        error_ = "the text is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB";
-        return false;
-    }
-    thread_local ThreadParser parser;
-    // The parser reads whole blocks past the end of the text; they must be ours.
-    std::vector<char>& padded = parser.padded;
-    padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
-    std::copy(text.begin(), text.end(), padded.begin());
-    std::fill(padded.begin() + static_cast<std::ptrdiff_t>(text.size()), padded.end(), '\0');
-
-    if (const simdjson::error_code error = parser.parser.parse(padded.data(), text.size(), false).error()) {
-        error_ = simdjson::error_message(error);
-        return false;
-    }
     // Each string of the text takes its bytes at most, less its two quotes, plus five in the
     // library's buffer; strings stand at least one byte apart. Twice the text always holds them.
     const std::size_t textsNeeded = 2 * text.size() + 8;
@@ -160,10 +130,9 @@ bool JsonTree::Parse(std::string_view text) {
     // A saved game has a value every ten bytes or so; growing from nothing would copy the
     // nodes over and over.
     nodes_.reserve(text.size() / 8);
-    const dom::document& document = parser.parser.doc;
     JsonTreeBuilder builder{nodes_, texts_.get()};
-    const std::size_t stringsBytes = builder.Fill(document.tape.get(), document.string_buf.get());
-    std::memcpy(texts_.get(), document.string_buf.get(), stringsBytes);
+    const std::size_t stringsBytes = builder.Fill(document.Tape(), document.Strings());
+    std::memcpy(texts_.get(), document.Strings(), stringsBytes);
     return true;
 }
 
@@ -171,9 +140,21 @@ const JsonNode& JsonTree::root() const { return nodes_.empty() ? NullNode() : no
 
 std::string JsonNode::NumberText() const {
     if (kind_ != JsonKind::Number) return {};
-    if (flag_) return std::to_string(integer_);
+    return flag_ ? std::to_string(integer_) : DoubleText(double_);
+}
+
+std::string DoubleText(double value) {
     char text[64];
-    return std::string(text, FloatToText(double_, text, sizeof text));
+    return std::string(text, FloatToText(value, text, sizeof text));
+}
+
+bool NarrowToFloat(double value, float& out) {
+    // Up to half a step above the largest float still rounds to it; from there on a float
+    // cannot hold the number (and the conversion would not be defined).
+    constexpr double kBeyondFloat = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+    if (!(std::fabs(value) < kBeyondFloat)) return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 bool JsonNode::GetInteger(std::int64_t& out) const {
@@ -188,12 +169,7 @@ bool JsonNode::GetFloat(float& out) const {
         out = static_cast<float>(integer_);
         return true;
     }
-    // Up to half a step above the largest float still rounds to it; from there on a float
-    // cannot hold the number (and the conversion would not be defined).
-    constexpr double kBeyondFloat = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
-    if (!(std::fabs(double_) < kBeyondFloat)) return false;
-    out = static_cast<float>(double_);
-    return true;
+    return NarrowToFloat(double_, out);
 }
 
 bool JsonNode::GetDouble(double& out) const {
