@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "runtime/serial/JsonTree.h"
+#include "runtime/serial/JsonDocument.h"
 #include "runtime/serial/JsonValue.h"
 #include "runtime/serial/JsonView.h"
 #include "runtime/serial/Record.h"
@@ -177,10 +177,10 @@ void ReadValue(const Node& node, T& value) {
 // not an object, leaves the record untouched and returns the reason.
 template <Record T>
 ReadResult FromJson(std::string_view text, T& record) {
-    JsonTree tree;
-    if (!tree.Parse(text)) return {false, tree.error()};
-    if (!tree.root().IsObject()) return {false, "the text is not a JSON object"};
-    ReadValue(tree.root(), record);
+    JsonDocument document;
+    if (!document.Parse(text)) return {false, document.error()};
+    if (!document.root().IsObject()) return {false, "the text is not a JSON object"};
+    ReadValue(document.root(), record);
     return {};
 }
 
