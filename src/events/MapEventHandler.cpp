@@ -70,9 +70,8 @@ void MapEventHandler::OnDisable() {
 }
 
 void MapEventHandler::NextTurnEvent() {
-    for (const rt::Weak<EventPanelItem>& item : activeEvents)
+    for (const rt::Weak<EventPanelItem>& item : activeEvents.Clear())
         if (EventPanelItem* entry = item.get()) scene().Destroy(&entry->gameObject());
-    activeEvents.clear();
 }
 
 void MapEventHandler::TileEventreceiver(const std::string& id, Tile* tile) {
@@ -92,22 +91,34 @@ void MapEventHandler::TileEventreceiver(const std::string& id, Tile* tile) {
 }
 
 void MapEventHandler::AddEntry(Tile& tile, const std::string& term, int icon) {
-    rt::SceneObject* parent = contentPanel ? &contentPanel->gameObject() : nullptr;
-    if (!parent || !eventItem) return;
-    rt::SceneObject& object = scene().Instantiate(eventItem, {}, {}, parent);
-    auto* entry = object.GetComponent<EventPanelItem>();
-    if (!entry) return;
-    activeEvents.emplace_back(entry);
+    if (!contentPanel || !eventItem) return;
     // The camera sits at the top of the scene, so the tile's place in the world is where it glides.
-    entry->PopulateItem(tile.gameObject().WorldPosition(), Term(scene(), term), icon, dynamic_cast<CameraGlide*>(mainCam.get()));
-    // An entry that comes while the feed is shown takes its row at once; the rows above it stay.
+    activeEvents.Add({tile.gameObject().WorldPosition(), Term(scene(), term), icon});
+    // An entry that comes while the feed is shown takes its row at once; the rows above it
+    // stay. A hidden feed is laid out when it is shown.
+    if (!PanelOn()) return;
     PlaceList();
-    PlaceRow(activeEvents.size() - 1);
+    activeEvents.BuildAll();
+}
+
+rt::Weak<EventPanelItem> MapEventHandler::BuildEntry(const FeedEntries::News& news, std::size_t row) {
+    rt::SceneObject* parent = contentPanel ? &contentPanel->gameObject() : nullptr;
+    if (!parent || !eventItem) return {};
+    auto* entry = scene().Instantiate(eventItem, {}, {}, parent).GetComponent<EventPanelItem>();
+    if (!entry) return {};
+    entry->PopulateItem(news.tilePos, news.text, news.icon, dynamic_cast<CameraGlide*>(mainCam.get()));
+    PlaceRow(entry, row);
+    return entry;
+}
+
+bool MapEventHandler::PanelOn() const {
+    const rt::SceneObject* panel = mainPanel.get();
+    return panel && panel->activeSelf();
 }
 
 void MapEventHandler::PlaceEntries() {
     PlaceList();
-    for (std::size_t i = 0; i < activeEvents.size(); ++i) PlaceRow(i);
+    for (std::size_t i = 0; i < activeEvents.size(); ++i) PlaceRow(activeEvents[i].get(), i);
 }
 
 void MapEventHandler::PlaceList() {
@@ -122,11 +133,10 @@ void MapEventHandler::PlaceList() {
         if (auto* rect = column->GetComponent<rt::RectTransform>()) rect->sizeDelta.y = headerHeight * unitScale + list;
 }
 
-void MapEventHandler::PlaceRow(std::size_t i) {
-    EventPanelItem* entry = activeEvents[i].get();
+void MapEventHandler::PlaceRow(EventPanelItem* entry, std::size_t row) {
     auto* rect = entry ? entry->gameObject().GetComponent<rt::RectTransform>() : nullptr;
     // Our canvas's y runs downward: entry i sits i rows below the first.
-    if (rect) rect->anchoredPosition.y = (EntryHeight / 2.f + EntryHeight * static_cast<float>(i)) * unitScale;
+    if (rect) rect->anchoredPosition.y = (EntryHeight / 2.f + EntryHeight * static_cast<float>(row)) * unitScale;
 }
 
 void MapEventHandler::HidePanel() {

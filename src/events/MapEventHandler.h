@@ -6,6 +6,7 @@
 #include "core/ControlSource.h"
 #include "core/Hooks/CameraGlide.h"
 #include "core/SceneHook.h"
+#include "events/FeedEntries.h"
 #include "map/TutorialHints.h"
 #include "runtime/Component.h"
 #include "runtime/Prefab.h"
@@ -25,7 +26,7 @@ class Tile;
 // The map event feed: one entry per map event of the current turn, oldest first, in a panel
 // that slides in from the left of the map screen. Past `visibleEntries` the list scrolls. It listens on the bus while its own object
 // is active (which it stays in the nest too, so that the turn's news is caught) and empties
-// at the start of every turn. Positions and sizes are in interface units: `unitScale`
+// at the start of every turn; an entry is built when first shown or read. Positions and sizes are in interface units: `unitScale`
 // reference pixels each.
 class MapEventHandler : public rt::Component, public ControlSource {
 public:
@@ -60,7 +61,7 @@ public:
     // The map camera's controller, a CameraGlide.
     rt::Weak<rt::Component> mainCam;
     SceneHook<TutorialHints> tutorials;
-    std::vector<rt::Weak<EventPanelItem>> activeEvents;
+    FeedEntries activeEvents{[this](const FeedEntries::News& news, std::size_t row) { return BuildEntry(news, row); }};
     bool isExpanded = false;
     rt::Vec2 expandedPos{165.f, 225.f};
     rt::Vec2 collapsedPos{-100.f, 225.f};
@@ -93,11 +94,14 @@ protected:
 
 private:
     void AddEntry(Tile& tile, const std::string& term, int icon);
+    rt::Weak<EventPanelItem> BuildEntry(const FeedEntries::News& news, std::size_t row);
+    // Whether the feed itself is switched on: its entries are then built as they come.
+    bool PanelOn() const;
     // The content's height and each entry's row; the list and the column as tall as the entries
     // in view.
     void PlaceEntries();
     void PlaceList();
-    void PlaceRow(std::size_t i);
+    void PlaceRow(EventPanelItem* entry, std::size_t row);
     void SetAnchoredPosition(rt::Vec2 units);
     void SetExpandLabel(bool expanded);
 };

@@ -32,9 +32,10 @@ int ParseNamePart(std::string_view text) {
     return rt::ParseNumber<int>(text).value_or(0);
 }
 
-void SetSnowLook(rt::SceneObject* object, SnowLevel level) {
-    if (!object) return;
-    if (auto* cover = object->GetComponent<SnowCover>()) cover->level = level;
+// The plate's snow and the landscape's ground under it.
+void SetSnowLook(const Tile& tile, SnowLevel level) {
+    if (SnowCover* plate = tile.plateSnow()) plate->level = level;
+    if (SnowCover* ground = tile.groundSnow()) ground->level = level;
 }
 
 } // namespace
@@ -195,16 +196,16 @@ std::vector<Tile*> GridBuilder::GetNeighbours(const Tile& tile) {
 }
 
 std::pair<int, int> GridBuilder::TurnNameToCoordinate(std::string_view name) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t space = name.find(' ', start);
-        parts.push_back(name.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
-        if (space == std::string_view::npos) break;
-        start = space + 1;
-    }
-    if (parts.size() != 2) scene().log().Error("Could not convert name to coordinate, input: " + std::string(name));
-    const int row = ParseNamePart(parts[0]);
-    const int column = parts.size() > 1 ? ParseNamePart(parts[1]) : 0;
+    // "row column": the parts around the first space; a name with no space or a second one is
+    // no coordinate.
+    const std::size_t space = name.find(' ');
+    const std::string_view rowPart = name.substr(0, space);
+    const std::string_view columnPart = space == std::string_view::npos ? std::string_view() : name.substr(space + 1);
+    const std::size_t end = columnPart.find(' ');
+    if (space == std::string_view::npos || end != std::string_view::npos)
+        scene().log().Error("Could not convert name to coordinate, input: " + std::string(name));
+    const int row = ParseNamePart(rowPart);
+    const int column = space == std::string_view::npos ? 0 : ParseNamePart(columnPart.substr(0, end));
     return {row, column};
 }
 
@@ -289,8 +290,7 @@ void GridBuilder::ShowSnowSingle(Tile& tile, bool snow) {
         default: plantMaterial->alphaCutoff = 0.7f; break;
         }
     }
-    SetSnowLook(tile.flathex(), level);
-    if (rt::SceneObject* landscape = tile.Biome()) SetSnowLook(landscape->Find("ground"), level);
+    SetSnowLook(tile, level);
 }
 
 void GridBuilder::TurnTileIntoSnow(Tile& tile) { ShowSnowSingle(tile, true); }
@@ -305,8 +305,7 @@ void GridBuilder::ToggleSnow(bool showSnow) {
         const bool change = showSnow ? (winter == WinterState::None || winter == WinterState::Winter) : winter == WinterState::None;
         if (!change) continue;
         const SnowLevel level = showSnow ? SnowLevel::Light : SnowLevel::None;
-        SetSnowLook(tile->flathex(), level);
-        if (rt::SceneObject* landscape = tile->Biome()) SetSnowLook(landscape->Find("ground"), level);
+        SetSnowLook(*tile, level);
     }
 }
 

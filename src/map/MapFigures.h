@@ -1,4 +1,5 @@
 #pragma once
+#include "map/FigurePool.h"
 #include "runtime/Component.h"
 #include "runtime/Prefab.h"
 
@@ -16,6 +17,8 @@ public:
     rt::Prefab resCHD, resProt, resMat;
     // 0 is the lowest quality: no figures at all.
     int qualityLevel = 2;
+    // The rival figures put away: foragers that walked, raiders that stood on a tile.
+    FigurePool spareForagers, spareRaiders;
 
     // The figure of a species by its AntRole value (11 fire, 12 honey pot, 13 driver,
     // 14 carpenter); any other is a drone colony's.
@@ -27,6 +30,13 @@ public:
         case 14: return rivalCarpenter;
         default: return rivalOther;
         }
+    }
+
+protected:
+    // Before anything is drawn, the figures put away in this frame and not taken again go.
+    void Update() override {
+        spareForagers.SwitchOff();
+        spareRaiders.SwitchOff();
     }
 };
 

@@ -59,6 +59,13 @@ void MapMovement::Start() {
     startTime = scene().time();
 }
 
+void MapMovement::Rewalk() {
+    newtime = false;
+    lastTile_ = nullptr;
+    ShowOver(true);
+    Start();
+}
+
 bool MapMovement::Shown() const {
     const rt::Sprite* s = sprite();
     return s && s->visible;

@@ -37,6 +37,9 @@ public:
     // Positions are in the grid's space. Odd `direction` heads for `from` first, even for the
     // tile; a load is shown only on the way to `from`.
     void SetUp(rt::Vec3 tile, int direction, rt::Vec3 from, bool kill, ResType requRes, const rt::Prefab* load);
+    // Sets out again after being put away, as a new figure does: its own speed, fading in,
+    // drawn until it walks over a tile the player cannot see. Call SetUp first.
+    void Rewalk();
     // Whether the figure is drawn now (false over a tile the player cannot see).
     bool Shown() const;
 

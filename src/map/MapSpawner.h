@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/SceneHook.h"
+#include "map/FigurePool.h"
 #include "map/ResType.h"
 #include "map/SurfaceWorkers.h"
 #include "map/TileFigures.h"
@@ -18,6 +19,7 @@ class SceneObject;
 namespace myrmica {
 
 class MapFigures;
+class MapMovement;
 
 // The ant figures of one tile: harvesters and rival foragers walking between their nest and
 // the tile, exploring parties, and the workers between an outpost and its neighbours. None
@@ -54,13 +56,27 @@ public:
 
 private:
     // The figure templates, or nullptr when no figure walks (none, or the lowest quality).
-    const MapFigures* WalkingFigures() const;
+    MapFigures* WalkingFigures() const;
+    // The figure templates whatever the quality, or nullptr.
+    MapFigures* Figures() const;
     rt::Vec3 TilePosition() const;
     rt::Vec3 HomePosition() const;
+    // Figures walking between `from` and the tile; with `spares`, put-away ones walk again
+    // first (they carry nothing).
     void Walkers(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 from, int count, ResType load, rt::Color tint,
-                 std::vector<rt::Weak<rt::SceneObject>>& into);
-    rt::SceneObject& MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction,
-                                rt::Vec3 from, bool kill, ResType load);
+                 FigurePool* spares, std::vector<rt::Weak<rt::SceneObject>>& into);
+    // Puts the figures of `list`, built from `figure`, away in that pool of `figures`; removes
+    // them without templates.
+    void PutAway(MapFigures* figures, FigurePool MapFigures::*spares, const rt::Prefab* figure,
+                 std::vector<rt::Weak<rt::SceneObject>>& list);
+    MapMovement& MakeFigure(const MapFigures& figures, const rt::Prefab& figure, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from,
+                            bool kill, ResType load);
+    // A put-away figure set out again as MakeFigure sets out a new one that carries nothing.
+    MapMovement* WalkAgain(rt::SceneObject& ant, rt::Vec3 at, rt::Vec3 tile, int direction, rt::Vec3 from);
+
+    // The templates the rival foragers and raiders shown now were built from.
+    const rt::Prefab* foragerFigure_ = nullptr;
+    const rt::Prefab* raiderFigure_ = nullptr;
 };
 
 } // namespace myrmica

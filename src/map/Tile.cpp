@@ -10,6 +10,7 @@
 #include "map/Constants/GameColors.h"
 #include "map/GridBuilder.h"
 #include "map/MapLogic.h"
+#include "map/SnowCover.h"
 #include "map/TileFigures.h"
 #include "map/TileHelper.h"
 #include "map/TileTextUpdater.h"
@@ -48,21 +49,48 @@ void Tile::Start() { borderColor = BorderColor(); }
 
 const std::string& Tile::name() const { return gameObject().name(); }
 
-TileTextUpdater* Tile::tileTextUpdater() const { return gameObject().GetComponent<TileTextUpdater>(); }
+TileTextUpdater* Tile::tileTextUpdater() const {
+    if (!textUpdater_) textUpdater_ = gameObject().GetComponent<TileTextUpdater>();
+    return textUpdater_.get();
+}
 
-ClickHandler* Tile::clickHandler() const { return gameObject().GetComponentInChildren<ClickHandler>(true); }
+SnowCover* Tile::plateSnow() const {
+    if (!plateSnow_)
+        if (const rt::SceneObject* plate = flathex()) plateSnow_ = plate->GetComponent<SnowCover>();
+    return plateSnow_.get();
+}
 
-TileFigures* Tile::figures() const { return gameObject().GetComponent<TileFigures>(); }
+SnowCover* Tile::groundSnow() const {
+    rt::SceneObject* landscape = Biome();
+    if (!landscape) return nullptr;
+    if (!groundSnow_ || groundSnowOf_.get() != landscape) {
+        const rt::SceneObject* ground = landscape->Find("ground");
+        groundSnow_ = ground ? ground->GetComponent<SnowCover>() : nullptr;
+        groundSnowOf_ = landscape;
+    }
+    return groundSnow_.get();
+}
+
+ClickHandler* Tile::clickHandler() const {
+    if (!clickHandler_) clickHandler_ = gameObject().GetComponentInChildren<ClickHandler>(true);
+    return clickHandler_.get();
+}
+
+TileFigures* Tile::figures() const { return figures_.Get(gameObject()); }
+
+rt::Sprite* Tile::borderSprite() const {
+    if (!borderSprite_)
+        if (const rt::SceneObject* outline = border()) borderSprite_ = outline->GetComponent<rt::Sprite>();
+    return borderSprite_.get();
+}
 
 rt::Color Tile::BorderColor() const {
-    const rt::SceneObject* outline = border();
-    const rt::Sprite* sprite = outline ? outline->GetComponent<rt::Sprite>() : nullptr;
+    const rt::Sprite* sprite = borderSprite();
     return sprite ? sprite->color : rt::Color{0.f, 0.f, 0.f, 0.f};
 }
 
 void Tile::SetBorderColor(rt::Color color) {
-    if (rt::SceneObject* outline = border())
-        if (auto* sprite = outline->GetComponent<rt::Sprite>()) sprite->color = color;
+    if (rt::Sprite* sprite = borderSprite()) sprite->color = color;
 }
 
 bool Tile::AntMarkerShown() const { return antsprite_ && antsprite_->activeSelf(); }
@@ -92,7 +120,13 @@ void Tile::SetTileState(TileState value) {
 }
 
 void Tile::SetTileText(std::string v) {
-    if (v.empty()) scene().log().Message("Text changed in " + name());
+    if (v.empty()) {
+        constexpr std::string_view kChanged = "Text changed in ";
+        std::string message;
+        message.reserve(kChanged.size() + name().size());
+        message.append(kChanged).append(name());
+        scene().log().Message(std::move(message));
+    }
     content_.tileText = std::move(v);
 }
 

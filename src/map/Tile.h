@@ -6,6 +6,7 @@
 
 #include "map/TileContent.h"
 #include "runtime/Component.h"
+#include "runtime/ComponentRef.h"
 #include "runtime/SceneObject.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
@@ -17,6 +18,7 @@ class Sprite;
 namespace myrmica {
 
 class ClickHandler;
+class SnowCover;
 class TileFigures;
 class TileTextUpdater;
 
@@ -41,6 +43,9 @@ public:
     rt::SceneObject* rivalRim() const { return rivalRim_.get(); }
     rt::SceneObject* textMeshPro() const { return textMeshPro_.get(); }
     TileTextUpdater* tileTextUpdater() const;
+    // The snow on the hex plate, and on the landscape's ground; nullptr where there is none.
+    SnowCover* plateSnow() const;
+    SnowCover* groundSnow() const;
     ClickHandler* clickHandler() const;
     // The figure spawner on the tile object, or nullptr (no figures walk).
     TileFigures* figures() const;
@@ -180,6 +185,7 @@ private:
     void RemoveScoutingMarker();
     void ResetText();
     void ShowRivalRim();
+    rt::Sprite* borderSprite() const;
 
     rt::Weak<rt::SceneObject> biome_;
     rt::Weak<rt::SceneObject> shade_;
@@ -190,6 +196,15 @@ private:
     rt::Weak<rt::SceneObject> border_;
     rt::Weak<rt::SceneObject> rivalRim_;
     rt::Weak<rt::SceneObject> textMeshPro_;
+    rt::ComponentRef<TileFigures> figures_;
+    // Looked up on first use: each tile has one of each, and the map asks for them on every
+    // tile each turn. A destroyed one reads as null and is looked up again.
+    mutable rt::Weak<TileTextUpdater> textUpdater_;
+    mutable rt::Weak<ClickHandler> clickHandler_;
+    mutable rt::Weak<rt::Sprite> borderSprite_;
+    mutable rt::Weak<SnowCover> plateSnow_;
+    mutable rt::Weak<SnowCover> groundSnow_;
+    mutable rt::Weak<rt::SceneObject> groundSnowOf_; // the landscape it was looked up in
     MarkerPicture markerPicture_ = MarkerPicture::Workers;
     TileContent content_;
 };

@@ -45,7 +45,7 @@ rt::SceneObject& TileTextManager::MakeIcon(const rt::Prefab& icon, float x, floa
 void TileTextManager::ShowNumber(int value, bool shown) {
     rt::SceneObject* label = tmpRes.get();
     if (!label) return;
-    if (auto* text = label->GetComponent<rt::WorldText>()) text->text = std::to_string(shown ? value : 0);
+    if (auto* text = number_.Get(*label)) text->text = std::to_string(shown ? value : 0);
     label->SetActive(shown);
 }
 

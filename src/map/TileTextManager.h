@@ -3,8 +3,10 @@
 
 #include "map/ResType.h"
 #include "runtime/Component.h"
+#include "runtime/ComponentRef.h"
 #include "runtime/Prefab.h"
 #include "runtime/Weak.h"
+#include "runtime/render/WorldText.h"
 
 namespace rt {
 class SceneObject;
@@ -38,6 +40,7 @@ private:
 
     // Which icon `activeIcon` shows outside an outpost.
     ResType activeIconType_ = ResType::None;
+    rt::ComponentRef<rt::WorldText> number_;
 };
 
 } // namespace myrmica

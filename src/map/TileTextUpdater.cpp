@@ -55,8 +55,9 @@ void TileTextUpdater::Awake() {
 }
 
 rt::WorldText* TileTextUpdater::worldText() const {
-    rt::SceneObject* text = textMeshReference();
-    return text ? text->GetComponent<rt::WorldText>() : nullptr;
+    if (!worldText_)
+        if (rt::SceneObject* text = textMeshReference()) worldText_ = text->GetComponent<rt::WorldText>();
+    return worldText_.get();
 }
 
 std::string TileTextUpdater::ShownText() const {
@@ -87,6 +88,8 @@ std::string_view TileTextUpdater::ContentTermKey(std::string_view sourceString) 
 }
 
 std::string TileTextUpdater::Localize(rt::Scene& scene, const std::string& sourceString) {
+    // The table holds no empty text, and every frozen or cleared tile asks for one.
+    if (sourceString.empty()) return {};
     if (const std::string_view key = ContentTermKey(sourceString); !key.empty()) return Term(scene, key);
     // Status texts are stored as they were shown, in the language of that moment: each line that
     // is a whole term comes back in today's language.
@@ -127,26 +130,26 @@ void TileTextUpdater::ShowTranslated(const std::string& text) {
 void TileTextUpdater::ShowTileText(const std::string& evName) {
     Tile* tile = tileReference();
     if (!tile) return;
-    const std::string text = evName.empty() ? tile->TileContentName() : evName;
     if (evName == "save" && tile->TileText().empty()) return;
-
+    const bool reset = evName == "Reset";
     if (rt::SceneObject* object = textMeshReference()) {
-        object->SetActive(tile->tileState() > TileState::Undiscovered);
+        // A reset hides the text: it is not shown on the way there.
+        object->SetActive(!reset && tile->tileState() > TileState::Undiscovered);
         object->transform.localPosition = {0.f, 0.f, -1.f};
     }
+    if (reset) {
+        ShowTranslated("");
+        SetTextColor(kWhite);
+        tile->SetTileText("");
+        return;
+    }
+    const std::string text = evName.empty() ? tile->TileContentName() : evName;
     // Rival colonies' tiles speak in their colony's colour.
     const auto rivalColour = [&] {
         if (MapRivals* rivals = GridBuilder::Rivals(scene())) SetTextColor(rivals->GetAntColor(tile->AIColor()));
     };
     if (tile->AiID() > 0) rivalColour();
 
-    if (evName == "Reset") {
-        ShowTranslated("");
-        SetTextColor(kWhite);
-        tile->SetTileText("");
-        if (rt::SceneObject* object = textMeshReference()) object->SetActive(false);
-        return;
-    }
     if (evName == "save") {
         ShowTranslated(tile->TileText());
         if (tile->TileHasAIAnts()) rivalColour();
@@ -221,7 +224,7 @@ void TileTextUpdater::ShowNumber(ResType type, int value) {
     numberType_ = type;
     numberValue_ = value;
     if (rt::SceneObject* text = textMeshReference())
-        if (auto* icons = text->GetComponent<TileTextManager>()) icons->SetTileText(type, value);
+        if (auto* icons = numbers_.Get(*text)) icons->SetTileText(type, value);
 }
 
 } // namespace myrmica

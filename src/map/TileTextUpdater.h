@@ -4,6 +4,7 @@
 
 #include "map/ResType.h"
 #include "runtime/Component.h"
+#include "runtime/ComponentRef.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
 
@@ -16,6 +17,7 @@ class WorldText;
 namespace myrmica {
 
 class Tile;
+class TileTextManager;
 
 // The text over a tile and the number under it. The stored text (`tileText`) is saved with the
 // tile so that it can be shown again after loading; what the text object shows is its
@@ -65,6 +67,9 @@ private:
 
     rt::Weak<Tile> tileReference_;
     rt::Weak<rt::SceneObject> textMeshReference_;
+    // The text object's one world text, looked up on first use.
+    mutable rt::Weak<rt::WorldText> worldText_;
+    rt::ComponentRef<TileTextManager> numbers_;
     ResType numberType_ = ResType::None;
     int numberValue_ = 0;
 };

@@ -190,12 +190,12 @@ float AIController::Harvest(AI& colony, bool harvestCHD) {
     int best = -1;
     float bestDistance = 0.f;
     for (const std::uint32_t index : harvestCHD ? map_.chdTargets : map_.protTargets) {
-        if (!RivalTargets::HarvestTarget(map_.At(index), harvestCHD)) continue;
+        // Only a nearer tile can win, so only a nearer one is checked.
         const float d = SquaredDistance(map_.Position(index), nest);
-        if (best < 0 || d < bestDistance) {
-            best = static_cast<int>(index);
-            bestDistance = d;
-        }
+        if (best >= 0 && d >= bestDistance) continue;
+        if (!RivalTargets::HarvestTarget(map_.At(index), harvestCHD)) continue;
+        best = static_cast<int>(index);
+        bestDistance = d;
     }
     if (best < 0) return 0.f;
     Tile& target = map_.At(static_cast<std::size_t>(best));
@@ -216,12 +216,11 @@ void AIController::Fight(AI& colony) {
     int best = -1;
     float bestDistance = 0.f;
     for (const std::uint32_t index : map_.raidTargets) {
-        if (!RivalTargets::RaidTarget(map_.At(index), mayRaidPlayer)) continue;
         const float d = SquaredDistance(map_.Position(index), nest);
-        if (best < 0 || d < bestDistance) {
-            best = static_cast<int>(index);
-            bestDistance = d;
-        }
+        if (best >= 0 && d >= bestDistance) continue;
+        if (!RivalTargets::RaidTarget(map_.At(index), mayRaidPlayer)) continue;
+        best = static_cast<int>(index);
+        bestDistance = d;
     }
     if (best < 0) return;
     rt::Scene& s = scene();

@@ -101,7 +101,7 @@ int Localization::ColumnOf(std::string_view language) const {
 
 std::string Localization::RawText(std::string_view key, std::string_view language) const {
     const int column = ColumnOf(language);
-    const auto row = rows_.find(std::string(key));
+    const auto row = rows_.find(key);
     if (column < 0 || row == rows_.end()) return {};
     return row->second[column];
 }

@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/Environment.h"
@@ -44,7 +43,7 @@ public:
     // The text with every "{0}" replaced by the number. For the number 1 the row "<key>One" is
     // used where the table has it ("1 step" beside "{0} steps").
     std::string Get(std::string_view key, int number) const;
-    bool Has(std::string_view key) const { return rows_.contains(std::string(key)); }
+    bool Has(std::string_view key) const { return rows_.contains(key); }
     // Every key of the table, in file order.
     const std::vector<std::string>& Keys() const { return keys_; }
     // The text of one column ("en", "de" or "es") without any fallback; empty when missing.
@@ -64,7 +63,7 @@ private:
 
     std::vector<std::string> languages_;
     std::vector<std::string> keys_;
-    std::unordered_map<std::string, std::vector<std::string>> rows_;
+    StringMap<std::vector<std::string>> rows_;
     // Per column, then one for the keys themselves: text -> its first key.
     std::vector<StringMap<std::string>> keyOfText_;
     std::string current_ = "en";
