@@ -26,6 +26,12 @@ public:
     // listeners (itself included) without disturbing this round.
     void Invoke(Args... args) const {
         if (listeners_.empty()) return;
+        // Most events have one listener, called many times a turn: no list is copied for it.
+        if (listeners_.size() == 1) {
+            const Handler only = listeners_.front().handler;
+            only(args...);
+            return;
+        }
         const std::vector<Entry> round = listeners_;
         for (const Entry& e : round) e.handler(args...);
     }

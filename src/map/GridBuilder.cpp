@@ -32,15 +32,10 @@ int ParseNamePart(std::string_view text) {
     return rt::ParseNumber<int>(text).value_or(0);
 }
 
-void SetSnowLook(rt::SceneObject* object, SnowLevel level) {
-    if (!object) return;
-    if (auto* cover = object->GetComponent<SnowCover>()) cover->level = level;
-}
-
 // The plate's snow and the landscape's ground under it.
 void SetSnowLook(const Tile& tile, SnowLevel level) {
     if (SnowCover* plate = tile.plateSnow()) plate->level = level;
-    if (rt::SceneObject* landscape = tile.Biome()) SetSnowLook(landscape->Find("ground"), level);
+    if (SnowCover* ground = tile.groundSnow()) ground->level = level;
 }
 
 } // namespace

@@ -60,6 +60,17 @@ SnowCover* Tile::plateSnow() const {
     return plateSnow_.get();
 }
 
+SnowCover* Tile::groundSnow() const {
+    rt::SceneObject* landscape = Biome();
+    if (!landscape) return nullptr;
+    if (!groundSnow_ || groundSnowOf_.get() != landscape) {
+        const rt::SceneObject* ground = landscape->Find("ground");
+        groundSnow_ = ground ? ground->GetComponent<SnowCover>() : nullptr;
+        groundSnowOf_ = landscape;
+    }
+    return groundSnow_.get();
+}
+
 ClickHandler* Tile::clickHandler() const {
     if (!clickHandler_) clickHandler_ = gameObject().GetComponentInChildren<ClickHandler>(true);
     return clickHandler_.get();

@@ -43,8 +43,9 @@ public:
     rt::SceneObject* rivalRim() const { return rivalRim_.get(); }
     rt::SceneObject* textMeshPro() const { return textMeshPro_.get(); }
     TileTextUpdater* tileTextUpdater() const;
-    // The snow on the hex plate, or nullptr.
+    // The snow on the hex plate, and on the landscape's ground; nullptr where there is none.
     SnowCover* plateSnow() const;
+    SnowCover* groundSnow() const;
     ClickHandler* clickHandler() const;
     // The figure spawner on the tile object, or nullptr (no figures walk).
     TileFigures* figures() const;
@@ -202,6 +203,8 @@ private:
     mutable rt::Weak<ClickHandler> clickHandler_;
     mutable rt::Weak<rt::Sprite> borderSprite_;
     mutable rt::Weak<SnowCover> plateSnow_;
+    mutable rt::Weak<SnowCover> groundSnow_;
+    mutable rt::Weak<rt::SceneObject> groundSnowOf_; // the landscape it was looked up in
     MarkerPicture markerPicture_ = MarkerPicture::Workers;
     TileContent content_;
 };

@@ -54,6 +54,10 @@ public:
     // call sorts a short list instead of searching every object.
     template <class T>
     std::vector<T*> TrackedObjectsOfType(bool includeInactive = false) const;
+    // Only those that `keep` keeps: ordering them costs a look up the hierarchy for each, so a
+    // caller that wants a few of many says which before they are ordered.
+    template <class T, class Keep>
+    std::vector<T*> TrackedObjectsOfType(bool includeInactive, Keep keep) const;
     std::vector<SceneObject*> Roots() const;
 
     // Tell every active component that the application pauses, resumes or is about to end.
@@ -205,6 +209,17 @@ std::vector<T*> Scene::TrackedObjectsOfType(bool includeInactive) const {
     const auto isOfKind = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     std::vector<T*> result;
     for (Component* c : InHierarchyOrder(Tracked(TypeKeyOf<T>::key, isOfKind), includeInactive)) result.push_back(dynamic_cast<T*>(c));
+    return result;
+}
+
+template <class T, class Keep>
+std::vector<T*> Scene::TrackedObjectsOfType(bool includeInactive, Keep keep) const {
+    const auto isOfKind = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    std::vector<Component*> kept;
+    for (Component* c : Tracked(TypeKeyOf<T>::key, isOfKind))
+        if (c->IsAlive() && keep(*dynamic_cast<const T*>(c))) kept.push_back(c);
+    std::vector<T*> result;
+    for (Component* c : InHierarchyOrder(kept, includeInactive)) result.push_back(dynamic_cast<T*>(c));
     return result;
 }
 
