@@ -7,7 +7,8 @@
 // x_floor (of the least a frame costs at that size, measured in the same run: clearing the
 // surface and covering it once).
 //
-// MYRMICA_BENCH_FRAMES=DIR also saves the first frame of each as DIR/NAME-WxH.png, drawn before
+// MYRMICA_BENCH_FRAMES=DIR also saves the first frame of each as DIR/NAME-WxH.png and the one
+// half a second later, painted where it changed, as DIR/NAME-WxH-later.png, both drawn before
 // any timing, so that the pictures of two builds can be compared pixel by pixel.
 #include <benchmark/benchmark.h>
 
@@ -87,9 +88,18 @@ void Frames(benchmark::State& state, const char* name, const char* screen) {
     window.Build(scene);
     window.Paint();
     if (const char* folder = std::getenv("MYRMICA_BENCH_FRAMES")) {
-        const auto file =
-            std::filesystem::path(folder) / (std::string(name) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
-        if (!window.Save(file)) state.SkipWithError(("cannot save " + file.string()).c_str());
+        const std::string stem = std::string(name) + "-" + std::to_string(width) + "x" + std::to_string(height);
+        const auto save = [&](const std::string& suffix) {
+            const auto file = std::filesystem::path(folder) / (stem + suffix + ".png");
+            if (!window.Save(file)) state.SkipWithError(("cannot save " + file.string()).c_str());
+        };
+        save("");
+        for (int i = 0; i < 30; ++i) {
+            scene.Tick(static_cast<float>(kFrameSeconds));
+            window.Build(scene);
+            window.Paint();
+        }
+        save("-later");
     }
     const double floor = FloorSeconds(window);
     double tick = 0.0, build = 0.0, paint = 0.0;

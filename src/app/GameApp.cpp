@@ -30,6 +30,7 @@
 #include "runtime/Scene.h"
 #include "runtime/SceneObject.h"
 #include "runtime/input/Input.h"
+#include "runtime/net/RemoteSettings.h"
 #include "scene/GameServices.h"
 #include "scene/PlayRecorder.h"
 #include "scene/Scenes.h"
@@ -44,8 +45,10 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestStep = 0.1;
 // While minimised or hidden, how long to wait for an event before looking again.
 constexpr int kHiddenWaitMs = 250;
-// The longest rest after a frame like the one before: what changes by itself without a timer
-// (an answer from the network) shows at most this late. The frame after a rest plays it out.
+// The longest rest while a timer or a frame asked for is ahead: the frame after a rest plays it
+// out as game time, and more at once could carry figures past where they should turn. With
+// nothing ahead the rest lasts until an event: a result from the file writer or the network is
+// one, so whatever changes without a timer shows on time.
 constexpr double kLongestRest = 1.0;
 
 // Our own pictures: beside an installed binary (prefix/share/myrmica, and the icon in the
@@ -137,6 +140,16 @@ GameApp::GameApp(const AppOptions& options, Clock::time_point started) : options
     serviceOptions.urlOpener = urlOpener_.get();
     services_ = std::make_unique<GameServices>(serviceOptions);
     rt::Log& log = services_->log();
+    // What finishes on another thread ends a rest: an event of our own says it is in.
+    if (const Uint32 finished = SDL_RegisterEvents(1); finished != static_cast<Uint32>(-1)) {
+        const auto wake = [finished] {
+            SDL_Event e{};
+            e.type = finished;
+            SDL_PushEvent(&e);
+        };
+        services_->writer().SetFinishedListener(wake);
+        services_->remoteSettings().SetFinishedListener(wake);
+    }
 
     // What the game cannot do without is named before a window opens.
     if (!services_->localizationLoaded())
@@ -245,11 +258,13 @@ bool GameApp::Draw(bool screenshotDue) {
 void GameApp::RestIfStill() {
     rt::Scene& scene = *scenes_.Current();
     if (rt::Input::Of(scene).AnythingHeld() || audio_->AnyWaiting() || sounds_->WaitsForThisThread()) return;
-    double seconds = std::min(kLongestRest, scene.timers().NextRunTime() - scene.timeExact());
+    double seconds = std::min(scene.timers().NextRunTime(), scene.FrameWantedBy()) - scene.timeExact();
     if (!options_.screenshotFile.empty()) seconds = std::min(seconds, options_.screenshotAfter - gameTime_);
     if (seconds <= 0.0) return;
     resting_ = true;
-    restUntil_ = last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    restUntil_ = std::isinf(seconds)
+                     ? Clock::time_point::max()
+                     : last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::min(seconds, kLongestRest)));
 }
 
 bool GameApp::SaveScreenshot() {
@@ -342,9 +357,14 @@ int GameApp::Run() {
             continue;
         }
         if (resting_) {
-            // Nothing changes until an event comes or the rest is over.
-            const auto left = std::chrono::duration<double, std::milli>(restUntil_ - Clock::now()).count();
-            if (left > 0.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left)));
+            // Nothing changes until an event comes (a result of the file writer or the network
+            // is one) or the rest is over.
+            if (restUntil_ == Clock::time_point::max()) {
+                SDL_WaitEvent(nullptr);
+            } else {
+                const auto left = std::chrono::duration<double, std::milli>(restUntil_ - Clock::now()).count();
+                if (left > 0.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left)));
+            }
             nextFrame = Clock::now();
             continue;
         }

@@ -33,9 +33,11 @@ class Window;
 //
 // Frames: at most 60 a second (vsync where there is one, a sleep to the next frame where not).
 // A frame that would look exactly like the one on screen is not drawn again, and then the game
-// rests: no frame is made until an event comes, the scene's next timer is due, or a second
-// has passed (a look for what changes without either, such as an answer from the network).
-// Nothing rests while a finger, button or key is held or a sound waits to start. While the
+// rests: no frame is made until an event comes, the scene's next timer is due or a frame the
+// scene asked for (a look at most once a second meanwhile). A save, a settings write or an
+// answer from the network that finishes sends an event. With nothing due the game waits for
+// events alone and uses no time at all. Nothing rests while a finger, button or key is held or
+// a sound waits to start. While the
 // window is minimised or hidden the game waits for events and draws nothing. With the software
 // renderer, whose surface keeps the last frame, only where a frame changed is painted again.
 class GameApp {

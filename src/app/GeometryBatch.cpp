@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace myrmica::app {
@@ -28,6 +29,11 @@ bool InTriangle(SDL_FPoint p, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float or
            orientation * Cross(Sub(a, c), Sub(p, c)) >= 0;
 }
 } // namespace
+
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void GeometryBatch::Use(SDL_Texture* texture) {
     if (texture != texture_) {
@@ -66,12 +72,81 @@ SDL_Rect GeometryBatch::TakeBounds() {
 
 void GeometryBatch::Flush() {
     if (!indices_.empty() && !measuring_) {
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-        ++drawCalls_;
+        if (software_) SendClipped();
+        else Send(0, indices_.size());
     }
     vertices_.clear();
     indices_.clear();
+}
+
+void GeometryBatch::Send(std::size_t first, std::size_t end) {
+    if (first >= end) return;
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data() + first,
+                       static_cast<int>(end - first));
+    ++drawCalls_;
+}
+
+void GeometryBatch::SendClipped() {
+    SDL_Rect clip{};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    else if (SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h) != 0) return Send(0, indices_.size());
+    // A piece left out ends the call before it; the next call begins with the piece after, as
+    // the renderer would have gone on from there within one call.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < indices_.size();) {
+        const std::size_t end = i + PieceAt(i);
+        if (!Reaches(i, end, clip)) {
+            Send(run, i);
+            run = end;
+        }
+        i = end;
+    }
+    Send(run, indices_.size());
+}
+
+std::size_t GeometryBatch::PieceAt(std::size_t first) const {
+    // The software renderer's own test: the next triangle shares exactly two corners with this
+    // one, both make right angles at the corner beside their common diagonal, and all four
+    // corners have one colour.
+    if (first + 6 > indices_.size()) return 3;
+    const int* prev = &indices_[first];
+    const int* cur = &indices_[first + 3];
+    int shared = 0;
+    for (int j = 0; j < 3; ++j)
+        if (prev[j] == cur[0] || prev[j] == cur[1] || prev[j] == cur[2]) ++shared;
+    if (shared != 2) return 3;
+    const auto at = [this](int k) { return vertices_[static_cast<std::size_t>(k)].position; };
+    const SDL_FPoint p0 = at(cur[0]), p1 = at(cur[1]), p2 = at(cur[2]);
+    int a, b;
+    if (p0.x <= p1.x && p0.y <= p1.y) a = (p0.x <= p2.x && p0.y <= p2.y) ? cur[0] : cur[2];
+    else a = (p1.x <= p2.x && p1.y <= p2.y) ? cur[1] : cur[2];
+    if (p0.x >= p1.x && p0.y >= p1.y) b = (p0.x >= p2.x && p0.y >= p2.y) ? cur[0] : cur[2];
+    else b = (p1.x >= p2.x && p1.y >= p2.y) ? cur[1] : cur[2];
+    const auto other = [a, b](const int* t) { return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2]; };
+    const int c = other(cur), c2 = other(prev);
+    const SDL_FPoint pa = at(a), pb = at(b);
+    const auto rightAngle = [&](SDL_FPoint pc) { return (pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x); };
+    if (!rightAngle(at(c)) || !rightAngle(at(c2))) return 3;
+    const auto color = [this](int k) {
+        const SDL_Color col = vertices_[static_cast<std::size_t>(k)].color;
+        return std::uint32_t{col.r} | std::uint32_t{col.g} << 8 | std::uint32_t{col.b} << 16 | std::uint32_t{col.a} << 24;
+    };
+    return color(a) == color(b) && color(a) == color(c) && color(a) == color(c2) ? 6 : 3;
+}
+
+bool GeometryBatch::Reaches(std::size_t first, std::size_t end, const SDL_Rect& clip) const {
+    float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+    for (std::size_t i = first; i < end; ++i) {
+        const SDL_FPoint p = vertices_[static_cast<std::size_t>(indices_[i])].position;
+        if (std::isnan(p.x) || std::isnan(p.y)) return true; // left to the renderer
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    // A pixel beside the corners' own may still be touched (the renderer truncates corners).
+    return x1 + 1.f >= static_cast<float>(clip.x) && x0 - 1.f <= static_cast<float>(clip.x + clip.w) &&
+           y1 + 1.f >= static_cast<float>(clip.y) && y0 - 1.f <= static_cast<float>(clip.y + clip.h);
 }
 
 void GeometryBatch::EarClip(std::span<const SDL_FPoint> outline, int first, float orientation) {

@@ -11,9 +11,13 @@ namespace myrmica::app {
 //
 // Filled shapes get a one-pixel soft ring along their outline, which keeps edges smooth without
 // multisampling (the software renderer has none).
+//
+// The software renderer draws each triangle of a call on its own (two that make an upright
+// rectangle as one), and one that its clip leaves nothing of costs it nearly as much as one it
+// draws: for it, what cannot reach the clip is left out, the call cut in two where it was.
 class GeometryBatch {
 public:
-    explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit GeometryBatch(SDL_Renderer* renderer);
 
     // A filled outline (either winding). With `center`, a fan around it (the outline must be
     // star-shaped around that point, as every convex shape is); without, any simple polygon,
@@ -39,12 +43,23 @@ public:
 
 private:
     void Use(SDL_Texture* texture);
+    // Sends indices [first, end) with all the vertices.
+    void Send(std::size_t first, std::size_t end);
+    // Sends what can reach the clip in force, in as few calls as that allows.
+    void SendClipped();
+    // How many indices the software renderer takes together from `first` on: 6 for two
+    // triangles it draws as one rectangle, else 3.
+    std::size_t PieceAt(std::size_t first) const;
+    // Whether the triangles of indices [first, end) may touch a pixel of `clip`.
+    bool Reaches(std::size_t first, std::size_t end, const SDL_Rect& clip) const;
+
     int AddVertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv = {0, 0});
     void FillCircle(SDL_FPoint center, float radius, SDL_Color color);
     // Appends triangles of a simple polygon whose vertices start at `first`.
     void EarClip(std::span<const SDL_FPoint> outline, int first, float orientation);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -50,6 +50,11 @@ void FileWriter::Enqueue(const std::filesystem::path& file, std::function<void()
     wake_.notify_one();
 }
 
+void FileWriter::SetFinishedListener(std::function<void()> listener) {
+    const std::lock_guard lock(mutex_);
+    onFinished_ = std::move(listener);
+}
+
 void FileWriter::WorkLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -75,6 +80,7 @@ void FileWriter::WorkLoop() {
         next->error = error;
         next->finished = true;
         finished_.notify_all();
+        if (onFinished_) onFinished_();
     }
 }
 

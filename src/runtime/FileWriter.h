@@ -67,6 +67,9 @@ public:
     void Deliver();
 
     bool threaded() const { return threaded_; }
+    // Called on the writer's thread each time a job has finished, so that a game resting
+    // until something happens knows that a result waits for Deliver. It must not block.
+    void SetFinishedListener(std::function<void()> listener);
 
 private:
     struct Task {
@@ -89,6 +92,7 @@ private:
     std::deque<std::shared_ptr<Task>> tasks_;
     bool stopping_ = false;
     bool delivering_ = false; // a `done` that submits or waits must not deliver again
+    std::function<void()> onFinished_;
 #if MYRMICA_FILE_WRITER_THREAD
     std::thread thread_;
 #endif

@@ -315,6 +315,7 @@ void Scene::Tick(float deltaTime) {
     unscaledDeltaTime_ = deltaTime;
     deltaTime_ = deltaTime * timeScale_;
     time_ += deltaTime_;
+    frameWantedBy_ = std::numeric_limits<double>::infinity();
     timers_.BeginFrame(frame_, time_);
     // Every component of the frame; those not started yet start first.
     startsMayBePending_ = false; // a Start that wakes or switches on more says so again

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,6 +95,12 @@ public:
     // Shares one log across scenes (a reloaded game scene keeps writing where the last stopped).
     void UseLog(std::shared_ptr<Log> log) { log_ = std::move(log); }
     Scheduler& timers() { return timers_; }
+    // Asks whoever runs the scene for a frame by scene time `time` even if nothing else
+    // happens first: for a component that watches the clock in its Update instead of through
+    // a timer. Asked anew each frame; the earliest since the frame began counts.
+    void WantFrameBy(double time) { frameWantedBy_ = std::min(frameWantedBy_, time); }
+    // The earliest scene time asked for since this frame began; infinity when none was.
+    double FrameWantedBy() const { return frameWantedBy_; }
     // The enabled trigger areas and their per-frame trigger-enter step (see TriggerArea).
     TriggerWorld& triggerWorld();
 
@@ -174,6 +182,7 @@ private:
     Scheduler timers_;
     std::unique_ptr<TriggerWorld> triggerWorld_; // made by the first trigger area
     double time_ = 0.0;
+    double frameWantedBy_ = std::numeric_limits<double>::infinity();
     float deltaTime_ = 0.f;
     float unscaledDeltaTime_ = 0.f;
     float timeScale_ = 1.f;

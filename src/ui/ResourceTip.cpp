@@ -27,7 +27,9 @@ void ResourceTip::Hide() {
 
 void ResourceTip::Update() {
     const rt::SceneObject* shown = card.get();
-    if (shown && shown->activeSelf() && scene().timeExact() - shownAt_ >= kShownSeconds) Hide();
+    if (!shown || !shown->activeSelf()) return;
+    if (scene().timeExact() - shownAt_ >= kShownSeconds) Hide();
+    else scene().WantFrameBy(shownAt_ + kShownSeconds); // the tip goes even when nothing else moves
 }
 
 std::vector<NamedControl> ResourceTip::Controls() const { return {{"title", ObjectOf(title)}, {"description", ObjectOf(description)}}; }

@@ -84,6 +84,29 @@ TEST(FileWriter, WaitingForAFileEndsWithItsWriteAndItsResult) {
     EXPECT_TRUE(settingsDone);
 }
 
+// A game resting until something happens is told on the writer's thread that a job has
+// finished; its result still waits for Deliver on the game's thread.
+TEST(FileWriter, TellsWhenAJobHasFinished) {
+    FileWriter writer;
+    ASSERT_TRUE(writer.threaded()) << "this build has no writer thread";
+    const std::thread::id game = std::this_thread::get_id();
+    std::atomic<int> told{0};
+    std::atomic<bool> toldOnGame{false};
+    writer.SetFinishedListener([&] {
+        toldOnGame = toldOnGame || std::this_thread::get_id() == game;
+        ++told;
+    });
+    bool delivered = false;
+    writer.Submit(
+        "ant.nest", [] { return true; }, [&](bool ok) { delivered = ok; });
+    for (int i = 0; i < 2000 && told == 0; ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(toldOnGame);
+    EXPECT_FALSE(delivered);
+    writer.Deliver();
+    EXPECT_TRUE(delivered);
+}
+
 // A game that quits with writes under way still has them written: the writer that goes waits
 // for every job, slow ones queued behind each other included, and hears no result after.
 TEST(FileWriter, AWriterThatGoesWaitsForItsWrites) {

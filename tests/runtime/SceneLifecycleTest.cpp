@@ -347,4 +347,22 @@ TEST(SchedulerTest, TheNextRunIsTheEarliestWaitOrNowWhileARoutineRuns) {
     EXPECT_DOUBLE_EQ(timers.NextRunTime(), 5.0);
 }
 
+// A component that watches the clock asks for a frame each frame; the earliest ask of the
+// frame counts, and a frame in which nobody asks wants none.
+TEST(SceneTest, AFrameAskedForIsTheEarliestOfThisFrame) {
+    Journal j;
+    Scene scene;
+    std::vector<double> asks{3.0, 1.5, 2.0};
+    scene.CreateObject("o").AddComponent<Probe>(j, "o").onUpdate = [&](Probe& p) {
+        for (double t : asks) p.scene().WantFrameBy(t);
+    };
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(scene.FrameWantedBy(), kNone);
+    scene.Tick(0.1f);
+    EXPECT_DOUBLE_EQ(scene.FrameWantedBy(), 1.5);
+    asks.clear();
+    scene.Tick(0.1f);
+    EXPECT_EQ(scene.FrameWantedBy(), kNone);
+}
+
 } // namespace

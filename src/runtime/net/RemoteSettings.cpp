@@ -119,6 +119,7 @@ void RemoteSettings::FetchConfigs() {
         finished_ = std::move(result);
         running_ = false;
         fetched_.notify_all();
+        if (onFinished_) onFinished_();
     });
 }
 
@@ -173,6 +174,11 @@ std::optional<RemoteSettings::Origin> RemoteSettings::TakeCompletion() {
     if (!result->fresh) return cached_ ? Origin::Cached : Origin::Default;
     values_ = std::move(result->values);
     return Origin::Remote;
+}
+
+void RemoteSettings::SetFinishedListener(std::function<void()> listener) {
+    const std::lock_guard lock(mutex_);
+    onFinished_ = std::move(listener);
 }
 
 void RemoteSettings::WaitForFetch() {

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,9 @@ public:
     // driver waits so that its runs do not depend on how fast the network was; the game never
     // does.
     void WaitForFetch();
+    // Called on the worker's thread when the fetch has finished, so that a game resting until
+    // something happens knows that TakeCompletion has news. It must not block.
+    void SetFinishedListener(std::function<void()> listener);
 
     bool GetBool(std::string_view key, bool fallback) const;
     std::string GetString(std::string_view key, std::string fallback) const;
@@ -105,8 +109,9 @@ private:
     std::thread worker_;
     std::mutex mutex_;
     std::condition_variable fetched_;
-    bool running_ = false;           // guarded by mutex_
-    std::optional<Result> finished_; // guarded by mutex_
+    bool running_ = false;             // guarded by mutex_
+    std::optional<Result> finished_;   // guarded by mutex_
+    std::function<void()> onFinished_; // guarded by mutex_
 };
 
 } // namespace rt
