@@ -1,6 +1,7 @@
 #include "persistence/SaveInvariants.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "core/Season.h"
@@ -8,8 +9,8 @@
 #include "nest/NestHelper.h"
 #include "persistence/SaveValues.h"
 #include "persistence/SaveVerdict.h"
-#include "runtime/serial/JsonNode.h"
 #include "runtime/serial/JsonValue.h"
+#include "runtime/serial/JsonView.h"
 #include "runtime/serial/Record.h"
 
 namespace myrmica {
@@ -18,13 +19,7 @@ static_assert(SaveInvariants::kMaxTiles == std::size_t{HexGrid::Rows} * HexGrid:
 
 namespace {
 
-using rt::serial::JsonNode;
-
-const JsonNode* Member(const JsonNode& object, std::string_view key) {
-    for (std::size_t i = 0; i < object.Size(); ++i)
-        if (object.MemberKey(i) == key) return &object.MemberValue(i);
-    return nullptr;
-}
+using rt::serial::JsonView;
 
 void Colony(SaveVerdict& v, const PlayerColony& c) {
     const std::pair<std::string_view, std::int32_t> counts[] = {
@@ -102,18 +97,23 @@ void Cells(SaveVerdict& v, std::string_view list, const std::vector<BuildCell>& 
 // The record's own fields say what must be a record: a nested record, and every element of a
 // list of records.
 struct ShapeCheck {
-    const JsonNode& root;
+    const JsonView& root;
     std::string problem;
 
-    void ListOfRecords(std::string_view key, const JsonNode& node) {
+    void ListOfRecords(std::string_view key, const JsonView& node) {
         if (!node.IsArray()) problem = std::string(key) + " is not a list";
-        for (std::size_t i = 0; problem.empty() && i < node.Size(); ++i)
-            if (!node.Element(i).IsObject()) problem = "element " + std::to_string(i) + " of " + std::string(key) + " is not a record";
+        std::size_t i = 0;
+        rt::serial::ForEachElement(node, [&](const JsonView& element) {
+            if (problem.empty() && !element.IsObject())
+                problem = "element " + std::to_string(i) + " of " + std::string(key) + " is not a record";
+            ++i;
+        });
     }
 
     template <class Field>
     void operator()(std::string_view key, Field&) {
-        const JsonNode* node = problem.empty() ? Member(root, key) : nullptr;
+        if (!problem.empty()) return;
+        const std::optional<JsonView> node = rt::serial::Member(root, key);
         if (!node) return;
         if constexpr (std::is_same_v<Field, rt::serial::JsonValue>) {
             // The rival colonies, kept whole for the rivals to read: a list of records.
@@ -128,7 +128,7 @@ struct ShapeCheck {
 
 } // namespace
 
-std::string SaveInvariants::ShapeProblem(const JsonNode& root) {
+std::string SaveInvariants::ShapeProblem(const JsonView& root) {
     ShapeCheck check{root, {}};
     SaveValues fields;
     fields.VisitFields(check);

@@ -3,7 +3,7 @@
 #include <string>
 
 namespace rt::serial {
-class JsonNode;
+class JsonView;
 }
 
 namespace myrmica {
@@ -30,7 +30,7 @@ public:
     static constexpr std::size_t kMaxConstructions = 100'000;
 
     // The first rule the parsed text breaks before it is read into a record; empty when none.
-    static std::string ShapeProblem(const rt::serial::JsonNode& root);
+    static std::string ShapeProblem(const rt::serial::JsonView& root);
     // The first rule the record read from the text breaks; empty when none.
     static std::string Problem(const SaveValues& values);
 };

@@ -19,6 +19,7 @@
 #include "runtime/FileWriter.h"
 #include "runtime/Scene.h"
 #include "runtime/TextFile.h"
+#include "runtime/serial/JsonDocument.h"
 #include "runtime/serial/JsonTree.h"
 #include "runtime/serial/RecordReader.h"
 #include "runtime/serial/RecordWriter.h"
@@ -36,10 +37,10 @@ std::string BackupName() { return std::string(Names::CurrentSaveName) + std::str
 // Why a well-formed record still cannot be played. A record without a colony is some other
 // JSON file, or one cut down to nothing: loading it would pass a fresh colony off as the
 // player's.
-std::string Unplayable(const rt::serial::JsonNode& root) {
-    for (std::size_t i = 0; i < root.Size(); ++i)
-        if (root.MemberKey(i) == "playerColony") return root.MemberValue(i).IsObject() ? "" : "playerColony is not an object";
-    return "no playerColony";
+std::string Unplayable(const rt::serial::JsonView& root) {
+    const std::optional<rt::serial::JsonView> colony = rt::serial::Member(root, "playerColony");
+    if (!colony) return "no playerColony";
+    return colony->IsObject() ? "" : "playerColony is not an object";
 }
 
 // A tileList shorter than the map (cut off, missing, or not a list) would leave the tiles
@@ -196,19 +197,22 @@ std::string SaveLoad::RecordJson(rt::Scene& scene) {
 }
 
 bool SaveLoad::ParseRecord(std::string_view text, std::size_t mapTiles, SaveValues& values, std::string& problem) {
-    rt::serial::JsonTree tree;
-    if (!tree.Parse(text)) {
-        problem = tree.error();
+    // The record is read straight from the parser's document, kept from load to load: a late
+    // game's takes megabytes, which a fresh one would take from the system page by page.
+    thread_local rt::serial::JsonDocument document;
+    if (!document.Parse(text)) {
+        problem = document.error();
         return false;
     }
-    if (!tree.root().IsObject()) {
+    const rt::serial::JsonView root = document.root();
+    if (!root.IsObject()) {
         problem = "the text is not a JSON object";
         return false;
     }
-    problem = Unplayable(tree.root());
-    if (problem.empty()) problem = SaveInvariants::ShapeProblem(tree.root());
+    problem = Unplayable(root);
+    if (problem.empty()) problem = SaveInvariants::ShapeProblem(root);
     if (!problem.empty()) return false;
-    rt::serial::ReadValue(tree.root(), values);
+    rt::serial::ReadValue(root, values);
     problem = TooFewTiles(values, mapTiles);
     if (problem.empty()) problem = SaveInvariants::Problem(values);
     return problem.empty();

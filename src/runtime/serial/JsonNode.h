@@ -62,4 +62,21 @@ private:
     bool flag_ = false; // a Bool's value; for a Number, whether it is an integer
 };
 
+// Calls `visit` with each element of an array, in order.
+template <class Visit>
+void ForEachElement(const JsonNode& array, Visit&& visit) {
+    for (std::size_t i = 0; i < array.Size(); ++i) visit(array.Element(i));
+}
+
+// Calls `visit` with the key and the value of each member of an object, in order.
+template <class Visit>
+void ForEachMember(const JsonNode& object, Visit&& visit) {
+    for (std::size_t i = 0; i < object.Size(); ++i) visit(object.MemberKey(i), object.MemberValue(i));
+}
+
+// A double rounded to a float; false when a float cannot hold it.
+bool NarrowToFloat(double value, float& out);
+// A fraction or exponent number as the shortest text that reads back to it.
+std::string DoubleText(double value);
+
 } // namespace rt::serial

@@ -1,100 +1,104 @@
 #include "runtime/serial/JsonTree.h"
 
-#include <simdjson.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "runtime/FloatText.h"
+#include "runtime/serial/JsonDocument.h"
 
 namespace rt::serial {
 
-namespace dom = simdjson::dom;
-
-// Copies the library's document into our nodes so that the children of every container are
-// contiguous (the reader looks members up by position): the library knows each container's
-// size, so its children get their block at once and are filled in place, each container's
-// below its own. Strings are copied into `texts`, sized for the whole input up front (the
-// decoded strings together are never longer than the text), so that they stay put and the
-// tree needs nothing of the parser once built. A container finds its children by their
-// distance from it, which holds while the nodes' vector grows.
-// The library counts a container's elements up to 2^24 - 1; a text we take cannot hold more.
-static_assert(JsonTree::kMaxInputBytes / 2 < 0xFFFFFF);
 static_assert(sizeof(JsonNode) == 16, "a node is kept small: a save makes tens of thousands");
 
+// Copies the library's document (its tape, see JsonView) into our nodes so that the children of
+// every container are contiguous (the reader looks members up by position): the tape gives each container's size,
+// so its children get their block when it is met, each container's after its parent's. The
+// strings' buffer is copied whole, so that the tree needs nothing of the parser once built and
+// the strings cost one copy, not one each. A container finds its children by their distance
+// from it, which holds while the nodes' vector grows.
 struct JsonTreeBuilder {
     std::vector<JsonNode>& nodes;
-    std::vector<char>& texts;
+    const char* texts; // where the strings' buffer is copied to
 
-    std::size_t kept = 0; // bytes of `texts` in use
+    static constexpr std::uint64_t kPayload = 0x00FFFFFFFFFFFFFF;
+    static constexpr std::uint64_t kCount = 0xFFFFFF;
 
-    void Keep(JsonNode& node, std::string_view text) {
-        char* const at = texts.data() + kept;
-        std::memcpy(at, text.data(), text.size());
-        kept += text.size();
-        node.kind_ = JsonKind::String;
-        node.text_ = at;
-        node.count_ = static_cast<std::uint32_t>(text.size());
-    }
-
-    std::size_t Block(std::size_t count) {
-        const std::size_t first = nodes.size();
-        nodes.resize(first + count);
-        return first;
-    }
-
-    // The parser has checked the whole text and bounded its depth (JsonTree::kMaxDepth), so
-    // the recursion is bounded too and nothing here can fail.
-    void Fill(std::size_t at, dom::element element) {
-        switch (element.type()) {
-        case dom::element_type::OBJECT: {
-            const dom::object object = element.get_object().value_unsafe();
-            const std::size_t count = object.size();
-            std::size_t child = Block(2 * count);
-            nodes[at].kind_ = JsonKind::Object;
-            nodes[at].count_ = static_cast<std::uint32_t>(count);
-            nodes[at].childrenAfter_ = child - at;
-            for (const dom::key_value_pair member : object) {
-                Keep(nodes[child], member.key);
-                Fill(child + 1, member.value);
-                child += 2;
+    // Fills the nodes; returns the bytes of the strings' buffer that the tape refers to. The
+    // parser has checked the whole text and bounded its depth (JsonTree::kMaxDepth), so nothing
+    // here can fail.
+    std::size_t Fill(const std::uint64_t* tape, const std::uint8_t* strings) {
+        // The next node to fill of each container still open; the first is the root's.
+        std::size_t next[JsonTree::kMaxDepth + 1];
+        std::size_t depth = 0;
+        next[0] = 0;
+        nodes.resize(1);
+        std::size_t stringsEnd = 0;
+        const std::size_t end = (tape[0] & kPayload) - 1; // the root's closing word (the payload is the place after it)
+        for (std::size_t i = 1; i < end; ++i) {
+            const std::uint64_t word = tape[i];
+            const char type = static_cast<char>(word >> 56);
+            if (type == '}' || type == ']') {
+                --depth;
+                continue;
             }
-            break;
+            const std::size_t at = next[depth]++;
+            switch (type) {
+            case '{':
+            case '[': {
+                const auto count = static_cast<std::uint32_t>((word >> 32) & kCount);
+                const std::size_t first = nodes.size();
+                nodes.resize(first + (type == '{' ? 2 * std::size_t{count} : count));
+                JsonNode& node = nodes[at];
+                node.kind_ = type == '{' ? JsonKind::Object : JsonKind::Array;
+                node.count_ = count;
+                node.childrenAfter_ = first - at;
+                next[++depth] = first;
+                break;
+            }
+            case '"': {
+                const std::size_t offset = word & kPayload;
+                std::uint32_t length = 0;
+                std::memcpy(&length, strings + offset, sizeof length);
+                JsonNode& node = nodes[at];
+                node.kind_ = JsonKind::String;
+                node.text_ = texts + offset + sizeof length;
+                node.count_ = length;
+                stringsEnd = offset + sizeof length + length + 1;
+                break;
+            }
+            case 'l': {
+                JsonNode& node = nodes[at];
+                node.kind_ = JsonKind::Number;
+                node.flag_ = true;
+                std::memcpy(&node.integer_, &tape[++i], sizeof node.integer_);
+                break;
+            }
+            case 'u': {
+                // Only integers beyond the signed range come as unsigned.
+                JsonNode& node = nodes[at];
+                node.kind_ = JsonKind::Number;
+                node.flag_ = true;
+                node.integer_ = std::numeric_limits<std::int64_t>::max();
+                ++i;
+                break;
+            }
+            case 'd': {
+                JsonNode& node = nodes[at];
+                node.kind_ = JsonKind::Number;
+                std::memcpy(&node.double_, &tape[++i], sizeof node.double_);
+                break;
+            }
+            case 't':
+            case 'f':
+                nodes[at].kind_ = JsonKind::Bool;
+                nodes[at].flag_ = type == 't';
+                break;
+            default: nodes[at].kind_ = JsonKind::Null; break;
+            }
         }
-        case dom::element_type::ARRAY: {
-            const dom::array array = element.get_array().value_unsafe();
-            const std::size_t count = array.size();
-            std::size_t child = Block(count);
-            nodes[at].kind_ = JsonKind::Array;
-            nodes[at].count_ = static_cast<std::uint32_t>(count);
-            nodes[at].childrenAfter_ = child - at;
-            for (const dom::element item : array) Fill(child++, item);
-            break;
-        }
-        case dom::element_type::STRING: Keep(nodes[at], element.get_string().value_unsafe()); break;
-        case dom::element_type::INT64:
-            nodes[at].kind_ = JsonKind::Number;
-            nodes[at].flag_ = true;
-            nodes[at].integer_ = element.get_int64().value_unsafe();
-            break;
-        case dom::element_type::UINT64:
-            // Only integers beyond the signed range come as unsigned.
-            nodes[at].kind_ = JsonKind::Number;
-            nodes[at].flag_ = true;
-            nodes[at].integer_ = std::numeric_limits<std::int64_t>::max();
-            break;
-        case dom::element_type::DOUBLE:
-            nodes[at].kind_ = JsonKind::Number;
-            nodes[at].double_ = element.get_double().value_unsafe();
-            break;
-        case dom::element_type::BOOL:
-            nodes[at].kind_ = JsonKind::Bool;
-            nodes[at].flag_ = element.get_bool().value_unsafe();
-            break;
-        case dom::element_type::NULL_VALUE: nodes[at].kind_ = JsonKind::Null; break;
-        }
+        return stringsEnd;
     }
 };
 
@@ -107,42 +111,28 @@ const JsonNode& NullNode() {
 
 } // namespace
 
-// One parser a thread, kept from text to text: its buffers are sized for the largest text yet,
-// and making them afresh for every save would cost more than the parse.
-struct ThreadParser {
-    dom::parser parser;
-    std::vector<char> padded; // the text with the padding the parser reads into
-    ThreadParser() {
-        if (parser.allocate(0, JsonTree::kMaxDepth)) throw std::bad_alloc();
-    }
-};
-
 bool JsonTree::Parse(std::string_view text) {
     nodes_.clear();
+    // The library's document is only a step on the way: one a thread serves every tree.
+    thread_local JsonDocument document;
+    if (!document.Parse(text)) {
+        error_ = document.error();
+        return false;
+    }
     error_.clear();
-    if (text.size() > kMaxInputBytes) {
-        error_ = "the text is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB";
-        return false;
+    // Each string of the text takes its bytes at most, less its two quotes, plus five in the
+    // library's buffer; strings stand at least one byte apart. Twice the text always holds them.
+    const std::size_t textsNeeded = 2 * text.size() + 8;
+    if (textsCapacity_ < textsNeeded) {
+        texts_.reset(new char[textsNeeded]);
+        textsCapacity_ = textsNeeded;
     }
-    thread_local ThreadParser parser;
-    // The parser reads whole blocks past the end of the text; they must be ours.
-    std::vector<char>& padded = parser.padded;
-    padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
-    std::copy(text.begin(), text.end(), padded.begin());
-    std::fill(padded.begin() + static_cast<std::ptrdiff_t>(text.size()), padded.end(), '\0');
-
-    dom::element root;
-    if (const simdjson::error_code error = parser.parser.parse(padded.data(), text.size(), false).get(root)) {
-        error_ = simdjson::error_message(error);
-        return false;
-    }
-    texts_.resize(text.size());
     // A saved game has a value every ten bytes or so; growing from nothing would copy the
     // nodes over and over.
     nodes_.reserve(text.size() / 8);
-    JsonTreeBuilder builder{nodes_, texts_};
-    builder.Block(1);
-    builder.Fill(0, root);
+    JsonTreeBuilder builder{nodes_, texts_.get()};
+    const std::size_t stringsBytes = builder.Fill(document.Tape(), document.Strings());
+    std::memcpy(texts_.get(), document.Strings(), stringsBytes);
     return true;
 }
 
@@ -150,9 +140,21 @@ const JsonNode& JsonTree::root() const { return nodes_.empty() ? NullNode() : no
 
 std::string JsonNode::NumberText() const {
     if (kind_ != JsonKind::Number) return {};
-    if (flag_) return std::to_string(integer_);
+    return flag_ ? std::to_string(integer_) : DoubleText(double_);
+}
+
+std::string DoubleText(double value) {
     char text[64];
-    return std::string(text, FloatToText(double_, text, sizeof text));
+    return std::string(text, FloatToText(value, text, sizeof text));
+}
+
+bool NarrowToFloat(double value, float& out) {
+    // Up to half a step above the largest float still rounds to it; from there on a float
+    // cannot hold the number (and the conversion would not be defined).
+    constexpr double kBeyondFloat = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+    if (!(std::fabs(value) < kBeyondFloat)) return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 bool JsonNode::GetInteger(std::int64_t& out) const {
@@ -167,12 +169,7 @@ bool JsonNode::GetFloat(float& out) const {
         out = static_cast<float>(integer_);
         return true;
     }
-    // Up to half a step above the largest float still rounds to it; from there on a float
-    // cannot hold the number (and the conversion would not be defined).
-    constexpr double kBeyondFloat = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
-    if (!(std::fabs(double_) < kBeyondFloat)) return false;
-    out = static_cast<float>(double_);
-    return true;
+    return NarrowToFloat(double_, out);
 }
 
 bool JsonNode::GetDouble(double& out) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,10 @@ public:
 
 private:
     std::vector<JsonNode> nodes_;
-    std::vector<char> texts_; // the decoded strings, which nodes point into; moves keep them in place
+    // The decoded strings, which nodes point into; moves keep them in place. Left uninitialised
+    // beyond what a text fills: a saved game's strings need half a megabyte.
+    std::unique_ptr<char[]> texts_;
+    std::size_t textsCapacity_ = 0;
     std::string error_;
 };
 

@@ -22,13 +22,17 @@ JsonValue JsonValue::FromText(std::string_view text) {
     return JsonValue(std::move(parsed));
 }
 
-JsonValue JsonValue::FromNode(const JsonNode& node) {
+namespace {
+
+template <class Node>
+JsonValue Copied(const Node& node) {
     JsonWriter writer;
     WriteNode(writer, node);
-    return FromText(writer.Take());
+    return JsonValue::FromText(writer.Take());
 }
 
-void WriteNode(JsonWriter& writer, const JsonNode& node) {
+template <class Node>
+void Write(JsonWriter& writer, const Node& node) {
     switch (node.kind()) {
     case JsonKind::Null: writer.Null(); break;
     case JsonKind::Bool: writer.Bool(node.BoolValue()); break;
@@ -36,18 +40,26 @@ void WriteNode(JsonWriter& writer, const JsonNode& node) {
     case JsonKind::String: writer.String(node.Text()); break;
     case JsonKind::Array:
         writer.StartArray();
-        for (std::size_t i = 0; i < node.Size(); ++i) WriteNode(writer, node.Element(i));
+        ForEachElement(node, [&writer](const Node& element) { Write(writer, element); });
         writer.EndArray();
         break;
     case JsonKind::Object:
         writer.StartObject();
-        for (std::size_t i = 0; i < node.Size(); ++i) {
-            writer.Key(node.MemberKey(i));
-            WriteNode(writer, node.MemberValue(i));
-        }
+        ForEachMember(node, [&writer](std::string_view key, const Node& value) {
+            writer.Key(key);
+            Write(writer, value);
+        });
         writer.EndObject();
         break;
     }
 }
+
+} // namespace
+
+JsonValue JsonValue::FromNode(const JsonNode& node) { return Copied(node); }
+JsonValue JsonValue::FromNode(const JsonView& node) { return Copied(node); }
+
+void WriteNode(JsonWriter& writer, const JsonNode& node) { Write(writer, node); }
+void WriteNode(JsonWriter& writer, const JsonView& node) { Write(writer, node); }
 
 } // namespace rt::serial

@@ -6,6 +6,7 @@
 
 #include "runtime/serial/JsonNode.h"
 #include "runtime/serial/JsonTree.h"
+#include "runtime/serial/JsonView.h"
 
 namespace rt::serial {
 
@@ -21,6 +22,7 @@ public:
     static JsonValue FromText(std::string_view text);
     // A copy of a node of another tree.
     static JsonValue FromNode(const JsonNode& node);
+    static JsonValue FromNode(const JsonView& node);
 
     const JsonNode& root() const { return parsed_->tree.root(); }
     // The value as compact JSON.
@@ -39,5 +41,6 @@ private:
 
 // Writes a parsed node as it was read (numbers as their shortest text).
 void WriteNode(JsonWriter& writer, const JsonNode& node);
+void WriteNode(JsonWriter& writer, const JsonView& node);
 
 } // namespace rt::serial

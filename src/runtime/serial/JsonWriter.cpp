@@ -1,5 +1,6 @@
 #include "runtime/serial/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,26 +13,22 @@ namespace rt::serial {
 
 namespace {
 
-template <class N>
-void AppendNumber(std::string& out, N value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    out.append(text, result.ptr);
-}
-
 // Shortest round-trip text of a float or double (FloatText). Written on the value's own type it
 // keeps a float short: 0.33f gives "0.33", not the "0.33000001311302185" of its double widening. A zero
 // is "0" whatever its sign: "-0" reads back as the integer 0, and a save must read back to
-// what it was written from.
+// what it was written from. At most kFloatRoom bytes.
+constexpr std::size_t kFloatRoom = 64;
 template <class F>
-void AppendFloating(std::string& out, F value) {
+char* WriteFloating(char* at, F value) {
     if (!std::isfinite(value) || value == 0) {
-        out += '0';
-        return;
+        *at = '0';
+        return at + 1;
     }
-    char text[64];
-    out.append(text, FloatToText(value, text, sizeof text));
+    return at + FloatToText(value, at, kFloatRoom);
 }
+
+// The most an integer takes: 20 digits and a sign.
+constexpr std::size_t kIntegerRoom = 24;
 
 // Whether a byte needs more than copying: an escape, or a look at the UTF-8 it belongs to.
 bool Plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
@@ -78,123 +75,119 @@ std::size_t UnescapedRun(const char* p, const char* end) {
     return static_cast<std::size_t>(p - begin);
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
+// An escape takes at most six bytes for each byte of the text.
+constexpr std::size_t kEscapeGrowth = 6;
+
+char* WriteEscaped(char* at, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end) {
         const std::size_t run = UnescapedRun(p, end);
-        out.append(p, run);
+        std::memcpy(at, p, run);
+        at += run;
         p += run;
         if (p == end) break;
         const auto c = static_cast<unsigned char>(*p++);
-        const char escape[] = {'\\', c == '"'    ? '"'
-                                     : c == '\\' ? '\\'
-                                     : c == '\b' ? 'b'
-                                     : c == '\f' ? 'f'
-                                     : c == '\n' ? 'n'
-                                     : c == '\r' ? 'r'
-                                     : c == '\t' ? 't'
-                                                 : 'u'};
-        out.append(escape, 2);
-        if (escape[1] == 'u') {
-            const char hex[] = {'0', '0', kHex[c >> 4], kHex[c & 0xF]};
-            out.append(hex, 4);
+        *at++ = '\\';
+        *at++ = c == '"'    ? '"'
+                : c == '\\' ? '\\'
+                : c == '\b' ? 'b'
+                : c == '\f' ? 'f'
+                : c == '\n' ? 'n'
+                : c == '\r' ? 'r'
+                : c == '\t' ? 't'
+                            : 'u';
+        if (at[-1] == 'u') {
+            *at++ = '0';
+            *at++ = '0';
+            *at++ = kHex[c >> 4];
+            *at++ = kHex[c & 0xF];
         }
     }
+    return at;
 }
 
 } // namespace
 
-void JsonWriter::Separate() {
-    if (levels_.empty()) return;
-    Level& level = levels_.back();
-    if (level.afterKey) { // the key wrote the colon
-        level.afterKey = false;
-        return;
-    }
-    if (level.any) text_ += ',';
-    level.any = true;
+void JsonWriter::Grow(std::size_t bytes) {
+    // Doubling keeps the copies of a growing text to about its own size in all.
+    text_.resize(std::max({2 * text_.size(), used_ + bytes, std::size_t{256}}));
+}
+
+// Each piece asks for room for itself and the comma before it.
+void JsonWriter::Put(std::string_view text) {
+    char* const at = Separate(Room(text.size() + 1));
+    std::memcpy(at, text.data(), text.size());
+    used_ = static_cast<std::size_t>(at + text.size() - text_.data());
 }
 
 void JsonWriter::Quoted(std::string_view text) {
-    text_ += '"';
     // Keys and most texts are plain ASCII: copied at once.
-    if (PlainRun(text.data(), text.data() + text.size()) == text.size()) text_.append(text.data(), text.size());
-    else if (IsValidUtf8(text)) AppendEscaped(text_, text);
-    else AppendEscaped(text_, RepairUtf8(text));
-    text_ += '"';
+    const bool plain = PlainRun(text.data(), text.data() + text.size()) == text.size();
+    std::string repaired;
+    if (!plain && !IsValidUtf8(text)) {
+        repaired = RepairUtf8(text);
+        text = repaired;
+    }
+    char* at = Separate(Room(kEscapeGrowth * text.size() + 3));
+    *at++ = '"';
+    if (plain) {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    } else {
+        at = WriteEscaped(at, text);
+    }
+    *at++ = '"';
+    used_ = static_cast<std::size_t>(at - text_.data());
 }
 
-void JsonWriter::Null() {
-    Separate();
-    text_ += "null";
-}
-void JsonWriter::Bool(bool value) {
-    Separate();
-    text_ += value ? "true" : "false";
-}
+void JsonWriter::Null() { Put("null"); }
+void JsonWriter::Bool(bool value) { Put(value ? "true" : "false"); }
 void JsonWriter::Int(std::int64_t value) {
-    Separate();
-    AppendNumber(text_, value);
+    char* const at = Separate(Room(kIntegerRoom + 1));
+    used_ = static_cast<std::size_t>(std::to_chars(at, at + kIntegerRoom, value).ptr - text_.data());
 }
 void JsonWriter::Uint(std::uint64_t value) {
-    Separate();
-    AppendNumber(text_, value);
+    char* const at = Separate(Room(kIntegerRoom + 1));
+    used_ = static_cast<std::size_t>(std::to_chars(at, at + kIntegerRoom, value).ptr - text_.data());
 }
 void JsonWriter::Float(float value) {
-    Separate();
-    AppendFloating(text_, value);
+    char* const at = Separate(Room(kFloatRoom + 1));
+    used_ = static_cast<std::size_t>(WriteFloating(at, value) - text_.data());
 }
 void JsonWriter::Double(double value) {
-    Separate();
-    AppendFloating(text_, value);
+    char* const at = Separate(Room(kFloatRoom + 1));
+    used_ = static_cast<std::size_t>(WriteFloating(at, value) - text_.data());
 }
-void JsonWriter::String(std::string_view value) {
-    Separate();
-    Quoted(value);
-}
-void JsonWriter::RawNumber(std::string_view text) { Raw(text); }
-void JsonWriter::Raw(std::string_view json) {
-    Separate();
-    text_.append(json);
-}
+void JsonWriter::String(std::string_view value) { Quoted(value); }
+void JsonWriter::RawNumber(std::string_view text) { Put(text); }
+void JsonWriter::Raw(std::string_view json) { Put(json); }
 void JsonWriter::Key(std::string_view key) {
-    Separate();
     Quoted(key);
-    text_ += ':';
-    levels_.back().afterKey = true;
+    *Room(1) = ':';
+    ++used_;
+    comma_ = false;
 }
-void JsonWriter::FieldName(std::string_view name) {
-    Level& level = levels_.back();
-    if (level.any) text_ += ',';
-    level.any = true;
-    level.afterKey = true;
-    text_ += '"';
-    text_.append(name.data(), name.size());
-    text_.append("\":", 2);
+void JsonWriter::StartObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::StartArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
+
+void JsonWriter::Open(char bracket) {
+    Put(std::string_view(&bracket, 1));
+    comma_ = false;
 }
-void JsonWriter::StartObject() {
-    Separate();
-    text_ += '{';
-    levels_.emplace_back();
-}
-void JsonWriter::EndObject() {
-    text_ += '}';
-    levels_.pop_back();
-}
-void JsonWriter::StartArray() {
-    Separate();
-    text_ += '[';
-    levels_.emplace_back();
-}
-void JsonWriter::EndArray() {
-    text_ += ']';
-    levels_.pop_back();
+void JsonWriter::Close(char bracket) {
+    *Room(1) = bracket;
+    ++used_;
+    comma_ = true;
 }
 
 std::string JsonWriter::Take() {
-    levels_.clear();
+    text_.resize(used_);
+    used_ = 0;
+    comma_ = false;
     return std::exchange(text_, {});
 }
 

@@ -1,8 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace rt::serial {
 
@@ -37,18 +38,40 @@ public:
     std::string Take();
 
 private:
-    // Before a value or key: the comma after the previous one, or the colon after a key.
-    void Separate();
+    // Room for `bytes` more at the end of the text; where they go.
+    char* Room(std::size_t bytes) {
+        if (text_.size() - used_ < bytes) Grow(bytes);
+        return text_.data() + used_;
+    }
+    void Grow(std::size_t bytes);
+    // Before a value or key: the comma after the previous value, if there was one since the
+    // open container began. A key's value follows its colon without one.
+    char* Separate(char* at) {
+        if (comma_) *at++ = ',';
+        comma_ = true;
+        return at;
+    }
+    void Put(std::string_view text);
+    void Open(char bracket);
+    void Close(char bracket);
     void Quoted(std::string_view text);
 
+    // The text is made in place: its size is the room there is, its first used_ bytes are
+    // written. A save writes half a megabyte in tens of thousands of small pieces.
     std::string text_;
-    // One entry per open container: whether it holds a value yet, and whether a key waits for
-    // its value.
-    struct Level {
-        bool any = false;
-        bool afterKey = false;
-    };
-    std::vector<Level> levels_;
+    std::size_t used_ = 0;
+    bool comma_ = false; // the last thing written was a value: the next value or key needs a comma
 };
+
+inline void JsonWriter::FieldName(std::string_view name) {
+    char* at = Separate(Room(name.size() + 4));
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    *at++ = '"';
+    *at++ = ':';
+    used_ = static_cast<std::size_t>(at - text_.data());
+    comma_ = false;
+}
 
 } // namespace rt::serial

@@ -7,8 +7,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "runtime/serial/JsonTree.h"
+#include "runtime/serial/JsonDocument.h"
 #include "runtime/serial/JsonValue.h"
+#include "runtime/serial/JsonView.h"
 #include "runtime/serial/Record.h"
 
 namespace rt::serial {
@@ -37,7 +38,11 @@ namespace detail {
 
 // Finds the members of one object for a record's fields. The text lists them in field order
 // when we wrote it, so the search starts after the last member found.
-class MemberCursor {
+template <class Node>
+class MemberCursor;
+
+template <>
+class MemberCursor<JsonNode> {
 public:
     explicit MemberCursor(const JsonNode& object) : object_(object) {}
     const JsonNode* Find(std::string_view key) {
@@ -58,8 +63,49 @@ private:
     std::size_t next_ = 0;
 };
 
-template <class Int>
-bool ReadInteger(const JsonNode& node, Int& value) {
+// A view's members are reached one after the other: the cursor keeps its place in the tape.
+template <>
+class MemberCursor<JsonView> {
+public:
+    explicit MemberCursor(const JsonView& object) : count_(object.Size()), first_(object.First()), key_(first_) {}
+    // Nearly always the member at the cursor: checked in line, in each field's read.
+    const JsonView* Find(std::string_view key) {
+        if (next_ == count_ || !key_.KeyIs(key)) return Search(key);
+        Advance();
+        return &found_;
+    }
+
+private:
+    // Steps over the member at the cursor, keeping its value in found_.
+    void Advance() {
+        key_.ReadAhead();
+        found_ = key_.KeyValue();
+        key_ = found_.Next();
+        ++next_;
+    }
+    // Kept out of line, so that Find stays small enough to be inlined.
+    [[gnu::noinline]] const JsonView* Search(std::string_view key) {
+        for (std::size_t step = 0; step < count_; ++step) {
+            if (next_ == count_) {
+                next_ = 0;
+                key_ = first_;
+            }
+            const bool match = key_.KeyIs(key);
+            Advance();
+            if (match) return &found_;
+        }
+        return nullptr;
+    }
+
+    std::size_t count_;
+    JsonView first_; // the first key
+    JsonView key_;   // the key of member next_
+    std::size_t next_ = 0;
+    JsonView found_;
+};
+
+template <class Node, class Int>
+bool ReadInteger(const Node& node, Int& value) {
     std::int64_t read = 0;
     if (!node.GetInteger(read)) return false;
     using Limits = std::numeric_limits<Int>;
@@ -74,9 +120,10 @@ bool ReadInteger(const JsonNode& node, Int& value) {
 
 } // namespace detail
 
-// Reads one value of a supported field type (see Record.h) by the rules above.
-template <class T>
-void ReadValue(const JsonNode& node, T& value) {
+// Reads one value of a supported field type (see Record.h) by the rules above, from a node of
+// a JsonTree or a view into a JsonDocument.
+template <class Node, class T>
+void ReadValue(const Node& node, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         if (node.IsBool()) value = node.BoolValue();
     } else if constexpr (std::is_enum_v<T>) {
@@ -95,22 +142,30 @@ void ReadValue(const JsonNode& node, T& value) {
         value = JsonValue::FromNode(node);
     } else if constexpr (IsVector<T>::value) {
         if (!node.IsArray()) return;
-        T list(node.Size());
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            typename T::value_type element{};
-            ReadValue(node.Element(i), element);
-            list[i] = std::move(element);
-        }
+        T list;
+        list.reserve(node.Size());
+        ForEachElement(node, [&list](const auto& element) {
+            if constexpr (std::is_same_v<typename T::value_type, bool>) { // whose elements are no references
+                bool fresh = false;
+                ReadValue(element, fresh);
+                list.push_back(fresh);
+            } else {
+                ReadValue(element, list.emplace_back());
+            }
+        });
         value = std::move(list);
     } else if constexpr (IsStdArray<T>::value) {
         if (!node.IsArray()) return;
-        const std::size_t count = std::min(node.Size(), value.size());
-        for (std::size_t i = 0; i < count; ++i) ReadValue(node.Element(i), value[i]);
+        std::size_t i = 0;
+        ForEachElement(node, [&value, &i](const auto& element) {
+            if (i < value.size()) ReadValue(element, value[i]);
+            ++i;
+        });
     } else if constexpr (Record<T>) {
         if (!node.IsObject()) return;
-        detail::MemberCursor members(node);
+        detail::MemberCursor<Node> members(node);
         auto visitor = [&members](std::string_view key, auto& field) {
-            if (const JsonNode* member = members.Find(key)) ReadValue(*member, field);
+            if (const Node* member = members.Find(key)) ReadValue(*member, field);
         };
         value.VisitFields(visitor);
     } else {
@@ -122,10 +177,10 @@ void ReadValue(const JsonNode& node, T& value) {
 // not an object, leaves the record untouched and returns the reason.
 template <Record T>
 ReadResult FromJson(std::string_view text, T& record) {
-    JsonTree tree;
-    if (!tree.Parse(text)) return {false, tree.error()};
-    if (!tree.root().IsObject()) return {false, "the text is not a JSON object"};
-    ReadValue(tree.root(), record);
+    JsonDocument document;
+    if (!document.Parse(text)) return {false, document.error()};
+    if (!document.root().IsObject()) return {false, "the text is not a JSON object"};
+    ReadValue(document.root(), record);
     return {};
 }
 
