@@ -56,9 +56,8 @@ void TileTextUpdater::Awake() {
 }
 
 rt::WorldText* TileTextUpdater::worldText() const {
-    if (!worldText_)
-        if (rt::SceneObject* text = textMeshReference()) worldText_ = text->GetComponent<rt::WorldText>();
-    return worldText_.get();
+    const rt::SceneObject* text = textMeshReference();
+    return text ? worldText_.Get(*text) : nullptr;
 }
 
 std::string TileTextUpdater::ShownText() const {
