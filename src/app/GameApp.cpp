@@ -45,11 +45,14 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestStep = 0.1;
 // While minimised or hidden, how long to wait for an event before looking again.
 constexpr int kHiddenWaitMs = 250;
-// The longest rest while a timer or a frame asked for is ahead: the frame after a rest plays it
-// out as game time, and more at once could carry figures past where they should turn. With
-// nothing ahead the rest lasts until an event: a result from the file writer or the network is
-// one, so whatever changes without a timer shows on time.
+// The longest rest while a timer or a frame asked for is ahead, and for a while after the last
+// event or change on screen: the frame after a rest plays it out as game time (more at once
+// could carry figures past where they should turn), and what goes on unseen for a moment
+// after a change (the last steps of a glide, a tap taken a frame later) comes to its end.
 constexpr double kLongestRest = 1.0;
+constexpr double kWatchAfterChange = 5.0;
+// Beyond that, with nothing ahead, the rest lasts until an event: a result from the file
+// writer or the network is one.
 
 // Our own pictures: beside an installed binary (prefix/share/myrmica, and the icon in the
 // desktop's icon folder), else in the sources.
@@ -261,6 +264,7 @@ void GameApp::RestIfStill() {
     double seconds = std::min(scene.timers().NextRunTime(), scene.FrameWantedBy()) - scene.timeExact();
     if (!options_.screenshotFile.empty()) seconds = std::min(seconds, options_.screenshotAfter - gameTime_);
     if (seconds <= 0.0) return;
+    if (std::chrono::duration<double>(last_ - lastChange_).count() < kWatchAfterChange) seconds = std::min(seconds, kLongestRest);
     resting_ = true;
     restUntil_ = std::isinf(seconds)
                      ? Clock::time_point::max()
@@ -316,6 +320,7 @@ bool GameApp::Step() {
         return true;
     }
     if (resting_ && !events && !redraw_ && now < restUntil_) return true;
+    if (events) lastChange_ = now;
     // A rest is game time like any other: the frame after it plays it out.
     const double longest = resting_ ? kLongestRest : kLongestStep;
     resting_ = false;
@@ -342,7 +347,8 @@ bool GameApp::Step() {
     if (scenes_.QuitRequested()) return false;
 
     const bool screenshotDue = !options_.screenshotFile.empty() && gameTime_ >= options_.screenshotAfter;
-    if (!Draw(screenshotDue)) RestIfStill();
+    if (Draw(screenshotDue)) lastChange_ = now;
+    else RestIfStill();
     return !screenshotDue;
 }
 

@@ -34,11 +34,10 @@ class Window;
 // Frames: at most 60 a second (vsync where there is one, a sleep to the next frame where not).
 // A frame that would look exactly like the one on screen is not drawn again, and then the game
 // rests: no frame is made until an event comes, the scene's next timer is due or a frame the
-// scene asked for (a look at most once a second meanwhile). A save, a settings write or an
-// answer from the network that finishes sends an event. With nothing due the game waits for
-// events alone and uses no time at all. Nothing rests while a finger, button or key is held or
-// a sound waits to start. While the
-// window is minimised or hidden the game waits for events and draws nothing. With the software
+// scene asked for (a look at most once a second meanwhile, and for a few seconds after the
+// last change). A save, a settings write or an answer from the network that finishes sends an
+// event. With nothing due the game then waits for events alone and uses no time at all. Nothing rests while a finger, button or key is held
+// or a sound waits to start. While the window is minimised or hidden the game waits for events and draws nothing. With the software
 // renderer, whose surface keeps the last frame, only where a frame changed is painted again.
 class GameApp {
 public:
@@ -113,6 +112,7 @@ private:
     Clock::time_point last_ = Clock::now();
     bool resting_ = false;
     Clock::time_point restUntil_;
+    Clock::time_point lastChange_ = Clock::now(); // the last event or frame drawn
 };
 
 } // namespace myrmica::app

@@ -172,7 +172,12 @@ void MapEventHandler::Update() {
     const rt::Vec2 next{rt::SmoothDamp(at.x, target.x, velocity.x, SmoothTime, dt, MaxSpeed),
                         rt::SmoothDamp(at.y, target.y, velocity.y, SmoothTime, dt, MaxSpeed)};
     SetAnchoredPosition(next);
-    if ((target - next).Length() >= Arrived) return;
+    // Its last steps are too small to show: the slide goes on even when a frame looks like the
+    // one before, so that it ends and its label turns.
+    if ((target - next).Length() >= Arrived) {
+        scene().WantFrameBy(scene().timeExact());
+        return;
+    }
     isExpanded = target == expandedPos;
     SetExpandLabel(isExpanded);
     target = {};

@@ -128,6 +128,9 @@ void RTS_NewSyntaxe::Glide() {
     p = {rt::SmoothDamp(p.x, target.x, velocity.x, SmoothTime, dt), rt::SmoothDamp(p.y, target.y, velocity.y, SmoothTime, dt),
          rt::SmoothDamp(p.z, target.z, velocity.z, SmoothTime, dt)};
     if (rt::Distance(target, p) < kArrived) autoMove = false;
+    // The last steps of the glide are too small to show, and the map takes taps only once it
+    // is over: it goes on even when a frame looks like the one before.
+    else scene().WantFrameBy(scene().timeExact());
 }
 
 void RTS_NewSyntaxe::Update() {
