@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "app/FillClipper.h"
 #include "app/PictureMetrics.h"
@@ -103,18 +104,30 @@ void DrawListBuilder::Build(rt::Scene& scene, rt::Vec2 screenSize, DrawList& out
 
 void DrawListBuilder::Collect(rt::SceneObject& object, const rt::Affine& outer) {
     if (!object.activeSelf() || !object.IsAlive()) return;
-    const rt::Affine world = outer * rt::Affine::Of(object.transform);
+    // Most objects draw nothing themselves, and many have no children: their place in the
+    // world is worked out only when something needs it.
+    std::optional<rt::Affine> placed;
+    const auto world = [&]() -> const rt::Affine& {
+        if (!placed) placed = outer * rt::Affine::Of(object.transform);
+        return *placed;
+    };
     for (const auto& component : object.Components()) {
         if (!component->IsAlive()) continue;
-        if (auto* sprite = dynamic_cast<const rt::Sprite*>(component.get())) {
-            if (sprite->IsDrawn()) world_.push_back({sprite->sortingOrder, sprite, nullptr, world});
-        } else if (auto* text = dynamic_cast<const rt::WorldText*>(component.get())) {
-            if (text->IsDrawn()) world_.push_back({text->sortingOrder, nullptr, text, world});
-        } else if (auto* camera = dynamic_cast<const rt::Camera*>(component.get())) {
+        // The three kinds drawn are final: the exact type tells them apart, far faster than
+        // casting each component three times.
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(rt::Sprite)) {
+            const auto* sprite = static_cast<const rt::Sprite*>(component.get());
+            if (sprite->IsDrawn()) world_.push_back({sprite->sortingOrder, sprite, nullptr, world()});
+        } else if (type == typeid(rt::WorldText)) {
+            const auto* text = static_cast<const rt::WorldText*>(component.get());
+            if (text->IsDrawn()) world_.push_back({text->sortingOrder, nullptr, text, world()});
+        } else if (type == typeid(rt::Camera)) {
+            const auto* camera = static_cast<const rt::Camera*>(component.get());
             if (camera->IsActiveAndEnabled()) cameras_.push_back(camera);
         }
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), world);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), world());
 }
 
 void DrawListBuilder::DrawCamera(const rt::Camera& camera, rt::Vec2 screenSize, DrawList& out) {

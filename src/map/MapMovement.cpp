@@ -62,7 +62,7 @@ void MapMovement::Start() {
 void MapMovement::Rewalk() {
     newtime = false;
     lastTile_ = nullptr;
-    ShowOver(true);
+    if (!overVisibleTile_) ShowOver(true);
     Start();
 }
 

@@ -48,7 +48,12 @@ void MapSpawner::KillDiscoveryAnts(rt::Scene& scene) {
     for (rt::SceneObject* figure : scene.FindGameObjectsWithTag(DiscoveryTag)) scene.Destroy(figure);
 }
 
-MapFigures* MapSpawner::Figures() const { return gameObject().GetComponentInParent<MapFigures>(); }
+MapFigures* MapSpawner::Figures() const {
+    // They sit on the grid, the tiles' parent, which is asked once.
+    if (const rt::SceneObject* grid = gameObject().parent())
+        if (MapFigures* figures = gridFigures_.Get(*grid)) return figures;
+    return gameObject().GetComponentInParent<MapFigures>();
+}
 
 MapFigures* MapSpawner::WalkingFigures() const {
     MapFigures* figures = Figures();

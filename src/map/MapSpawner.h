@@ -7,6 +7,7 @@
 #include "map/SurfaceWorkers.h"
 #include "map/TileFigures.h"
 #include "runtime/Component.h"
+#include "runtime/ComponentRef.h"
 #include "runtime/Prefab.h"
 #include "runtime/Vector.h"
 #include "runtime/Weak.h"
@@ -77,6 +78,7 @@ private:
     // The templates the rival foragers and raiders shown now were built from.
     const rt::Prefab* foragerFigure_ = nullptr;
     const rt::Prefab* raiderFigure_ = nullptr;
+    rt::ComponentRef<MapFigures> gridFigures_;
 };
 
 } // namespace myrmica

@@ -49,26 +49,17 @@ void Tile::Start() { borderColor = BorderColor(); }
 
 const std::string& Tile::name() const { return gameObject().name(); }
 
-TileTextUpdater* Tile::tileTextUpdater() const {
-    if (!textUpdater_) textUpdater_ = gameObject().GetComponent<TileTextUpdater>();
-    return textUpdater_.get();
-}
+TileTextUpdater* Tile::tileTextUpdater() const { return textUpdater_.Get(gameObject()); }
 
 SnowCover* Tile::plateSnow() const {
-    if (!plateSnow_)
-        if (const rt::SceneObject* plate = flathex()) plateSnow_ = plate->GetComponent<SnowCover>();
-    return plateSnow_.get();
+    const rt::SceneObject* plate = flathex();
+    return plate ? plateSnow_.Get(*plate) : nullptr;
 }
 
 SnowCover* Tile::groundSnow() const {
-    rt::SceneObject* landscape = Biome();
-    if (!landscape) return nullptr;
-    if (!groundSnow_ || groundSnowOf_.get() != landscape) {
-        const rt::SceneObject* ground = landscape->Find("ground");
-        groundSnow_ = ground ? ground->GetComponent<SnowCover>() : nullptr;
-        groundSnowOf_ = landscape;
-    }
-    return groundSnow_.get();
+    const rt::SceneObject* landscape = Biome();
+    const rt::SceneObject* ground = landscape ? landscape->Find("ground") : nullptr;
+    return ground ? groundSnow_.Get(*ground) : nullptr;
 }
 
 ClickHandler* Tile::clickHandler() const {
@@ -79,9 +70,8 @@ ClickHandler* Tile::clickHandler() const {
 TileFigures* Tile::figures() const { return figures_.Get(gameObject()); }
 
 rt::Sprite* Tile::borderSprite() const {
-    if (!borderSprite_)
-        if (const rt::SceneObject* outline = border()) borderSprite_ = outline->GetComponent<rt::Sprite>();
-    return borderSprite_.get();
+    const rt::SceneObject* outline = border();
+    return outline ? borderSprite_.Get(*outline) : nullptr;
 }
 
 rt::Color Tile::BorderColor() const {

@@ -197,14 +197,13 @@ private:
     rt::Weak<rt::SceneObject> rivalRim_;
     rt::Weak<rt::SceneObject> textMeshPro_;
     rt::ComponentRef<TileFigures> figures_;
-    // Looked up on first use: each tile has one of each, and the map asks for them on every
-    // tile each turn. A destroyed one reads as null and is looked up again.
-    mutable rt::Weak<TileTextUpdater> textUpdater_;
+    rt::ComponentRef<TileTextUpdater> textUpdater_;
+    rt::ComponentRef<rt::Sprite> borderSprite_;
+    rt::ComponentRef<SnowCover> plateSnow_;
+    rt::ComponentRef<SnowCover> groundSnow_;
+    // The tap area's handler, on a child the tile is built with: looked up on first use, and
+    // again should it be destroyed.
     mutable rt::Weak<ClickHandler> clickHandler_;
-    mutable rt::Weak<rt::Sprite> borderSprite_;
-    mutable rt::Weak<SnowCover> plateSnow_;
-    mutable rt::Weak<SnowCover> groundSnow_;
-    mutable rt::Weak<rt::SceneObject> groundSnowOf_; // the landscape it was looked up in
     MarkerPicture markerPicture_ = MarkerPicture::Workers;
     TileContent content_;
 };

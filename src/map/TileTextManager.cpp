@@ -62,8 +62,15 @@ std::vector<rt::SceneObject*> TileTextManager::Icons() const {
     return icons;
 }
 
+const Tile* TileTextManager::OwnerTile() const {
+    // The text object sits on its tile, which is asked once.
+    if (const rt::SceneObject* parent = gameObject().parent())
+        if (const Tile* tile = tile_.Get(*parent)) return tile;
+    return gameObject().GetComponentInParent<Tile>();
+}
+
 void TileTextManager::SetTileText(ResType type, int value) {
-    const Tile* tile = gameObject().GetComponentInParent<Tile>();
+    const Tile* tile = OwnerTile();
     const TileState state = tile ? tile->tileState() : TileState::Forbidden;
     const bool outpost = state == TileState::Outpost || state == TileState::OutpostUpgrading;
     const rt::Prefab* icon = outpost ? nullptr : IconOf(type);

@@ -14,6 +14,8 @@ class SceneObject;
 
 namespace myrmica {
 
+class Tile;
+
 // The resource icon and number under a tile's text; sits on the tile's text object. An outpost
 // shows one icon per kind it stores and no number.
 class TileTextManager : public rt::Component {
@@ -37,10 +39,12 @@ private:
     rt::SceneObject& MakeIcon(const rt::Prefab& icon, float x, float y);
     const rt::Prefab* IconOf(ResType type) const;
     void ShowNumber(int value, bool shown);
+    const Tile* OwnerTile() const;
 
     // Which icon `activeIcon` shows outside an outpost.
     ResType activeIconType_ = ResType::None;
     rt::ComponentRef<rt::WorldText> number_;
+    rt::ComponentRef<Tile> tile_;
 };
 
 } // namespace myrmica

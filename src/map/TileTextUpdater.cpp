@@ -1,6 +1,7 @@
 #include "map/TileTextUpdater.h"
 
 #include <array>
+#include <bitset>
 #include <utility>
 
 #include "core/Terms.h"
@@ -55,9 +56,8 @@ void TileTextUpdater::Awake() {
 }
 
 rt::WorldText* TileTextUpdater::worldText() const {
-    if (!worldText_)
-        if (rt::SceneObject* text = textMeshReference()) worldText_ = text->GetComponent<rt::WorldText>();
-    return worldText_.get();
+    const rt::SceneObject* text = textMeshReference();
+    return text ? worldText_.Get(*text) : nullptr;
 }
 
 std::string TileTextUpdater::ShownText() const {
@@ -80,7 +80,11 @@ bool TileTextUpdater::TextShown() const {
 }
 
 std::string_view TileTextUpdater::ContentTermKey(std::string_view sourceString) {
+    // A name can only be found where its first letter is, and most texts hold few of them.
+    std::bitset<256> letters;
+    for (const char c : sourceString) letters.set(static_cast<unsigned char>(c));
     for (const ContentKey& entry : kContentKeys) {
+        if (!letters.test(static_cast<unsigned char>(entry.text.front()))) continue;
         const bool matches = entry.exact ? sourceString == entry.text : sourceString.find(entry.text) != std::string_view::npos;
         if (matches) return entry.key;
     }

@@ -67,8 +67,7 @@ private:
 
     rt::Weak<Tile> tileReference_;
     rt::Weak<rt::SceneObject> textMeshReference_;
-    // The text object's one world text, looked up on first use.
-    mutable rt::Weak<rt::WorldText> worldText_;
+    rt::ComponentRef<rt::WorldText> worldText_;
     rt::ComponentRef<TileTextManager> numbers_;
     ResType numberType_ = ResType::None;
     int numberValue_ = 0;

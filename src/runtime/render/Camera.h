@@ -21,7 +21,7 @@ class Scene;
 // The viewport is a part of the window in the same orientation, as fractions 0..1.
 // Screen points returned with a third component carry the depth: the distance from the
 // camera along its view axis, positive in front of it.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     enum class Projection { Orthographic, Perspective };
 

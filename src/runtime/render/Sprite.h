@@ -13,7 +13,7 @@ namespace rt {
 // object's local x/y plane (x right, y up). Cameras show it when its object's layer is in
 // their culling mask; sprites seen by one camera are drawn by ascending `sortingOrder`, ties
 // in hierarchy order.
-class Sprite : public Component {
+class Sprite final : public Component {
 public:
     Sprite() = default;
     explicit Sprite(Picture p, Vec2 worldSize = {1, 1}) : picture(std::move(p)), size(worldSize) {}

@@ -11,7 +11,7 @@ namespace rt {
 // show its object's layer, sorted with the sprites by `sortingOrder`. The text may hold the
 // rich-text tags of RichText. It is anchored on its object's position: horizontally by
 // `alignment`, vertically centred.
-class WorldText : public Component {
+class WorldText final : public Component {
 public:
     enum class Alignment { Left, Center, Right };
 
