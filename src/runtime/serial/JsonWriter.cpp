@@ -190,8 +190,7 @@ void JsonWriter::Close(char bracket) {
 
 std::string JsonWriter::Take() {
     std::string text(text_.get(), used_);
-    used_ = 0;
-    comma_ = false;
+    Clear();
     return text;
 }
 

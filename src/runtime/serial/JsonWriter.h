@@ -35,8 +35,13 @@ public:
     void StartArray();
     void EndArray();
 
-    // The text written so far; the writer starts empty again.
+    // The text written so far; the writer starts empty again, keeping its room.
     std::string Take();
+    // Drops what was written; the writer starts empty again.
+    void Clear() {
+        used_ = 0;
+        comma_ = false;
+    }
 
 private:
     // Room for `bytes` more at the end of the text; where they go.
