@@ -112,14 +112,18 @@ char* WriteEscaped(char* at, std::string_view text) {
 
 void JsonWriter::Grow(std::size_t bytes) {
     // Doubling keeps the copies of a growing text to about its own size in all.
-    text_.resize(std::max({2 * text_.size(), used_ + bytes, std::size_t{256}}));
+    const std::size_t capacity = std::max({2 * capacity_, used_ + bytes, std::size_t{4096}});
+    std::unique_ptr<char[]> larger(new char[capacity]);
+    if (used_ != 0) std::memcpy(larger.get(), text_.get(), used_);
+    text_ = std::move(larger);
+    capacity_ = capacity;
 }
 
 // Each piece asks for room for itself and the comma before it.
 void JsonWriter::Put(std::string_view text) {
     char* const at = Separate(Room(text.size() + 1));
     std::memcpy(at, text.data(), text.size());
-    used_ = static_cast<std::size_t>(at + text.size() - text_.data());
+    used_ = static_cast<std::size_t>(at + text.size() - text_.get());
 }
 
 void JsonWriter::Quoted(std::string_view text) {
@@ -139,26 +143,26 @@ void JsonWriter::Quoted(std::string_view text) {
         at = WriteEscaped(at, text);
     }
     *at++ = '"';
-    used_ = static_cast<std::size_t>(at - text_.data());
+    used_ = static_cast<std::size_t>(at - text_.get());
 }
 
 void JsonWriter::Null() { Put("null"); }
 void JsonWriter::Bool(bool value) { Put(value ? "true" : "false"); }
 void JsonWriter::Int(std::int64_t value) {
     char* const at = Separate(Room(kIntegerRoom + 1));
-    used_ = static_cast<std::size_t>(std::to_chars(at, at + kIntegerRoom, value).ptr - text_.data());
+    used_ = static_cast<std::size_t>(std::to_chars(at, at + kIntegerRoom, value).ptr - text_.get());
 }
 void JsonWriter::Uint(std::uint64_t value) {
     char* const at = Separate(Room(kIntegerRoom + 1));
-    used_ = static_cast<std::size_t>(std::to_chars(at, at + kIntegerRoom, value).ptr - text_.data());
+    used_ = static_cast<std::size_t>(std::to_chars(at, at + kIntegerRoom, value).ptr - text_.get());
 }
 void JsonWriter::Float(float value) {
     char* const at = Separate(Room(kFloatRoom + 1));
-    used_ = static_cast<std::size_t>(WriteFloating(at, value) - text_.data());
+    used_ = static_cast<std::size_t>(WriteFloating(at, value) - text_.get());
 }
 void JsonWriter::Double(double value) {
     char* const at = Separate(Room(kFloatRoom + 1));
-    used_ = static_cast<std::size_t>(WriteFloating(at, value) - text_.data());
+    used_ = static_cast<std::size_t>(WriteFloating(at, value) - text_.get());
 }
 void JsonWriter::String(std::string_view value) { Quoted(value); }
 void JsonWriter::RawNumber(std::string_view text) { Put(text); }
@@ -185,10 +189,9 @@ void JsonWriter::Close(char bracket) {
 }
 
 std::string JsonWriter::Take() {
-    text_.resize(used_);
-    used_ = 0;
-    comma_ = false;
-    return std::exchange(text_, {});
+    std::string text(text_.get(), used_);
+    Clear();
+    return text;
 }
 
 } // namespace rt::serial

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,14 +35,19 @@ public:
     void StartArray();
     void EndArray();
 
-    // The text written so far; the writer starts empty again.
+    // The text written so far; the writer starts empty again, keeping its room.
     std::string Take();
+    // Drops what was written; the writer starts empty again.
+    void Clear() {
+        used_ = 0;
+        comma_ = false;
+    }
 
 private:
     // Room for `bytes` more at the end of the text; where they go.
     char* Room(std::size_t bytes) {
-        if (text_.size() - used_ < bytes) Grow(bytes);
-        return text_.data() + used_;
+        if (capacity_ - used_ < bytes) Grow(bytes);
+        return text_.get() + used_;
     }
     void Grow(std::size_t bytes);
     // Before a value or key: the comma after the previous value, if there was one since the
@@ -56,9 +62,11 @@ private:
     void Close(char bracket);
     void Quoted(std::string_view text);
 
-    // The text is made in place: its size is the room there is, its first used_ bytes are
-    // written. A save writes half a megabyte in tens of thousands of small pieces.
-    std::string text_;
+    // The text is made in place, its first used_ bytes written: a save writes half a megabyte
+    // in tens of thousands of small pieces. The room beyond is left as the system gave it, so
+    // that what is never written costs nothing; a writer kept for the next text keeps it.
+    std::unique_ptr<char[]> text_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
     bool comma_ = false; // the last thing written was a value: the next value or key needs a comma
 };
@@ -70,7 +78,7 @@ inline void JsonWriter::FieldName(std::string_view name) {
     at += name.size();
     *at++ = '"';
     *at++ = ':';
-    used_ = static_cast<std::size_t>(at - text_.data());
+    used_ = static_cast<std::size_t>(at - text_.get());
     comma_ = false;
 }
 

@@ -49,7 +49,10 @@ void WriteValue(JsonWriter& writer, const T& value) {
 // A record as compact JSON: keys in VisitFields order, no whitespace.
 template <Record T>
 std::string ToJson(const T& record) {
-    JsonWriter writer;
+    // One writer a thread, kept from save to save: its room, grown to the largest text yet, is
+    // not grown (and taken from the system page by page) again for every save.
+    thread_local JsonWriter writer;
+    writer.Clear(); // nothing left of a text that an exception cut short
     WriteValue(writer, record);
     return writer.Take();
 }
