@@ -215,10 +215,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> Scene::TrackedObjectsOfType(bool includeInactive) const {
-    const auto isOfKind = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-    std::vector<T*> result;
-    for (Component* c : InHierarchyOrder(Tracked(TypeKeyOf<T>::key, isOfKind), includeInactive)) result.push_back(dynamic_cast<T*>(c));
-    return result;
+    return TrackedObjectsOfType<T>(includeInactive, [](const T&) { return true; });
 }
 
 template <class T, class Keep>
