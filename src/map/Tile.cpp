@@ -110,13 +110,7 @@ void Tile::SetTileState(TileState value) {
 }
 
 void Tile::SetTileText(std::string v) {
-    if (v.empty()) {
-        constexpr std::string_view kChanged = "Text changed in ";
-        std::string message;
-        message.reserve(kChanged.size() + name().size());
-        message.append(kChanged).append(name());
-        scene().log().Message(std::move(message));
-    }
+    if (v.empty()) scene().log().Message("Text changed in " + name());
     content_.tileText = std::move(v);
 }
 
