@@ -36,8 +36,9 @@ class Window;
 // rests: no frame is made until an event comes, the scene's next timer is due or a frame the
 // scene asked for (a look at most once a second meanwhile, and for a few seconds after the
 // last change). A save, a settings write or an answer from the network that finishes sends an
-// event. With nothing due the game then waits for events alone and uses no time at all. Nothing rests while a finger, button or key is held
-// or a sound waits to start. While the window is minimised or hidden the game waits for events and draws nothing. With the software
+// event. With nothing due the game then waits for events alone and uses no time at all.
+// Nothing rests while a finger, button or key is held or a sound waits to start. While the
+// window is minimised or hidden the game waits for events and draws nothing. With the software
 // renderer, whose surface keeps the last frame, only where a frame changed is painted again.
 class GameApp {
 public:

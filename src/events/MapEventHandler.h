@@ -24,10 +24,11 @@ class EventPanelItem;
 class Tile;
 
 // The map event feed: one entry per map event of the current turn, oldest first, in a panel
-// that slides in from the left of the map screen. Past `visibleEntries` the list scrolls. It listens on the bus while its own object
-// is active (which it stays in the nest too, so that the turn's news is caught) and empties
-// at the start of every turn; an entry is built when first shown or read. Positions and sizes are in interface units: `unitScale`
-// reference pixels each.
+// that slides in from the left of the map screen. Past `visibleEntries` the list scrolls. It
+// listens on the bus while its own object is active (which it stays in the nest too, so that
+// the turn's news is caught) and empties at the start of every turn; an entry is built when
+// first shown or read. Positions and sizes are in interface units: `unitScale` reference
+// pixels each.
 class MapEventHandler : public rt::Component, public ControlSource {
 public:
     // Height of one entry and the content's margin, interface units.
